@@ -1,0 +1,13 @@
+# Libraries come from Debian packages installed by scripts/setup.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+if(ONDREL_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ONDREL_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,57 @@
+#include "ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <unicode/utf8.h>
+
+namespace ui {
+
+namespace {
+
+// Headless estimate: CJK characters are a full em wide, others a little over half an em.
+class EstimatingMeasurer : public TextMeasurer {
+public:
+    Size measure(const std::string& text, const TextStyle& style, double maxWidth) const override {
+        double em = style.font.pointSize;
+        double lineHeight = std::ceil(em * 1.2);
+        double width = 0;
+        double widest = 0;
+        int lines = 1;
+        int32_t i = 0;
+        auto length = static_cast<int32_t>(text.size());
+        while (i < length) {
+            UChar32 c = 0;
+            U8_NEXT(text.data(), i, length, c);
+            if (c == '\n') {
+                widest = std::max(widest, width);
+                width = 0;
+                ++lines;
+                continue;
+            }
+            double advance = c >= 0x2E80 ? em : em * 0.55;
+            if (maxWidth > 0 && width + advance > maxWidth && width > 0) {
+                widest = std::max(widest, width);
+                width = 0;
+                ++lines;
+            }
+            width += advance;
+        }
+        widest = std::max(widest, width);
+        if (style.numberOfLines > 0) {
+            lines = std::min(lines, style.numberOfLines);
+        }
+        return {std::ceil(widest), lineHeight * lines};
+    }
+};
+
+const EstimatingMeasurer gEstimate;
+const TextMeasurer* gCurrent = &gEstimate;
+
+}  // namespace
+
+const TextMeasurer& TextMeasurer::current() { return *gCurrent; }
+
+void TextMeasurer::install(const TextMeasurer* measurer) { gCurrent = measurer ? measurer : &gEstimate; }
+
+}  // namespace ui
