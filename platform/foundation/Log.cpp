@@ -1,0 +1,50 @@
+#include "foundation/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "foundation/LogCapture.h"
+
+namespace foundation {
+
+namespace {
+
+// One lock serialises the lines on stderr and guards the list of live captures, so that a capture
+// is never handed a line while it is being destroyed.
+struct LogSinks {
+    std::mutex mutex;
+    std::vector<LogCapture*> captures;
+};
+
+LogSinks& sinks() {
+    static LogSinks instance;
+    return instance;
+}
+
+}  // namespace
+
+void Log::write(std::string_view line) {
+    auto& shared = sinks();
+    std::lock_guard lock(shared.mutex);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    for (LogCapture* capture : shared.captures) {
+        capture->append(line);
+    }
+}
+
+void Log::attach(LogCapture& capture) {
+    auto& shared = sinks();
+    std::lock_guard lock(shared.mutex);
+    shared.captures.push_back(&capture);
+}
+
+void Log::detach(LogCapture& capture) {
+    auto& shared = sinks();
+    std::lock_guard lock(shared.mutex);
+    std::erase(shared.captures, &capture);
+}
+
+}  // namespace foundation
