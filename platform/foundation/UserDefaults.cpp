@@ -1,0 +1,230 @@
+#include "foundation/UserDefaults.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include "foundation/AtomicFile.h"
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "foundation/Text.h"
+
+namespace foundation {
+
+namespace {
+
+using nlohmann::json;
+
+bool equalsIgnoringCase(std::string_view text, std::string_view word) {
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// A double converted the way the platform does, without the undefined behaviour of casting a
+// value that does not fit.
+std::int64_t saturatingInteger(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (value >= limit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value <= -limit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+// Whether storing `next` over `current` would change anything a getter answers. The integer kinds
+// count as one, since a number read back from the file may come in either.
+bool sameValue(const json& current, const json& next) {
+    return current == next && current.is_number_float() == next.is_number_float();
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream contents;
+    if (!(stream && contents << stream.rdbuf())) {
+        return std::nullopt;
+    }
+    return std::move(contents).str();
+}
+
+}  // namespace
+
+UserDefaults& UserDefaults::standard() {
+    static UserDefaults instance(standardFile());
+    return instance;
+}
+
+void UserDefaults::resetStandardForTesting() {
+    standard().reopen(standardFile());
+}
+
+std::filesystem::path UserDefaults::standardFile() {
+    return Paths::dataDirectory() / "UserDefaults.json";
+}
+
+UserDefaults::UserDefaults(std::filesystem::path file)
+    : file_(std::move(file)), values_(load(file_)) {}
+
+void UserDefaults::reopen(std::filesystem::path file) {
+    json values = load(file);
+    std::lock_guard lock(mutex_);
+    file_ = std::move(file);
+    values_ = std::move(values);
+}
+
+json UserDefaults::load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        return json::object();
+    }
+    std::optional<std::string> contents =
+        std::filesystem::is_regular_file(file, error) ? readFile(file) : std::nullopt;
+    if (!contents) {
+        Log::write("UserDefaults: cannot read " + file.string() + "; starting empty");
+        return json::object();
+    }
+    json values = json::parse(*contents, nullptr, false);
+    if (!values.is_object()) {
+        Log::write("UserDefaults: " + file.string() + " is not a JSON object; starting empty");
+        return json::object();
+    }
+    return values;
+}
+
+std::optional<json> UserDefaults::find(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional<json>(*found);
+}
+
+std::optional<std::string> UserDefaults::text(const std::string& key) const {
+    std::optional<json> value = find(key);
+    if (!value || !(value->is_string() || value->is_number() || value->is_boolean())) {
+        return std::nullopt;
+    }
+    return Text::describe(*value);
+}
+
+bool UserDefaults::boolean(const std::string& key) const {
+    std::optional<json> value = find(key);
+    if (!value) {
+        return false;
+    }
+    if (value->is_boolean()) {
+        return value->get<bool>();
+    }
+    if (value->is_number()) {
+        return value->get<double>() != 0;
+    }
+    if (value->is_string()) {
+        const auto& text = value->get_ref<const std::string&>();
+        return equalsIgnoringCase(text, "yes") || equalsIgnoringCase(text, "true") ||
+               Text::intValue(text) != 0;
+    }
+    return false;
+}
+
+std::int64_t UserDefaults::integer(const std::string& key) const {
+    std::optional<json> value = find(key);
+    if (!value) {
+        return 0;
+    }
+    if (value->is_number_float()) {
+        return saturatingInteger(value->get<double>());
+    }
+    if (value->is_number_unsigned()) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(
+            value->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
+    }
+    if (value->is_number()) {
+        return value->get<std::int64_t>();
+    }
+    if (value->is_boolean()) {
+        return value->get<bool>() ? 1 : 0;
+    }
+    return value->is_string() ? Text::integerValue(value->get_ref<const std::string&>()) : 0;
+}
+
+double UserDefaults::doubleValue(const std::string& key) const {
+    std::optional<json> value = find(key);
+    if (!value) {
+        return 0;
+    }
+    if (value->is_number()) {
+        return value->get<double>();
+    }
+    if (value->is_boolean()) {
+        return value->get<bool>() ? 1 : 0;
+    }
+    return value->is_string() ? Text::doubleValue(value->get_ref<const std::string&>()) : 0;
+}
+
+bool UserDefaults::hasKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return values_.contains(key);
+}
+
+void UserDefaults::setText(const std::string& key, std::string value) {
+    store(key, std::move(value));
+}
+
+void UserDefaults::setBoolean(const std::string& key, bool value) {
+    store(key, value);
+}
+
+void UserDefaults::setInteger(const std::string& key, std::int64_t value) {
+    store(key, value);
+}
+
+void UserDefaults::setDouble(const std::string& key, double value) {
+    if (!std::isfinite(value)) {
+        Log::write("UserDefaults: " + key + " cannot hold " + Text::fixed(value) + "; kept as was");
+        return;
+    }
+    store(key, value);
+}
+
+void UserDefaults::store(const std::string& key, json value) {
+    std::lock_guard lock(mutex_);
+    auto found = values_.find(key);
+    if (found != values_.end() && sameValue(*found, value)) {
+        return;
+    }
+    values_[key] = std::move(value);
+    writeLocked();
+}
+
+void UserDefaults::remove(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (values_.erase(key) > 0) {
+        writeLocked();
+    }
+}
+
+bool UserDefaults::synchronize() {
+    std::lock_guard lock(mutex_);
+    return writeLocked();
+}
+
+bool UserDefaults::writeLocked() const {
+    // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
+    std::string contents = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return AtomicFile::write(file_, contents);
+}
+
+std::filesystem::path UserDefaults::file() const {
+    std::lock_guard lock(mutex_);
+    return file_;
+}
+
+}  // namespace foundation

@@ -1,0 +1,214 @@
+#include "foundation/UserDefaults.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScopedEnvironmentVariable.h"
+#include "TemporaryDirectory.h"
+#include "foundation/LogCapture.h"
+
+namespace {
+
+using foundation::LogCapture;
+using foundation::UserDefaults;
+using testsupport::ScopedEnvironmentVariable;
+using testsupport::TemporaryDirectory;
+
+class UserDefaultsTest : public ::testing::Test {
+  protected:
+    std::filesystem::path file() const { return directory.path() / "UserDefaults.json"; }
+
+    // A new instance on the same file, as after a restart of the application.
+    std::unique_ptr<UserDefaults> restart() const { return std::make_unique<UserDefaults>(file()); }
+
+    void writeRaw(const std::string& contents) const {
+        std::ofstream(file(), std::ios::binary) << contents;
+    }
+
+    nlohmann::json fileContents() const {
+        std::ifstream stream(file());
+        return nlohmann::json::parse(stream, nullptr, false);
+    }
+
+    ino_t inode() const {
+        struct stat info {};
+        return ::stat(file().c_str(), &info) == 0 ? info.st_ino : 0;
+    }
+
+    TemporaryDirectory directory;
+};
+
+TEST_F(UserDefaultsTest, ValuesSurviveARestart) {
+    {
+        UserDefaults defaults(file());
+        defaults.setText("mobile", "13800138000");
+        defaults.setText("password", "秘密 pass");
+        defaults.setBoolean("state", true);
+        defaults.setInteger("LR_ID", 9007199254740993LL);
+        defaults.setDouble("lat", 39.904211);
+    }
+    auto defaults = restart();
+    EXPECT_EQ(defaults->text("mobile"), "13800138000");
+    EXPECT_EQ(defaults->text("password"), "秘密 pass");
+    EXPECT_TRUE(defaults->boolean("state"));
+    EXPECT_EQ(defaults->integer("LR_ID"), 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(defaults->doubleValue("lat"), 39.904211);
+}
+
+TEST_F(UserDefaultsTest, RemovedKeysStayRemovedAfterARestart) {
+    UserDefaults defaults(file());
+    defaults.setText("password", "secret");
+    defaults.setText("mobile", "13800138000");
+    defaults.remove("password");
+    defaults.remove("never-set");
+    EXPECT_FALSE(defaults.hasKey("password"));
+    EXPECT_EQ(defaults.text("password"), std::nullopt);
+
+    auto restarted = restart();
+    EXPECT_FALSE(restarted->hasKey("password"));
+    EXPECT_TRUE(restarted->hasKey("mobile"));
+}
+
+TEST_F(UserDefaultsTest, GettersConvertStoredValuesAsThePlatformDoes) {
+    writeRaw(R"({"text": "12.7abc", "yes": "YES", "True": "True", "no": "NO", "two": "2",
+                 "int": 12, "negative": -3, "real": 3.5, "zero": 0.0, "on": true, "off": false,
+                 "list": [1], "huge": 1e300})");
+    UserDefaults defaults(file());
+    struct Case {
+        std::string key;
+        std::optional<std::string> text;
+        bool boolean;
+        std::int64_t integer;
+        double real;
+    };
+    const std::vector<Case> cases = {
+        {"text", "12.7abc", true, 12, 12.7},
+        {"yes", "YES", true, 0, 0},
+        {"True", "True", true, 0, 0},
+        {"no", "NO", false, 0, 0},
+        {"two", "2", true, 2, 2},
+        {"int", "12", true, 12, 12},
+        {"negative", "-3", true, -3, -3},
+        {"real", "3.5", true, 3, 3.5},
+        {"zero", "0", false, 0, 0},
+        {"on", "1", true, 1, 1},
+        {"off", "0", false, 0, 0},
+        {"list", std::nullopt, false, 0, 0},
+        {"missing", std::nullopt, false, 0, 0},
+        {"huge", "1e+300", true, std::numeric_limits<std::int64_t>::max(), 1e300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(defaults.text(c.key), c.text);
+        EXPECT_EQ(defaults.boolean(c.key), c.boolean);
+        EXPECT_EQ(defaults.integer(c.key), c.integer);
+        EXPECT_DOUBLE_EQ(defaults.doubleValue(c.key), c.real);
+    }
+}
+
+TEST_F(UserDefaultsTest, MissingFileStartsEmptyWithoutALogLine) {
+    LogCapture log;
+    UserDefaults defaults(file());
+    EXPECT_FALSE(defaults.hasKey("state"));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(UserDefaultsTest, CorruptFileStartsEmptyWithOneLogLineAndTheNextWriteRepairsIt) {
+    for (const std::string corrupt : {"{\"state\": tru", "[1, 2]", "", "\xFF\xFE"}) {
+        SCOPED_TRACE(corrupt);
+        writeRaw(corrupt);
+        LogCapture log;
+        UserDefaults defaults(file());
+        EXPECT_FALSE(defaults.hasKey("state"));
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(file().string()));
+
+        defaults.setText("mobile", "13800138000");
+        EXPECT_EQ(fileContents(), (nlohmann::json{{"mobile", "13800138000"}}));
+    }
+}
+
+TEST_F(UserDefaultsTest, UnreadableFileStartsEmptyAndAFailedWriteKeepsTheValueInMemory) {
+    std::filesystem::create_directory(file());  // a folder where the file should be
+    LogCapture log;
+    UserDefaults defaults(file());
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    defaults.setText("mobile", "13800138000");
+    EXPECT_EQ(defaults.text("mobile"), "13800138000");
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_TRUE(log.contains("AtomicFile"));
+}
+
+TEST_F(UserDefaultsTest, FileIsPrivateToTheOwnerWhateverTheUmask) {
+    writeRaw("{}");
+    ::chmod(file().c_str(), 0644);
+    mode_t previous = ::umask(0);
+    UserDefaults defaults(file());
+    defaults.setText("password", "secret");
+    ::umask(previous);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // Nothing but the file itself is left in the folder: no temporary files.
+    auto entries = std::distance(std::filesystem::directory_iterator(directory.path()), {});
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(UserDefaultsTest, SettingAnEqualValueDoesNotRewriteTheFile) {
+    UserDefaults defaults(file());
+    defaults.setText("mobile", "13800138000");
+    defaults.setInteger("LR_ID", 5);
+    ino_t written = inode();
+    ASSERT_NE(written, 0u);
+
+    auto restarted = restart();
+    restarted->setText("mobile", "13800138000");
+    restarted->setInteger("LR_ID", 5);
+    restarted->remove("absent");
+    EXPECT_EQ(inode(), written);
+
+    restarted->setText("LR_ID", "5");  // same digits, but now a text: a real change
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(fileContents()["LR_ID"], "5");
+}
+
+TEST_F(UserDefaultsTest, NonFiniteNumbersAreRefusedAndTheOldValueKept) {
+    UserDefaults defaults(file());
+    defaults.setDouble("lat", 39.9);
+    LogCapture log;
+    defaults.setDouble("lat", std::nan(""));
+    defaults.setDouble("lat", INFINITY);
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_DOUBLE_EQ(restart()->doubleValue("lat"), 39.9);
+}
+
+TEST_F(UserDefaultsTest, StandardFollowsOndrelHomeWhenReset) {
+    ScopedEnvironmentVariable home("ONDREL_HOME", (directory.path() / "home").string());
+    UserDefaults::resetStandardForTesting();
+    UserDefaults& standard = UserDefaults::standard();
+    EXPECT_FALSE(standard.hasKey("location_City"));
+    standard.setText("location_City", "北京市");
+    EXPECT_EQ(standard.file(), directory.path() / "home" / "UserDefaults.json");
+    EXPECT_EQ(UserDefaults(standard.file()).text("location_City"), "北京市");
+
+    TemporaryDirectory other;
+    ScopedEnvironmentVariable otherHome("ONDREL_HOME", other.path().string());
+    UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(&UserDefaults::standard(), &standard);
+    EXPECT_FALSE(standard.hasKey("location_City"));
+}
+
+}  // namespace
