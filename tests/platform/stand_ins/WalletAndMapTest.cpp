@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "crash/CrashReporter.h"
+#include "map/MapManager.h"
+#include "pay/WalletApi.h"
+
+namespace {
+
+TEST(WalletApiTest, HandsTheDecodedResultToTheStandbyHandler) {
+    pay::WalletApi::resetForTesting();
+    pay::WalletApi::Result seen;
+    pay::WalletApi::processOrderWithPaymentResult(
+        "ondrel://safepay/?resultStatus=9000&memo=%E6%88%90%E5%8A%9F",
+        [&](const pay::WalletApi::Result& result) { seen = result; });
+    EXPECT_EQ(seen["resultStatus"], "9000");
+    EXPECT_EQ(seen["memo"], "成功");
+    EXPECT_EQ(pay::WalletApi::processedUrls().size(), 1u);
+}
+
+TEST(MapManagerTest, StartsWithAKeyUnlessMadeToRefuse) {
+    mapkit::MapManager::resetForTesting();
+    mapkit::MapManager accepted;
+    EXPECT_TRUE(accepted.start("key"));
+    mapkit::MapManager::setRefusesStart(true);
+    mapkit::MapManager refused;
+    EXPECT_FALSE(refused.start("key"));
+    EXPECT_FALSE(refused.isStarted());
+    EXPECT_EQ(mapkit::MapManager::startedKeys().size(), 2u);
+    mapkit::MapManager::resetForTesting();
+}
+
+TEST(CrashReporterTest, RemembersTheIdentifierOfItsStart) {
+    crash::CrashReporter::resetForTesting();
+    EXPECT_FALSE(crash::CrashReporter::startedAppId());
+    crash::CrashReporter::startWithAppId("517462391");
+    EXPECT_EQ(crash::CrashReporter::startedAppId(), "517462391");
+    EXPECT_EQ(crash::CrashReporter::startCount(), 1);
+}
+
+}  // namespace
