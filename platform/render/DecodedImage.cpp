@@ -1,0 +1,153 @@
+#include "render/DecodedImage.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "foundation/Log.h"
+
+namespace render {
+
+namespace {
+
+bool hasExtension(std::string_view path, std::string_view extension) {
+    if (path.size() < extension.size()) {
+        return false;
+    }
+    std::string_view tail = path.substr(path.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(),
+                      [](char a, char b) { return g_ascii_tolower(a) == b; });
+}
+
+}  // namespace
+
+DecodedImage::DecodedImage(GObjectPtr<RsvgHandle> svg, ui::Size size)
+    : svg_(std::move(svg)), size_(size) {}
+
+DecodedImage::DecodedImage(CairoSurfacePtr raster, ui::Size size)
+    : raster_(std::move(raster)), size_(size) {}
+
+std::shared_ptr<const DecodedImage> DecodedImage::fromFile(const std::string& path) {
+    if (hasExtension(path, ".svg")) {
+        return fromSvg(path);
+    }
+    if (hasExtension(path, ".png")) {
+        return fromPng(path);
+    }
+    foundation::Log::write("image: unsupported file type: " + path);
+    return nullptr;
+}
+
+std::shared_ptr<const DecodedImage> DecodedImage::fromSvg(const std::string& path) {
+    GError* error = nullptr;
+    GObjectPtr<RsvgHandle> handle(rsvg_handle_new_from_file(path.c_str(), &error));
+    if (!handle) {
+        foundation::Log::write("image: cannot read " + path + ": " +
+                               (error ? error->message : "?"));
+        g_clear_error(&error);
+        return nullptr;
+    }
+    gdouble width = 0;
+    gdouble height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 ||
+        height <= 0) {
+        foundation::Log::write("image: no usable size in " + path);
+        return nullptr;
+    }
+    return std::shared_ptr<const DecodedImage>(
+        new DecodedImage(std::move(handle), {width, height}));
+}
+
+std::shared_ptr<const DecodedImage> DecodedImage::fromPng(const std::string& path) {
+    CairoSurfacePtr surface(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        foundation::Log::write("image: cannot read " + path + ": " +
+                               cairo_status_to_string(cairo_surface_status(surface.get())));
+        return nullptr;
+    }
+    ui::Size size{static_cast<double>(cairo_image_surface_get_width(surface.get())),
+                  static_cast<double>(cairo_image_surface_get_height(surface.get()))};
+    return std::shared_ptr<const DecodedImage>(new DecodedImage(std::move(surface), size));
+}
+
+std::shared_ptr<const DecodedImage> DecodedImage::fromRgba(const std::uint8_t* pixels,
+                                                           std::size_t length, int width,
+                                                           int height) {
+    if (!pixels || width <= 0 || height <= 0 ||
+        length / 4 / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) {
+        return nullptr;
+    }
+    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return nullptr;
+    }
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, source += 4) {
+            // Cairo keeps native-endian ARGB words with the colour premultiplied by alpha.
+            std::uint32_t a = source[3];
+            std::uint32_t r = source[0] * a / 255;
+            std::uint32_t g = source[1] * a / 255;
+            std::uint32_t b = source[2] * a / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    ui::Size size{static_cast<double>(width), static_cast<double>(height)};
+    return std::shared_ptr<const DecodedImage>(new DecodedImage(std::move(surface), size));
+}
+
+void DecodedImage::paint(cairo_t* cr, const ui::Rect& rect, double alpha) const {
+    if (rect.isEmpty() || alpha <= 0) {
+        return;
+    }
+    if (svg_) {
+        paintSvg(cr, rect, alpha);
+    } else {
+        paintRaster(cr, rect, alpha);
+    }
+}
+
+void DecodedImage::paintSvg(cairo_t* cr, const ui::Rect& rect, double alpha) const {
+    // librsvg paints opaquely; a translucent icon is painted into a group first.
+    bool translucent = alpha < 1;
+    if (translucent) {
+        cairo_push_group(cr);
+    }
+    // The document is stretched to the rectangle, as a scaled image view would show it.
+    cairo_save(cr);
+    cairo_translate(cr, rect.x(), rect.y());
+    cairo_scale(cr, rect.width() / size_.width, rect.height() / size_.height);
+    RsvgRectangle viewport{0, 0, size_.width, size_.height};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(svg_.get(), cr, &viewport, &error)) {
+        foundation::Log::write(std::string("image: cannot paint SVG: ") +
+                               (error ? error->message : "?"));
+        g_clear_error(&error);
+    }
+    cairo_restore(cr);
+    if (translucent) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+void DecodedImage::paintRaster(cairo_t* cr, const ui::Rect& rect, double alpha) const {
+    cairo_save(cr);
+    cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
+    cairo_clip(cr);
+    cairo_translate(cr, rect.x(), rect.y());
+    cairo_scale(cr, rect.width() / size_.width, rect.height() / size_.height);
+    cairo_set_source_surface(cr, raster_.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+}  // namespace render

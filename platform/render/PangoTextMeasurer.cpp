@@ -1,0 +1,17 @@
+#include "render/PangoTextMeasurer.h"
+
+#include "render/TextLayout.h"
+
+namespace render {
+
+ui::Size PangoTextMeasurer::measure(const std::string& text, const ui::TextStyle& style,
+                                    double maxWidth) const {
+    return TextLayout(text, style, maxWidth).size();
+}
+
+void PangoTextMeasurer::install() {
+    static const PangoTextMeasurer instance;
+    ui::TextMeasurer::install(&instance);
+}
+
+}  // namespace render

@@ -1,0 +1,195 @@
+#include "render/TextLayout.h"
+
+#include <cmath>
+
+#include <pango/pangocairo.h>
+
+namespace render {
+
+namespace {
+
+// The one Pango context of the process. Metrics are unhinted and glyph positions are not rounded
+// to device pixels, so layouts do not depend on the scale they are painted at.
+PangoContext* sharedContext() {
+    static const GObjectPtr<PangoFontMap> fontMap(pango_cairo_font_map_new());
+    static const GObjectPtr<PangoContext> context = [] {
+        GObjectPtr<PangoContext> made(pango_font_map_create_context(fontMap.get()));
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(made.get(), options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made.get(), FALSE);
+        return made;
+    }();
+    return context.get();
+}
+
+PangoFontDescription* makeFontDescription(const ui::Font& font) {
+    PangoFontDescription* description =
+        pango_font_description_from_string(TextLayout::kFontFamilies);
+    // Absolute sizes are in user-space units, which are points here, whatever the DPI.
+    pango_font_description_set_absolute_size(description, font.pointSize * PANGO_SCALE);
+    pango_font_description_set_weight(description,
+                                      font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    return description;
+}
+
+PangoEllipsizeMode ellipsizeMode(ui::LineBreakMode mode) {
+    switch (mode) {
+        case ui::LineBreakMode::TruncateHead:
+            return PANGO_ELLIPSIZE_START;
+        case ui::LineBreakMode::TruncateMiddle:
+            return PANGO_ELLIPSIZE_MIDDLE;
+        case ui::LineBreakMode::TruncateTail:
+            return PANGO_ELLIPSIZE_END;
+        default:
+            return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+PangoAlignment pangoAlignment(ui::TextAlignment alignment) {
+    switch (alignment) {
+        case ui::TextAlignment::Center:
+            return PANGO_ALIGN_CENTER;
+        case ui::TextAlignment::Right:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_LEFT;
+    }
+}
+
+int toPango(double points) {
+    return static_cast<int>(std::lround(points * PANGO_SCALE));
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const std::string& text, const ui::TextStyle& style, double width,
+                       double height)
+    : layout_(pango_layout_new(sharedContext())), style_(style), empty_(text.empty()) {
+    PangoFontDescription* description = makeFontDescription(style.font);
+    pango_layout_set_font_description(layout_.get(), description);
+    pango_font_description_free(description);
+    // Pango refuses invalid UTF-8 outright; a server text with a broken byte still shows the rest.
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    pango_layout_set_text(layout_.get(), valid, -1);
+    g_free(valid);
+    configureBreaking(width, height);
+    limitLines();
+}
+
+void TextLayout::configureBreaking(double width, double height) {
+    PangoEllipsizeMode ellipsize =
+        width > 0 ? ellipsizeMode(style_.lineBreak) : PANGO_ELLIPSIZE_NONE;
+    bool singleLine = style_.numberOfLines == 1;
+    // A single line never wraps: it is shortened with an ellipsis or clipped by the box.
+    widthIsSet_ = width > 0 && (!singleLine || ellipsize != PANGO_ELLIPSIZE_NONE);
+    if (!widthIsSet_) {
+        return;
+    }
+    pango_layout_set_width(layout_.get(), toPango(width));
+    pango_layout_set_alignment(layout_.get(), pangoAlignment(style_.alignment));
+    pango_layout_set_wrap(layout_.get(), style_.lineBreak == ui::LineBreakMode::CharWrap
+                                             ? PANGO_WRAP_CHAR
+                                             : PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout_.get(), ellipsize);
+    if (singleLine) {
+        pango_layout_set_height(layout_.get(), -1);
+    } else if (height > 0 && ellipsize != PANGO_ELLIPSIZE_NONE) {
+        // Text taller than its box ends in an ellipsis on the last line that fits.
+        pango_layout_set_height(layout_.get(), toPango(height));
+    }
+}
+
+void TextLayout::limitLines() {
+    int allowed = style_.numberOfLines;
+    if (allowed <= 0 || pango_layout_get_line_count(layout_.get()) <= allowed) {
+        return;
+    }
+    double height = linesHeight(allowed);
+    if (pango_layout_get_ellipsize(layout_.get()) != PANGO_ELLIPSIZE_NONE && allowed > 1) {
+        pango_layout_set_height(layout_.get(), toPango(height));
+    }
+    // Whatever Pango could not shorten (separate paragraphs, clipping modes) is cut off.
+    if (pango_layout_get_line_count(layout_.get()) > allowed) {
+        visibleHeight_ = height;
+    }
+}
+
+double TextLayout::linesHeight(int lines) const {
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
+    int bottom = 0;
+    int index = 0;
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        bottom = logical.y + logical.height;
+    } while (++index < lines && pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return static_cast<double>(bottom) / PANGO_SCALE;
+}
+
+PangoRectangle TextLayout::logicalExtents() const {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_.get(), nullptr, &logical);
+    return logical;
+}
+
+ui::Size TextLayout::size() const {
+    if (empty_) {
+        return {};
+    }
+    PangoRectangle logical = logicalExtents();
+    double height =
+        visibleHeight_ > 0 ? visibleHeight_ : static_cast<double>(logical.height) / PANGO_SCALE;
+    return {std::ceil(static_cast<double>(logical.width) / PANGO_SCALE), std::ceil(height)};
+}
+
+int TextLayout::lineCount() const {
+    if (empty_) {
+        return 0;
+    }
+    int count = pango_layout_get_line_count(layout_.get());
+    return style_.numberOfLines > 0 ? std::min(count, style_.numberOfLines) : count;
+}
+
+double TextLayout::horizontalOffset(double boxWidth) const {
+    // With a width set Pango aligns each line itself.
+    if (widthIsSet_) {
+        return 0;
+    }
+    double free = boxWidth - static_cast<double>(logicalExtents().width) / PANGO_SCALE;
+    switch (style_.alignment) {
+        case ui::TextAlignment::Center:
+            return free / 2;
+        case ui::TextAlignment::Right:
+            return free;
+        default:
+            return 0;
+    }
+}
+
+void TextLayout::paint(cairo_t* cr, const ui::Rect& box, const ui::Color& color) const {
+    if (empty_ || color.isClear()) {
+        return;
+    }
+    PangoRectangle logical = logicalExtents();
+    double height =
+        visibleHeight_ > 0 ? visibleHeight_ : static_cast<double>(logical.height) / PANGO_SCALE;
+    double top = box.y() + (box.height() - height) / 2;
+    cairo_save(cr);
+    if (visibleHeight_ > 0 || !widthIsSet_) {
+        // Clipped text stops at the box's sides; vertically the shown lines keep their full
+        // height, even in a box a little too low for them.
+        cairo_rectangle(cr, box.x(), top, box.width(), height);
+        cairo_clip(cr);
+    }
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    cairo_move_to(cr, box.x() + horizontalOffset(box.width()), top);
+    pango_cairo_show_layout(cr, layout_.get());
+    cairo_restore(cr);
+}
+
+}  // namespace render
