@@ -146,6 +146,8 @@ void DecodedImage::paintRaster(cairo_t* cr, const ui::Rect& rect, double alpha) 
     cairo_scale(cr, rect.width() / size_.width, rect.height() / size_.height);
     cairo_set_source_surface(cr, raster_.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    // Scaling up must not blend the outermost pixels with the transparency beyond the edge.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }

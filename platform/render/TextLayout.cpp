@@ -4,6 +4,14 @@
 
 #include <pango/pangocairo.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a configuration it allocates once per process and never frees; that is not a
+// leak of ours, and without this every sanitized program that lays out text would fail at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace render {
 
 namespace {
@@ -95,26 +103,24 @@ void TextLayout::configureBreaking(double width, double height) {
                                              ? PANGO_WRAP_CHAR
                                              : PANGO_WRAP_WORD_CHAR);
     pango_layout_set_ellipsize(layout_.get(), ellipsize);
-    if (singleLine) {
-        pango_layout_set_height(layout_.get(), -1);
-    } else if (height > 0 && ellipsize != PANGO_ELLIPSIZE_NONE) {
+    if (ellipsize == PANGO_ELLIPSIZE_NONE) {
+        return;
+    }
+    if (style_.numberOfLines > 0) {
+        // A negative height is a number of lines: the last one allowed ends in the ellipsis.
+        pango_layout_set_height(layout_.get(), -style_.numberOfLines);
+    } else if (height > 0) {
         // Text taller than its box ends in an ellipsis on the last line that fits.
         pango_layout_set_height(layout_.get(), toPango(height));
     }
 }
 
 void TextLayout::limitLines() {
+    // Pango limits lines per paragraph; what it could not shorten (several paragraphs, clipping
+    // and wrapping modes) is cut off below the last allowed line.
     int allowed = style_.numberOfLines;
-    if (allowed <= 0 || pango_layout_get_line_count(layout_.get()) <= allowed) {
-        return;
-    }
-    double height = linesHeight(allowed);
-    if (pango_layout_get_ellipsize(layout_.get()) != PANGO_ELLIPSIZE_NONE && allowed > 1) {
-        pango_layout_set_height(layout_.get(), toPango(height));
-    }
-    // Whatever Pango could not shorten (separate paragraphs, clipping modes) is cut off.
-    if (pango_layout_get_line_count(layout_.get()) > allowed) {
-        visibleHeight_ = height;
+    if (allowed > 0 && pango_layout_get_line_count(layout_.get()) > allowed) {
+        visibleHeight_ = linesHeight(allowed);
     }
 }
 

@@ -1,0 +1,148 @@
+#include "render/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RenderTestSupport.h"
+#include "render/CairoCanvas.h"
+#include "render/PangoTextMeasurer.h"
+
+namespace {
+
+using render::TextLayout;
+using rendertest::inkBounds;
+using rendertest::isDark;
+using ui::LineBreakMode;
+using ui::TextAlignment;
+using ui::TextStyle;
+
+TextStyle style(int lines, LineBreakMode mode = LineBreakMode::TruncateTail,
+                TextAlignment alignment = TextAlignment::Left) {
+    TextStyle s;
+    s.font = ui::Font::system(15);
+    s.numberOfLines = lines;
+    s.lineBreak = mode;
+    s.alignment = alignment;
+    return s;
+}
+
+const std::string kLong = "从首都机场到北京西站的接送服务，请提前十五分钟到达上车地点 Terminal 3";
+
+// Paints `text` in `box` on a white bitmap at scale 2, as the canvas does for a label.
+render::Bitmap paint(const std::string& text, const ui::Rect& box, const TextStyle& s) {
+    render::Bitmap bitmap(200 * 2, 200 * 2);
+    render::CairoContextPtr cr(cairo_create(bitmap.surface()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), 2, 2);
+    render::CairoCanvas canvas(cr.get());
+    canvas.drawText(text, box, s);
+    return bitmap;
+}
+
+TEST(TextLayoutTest, MeasuresOneLineOfCjkAsAboutOneEmPerCharacter) {
+    ui::Size size = TextLayout("企业用户登录", style(1), 0).size();
+    EXPECT_NEAR(size.width, 6 * 15, 6);
+    EXPECT_GE(size.height, 15);
+    EXPECT_LE(size.height, 15 * 1.6);
+}
+
+TEST(TextLayoutTest, EmptyTextHasNoSize) {
+    EXPECT_EQ(TextLayout("", style(1), 100).size(), ui::Size{});
+    EXPECT_EQ(TextLayout("", style(1), 100).lineCount(), 0);
+}
+
+TEST(TextLayoutTest, BrokenUtf8StillLaysOutTheValidPart) {
+    std::string broken = "上车\xff\xfe地点";
+    ui::Size size = TextLayout(broken, style(1), 0).size();
+    EXPECT_GE(size.width, 4 * 15 - 4);
+    render::Bitmap bitmap = paint(broken, {0, 0, 200, 30}, style(1));
+    EXPECT_TRUE(inkBounds(bitmap, rendertest::wholeBitmap(bitmap), isDark).has_value());
+}
+
+// Wrapping and truncation: how many lines a long text takes in 150 points.
+struct LinesCase {
+    const char* name;
+    int numberOfLines;
+    LineBreakMode mode;
+    int minLines;
+    int maxLines;
+};
+
+class TextLinesTest : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(TextLinesTest, LineCountAndWidthStayWithinLimits) {
+    const LinesCase& c = GetParam();
+    TextLayout layout(kLong, style(c.numberOfLines, c.mode), 150);
+    EXPECT_GE(layout.lineCount(), c.minLines);
+    EXPECT_LE(layout.lineCount(), c.maxLines);
+    EXPECT_LE(layout.size().width, 150);
+    double oneLine = TextLayout("上", style(1), 0).size().height;
+    EXPECT_NEAR(layout.size().height, oneLine * layout.lineCount(), layout.lineCount() + 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLinesTest,
+    ::testing::Values(LinesCase{"SingleLineTruncates", 1, LineBreakMode::TruncateTail, 1, 1},
+                      LinesCase{"WordWrapTakesWhatItNeeds", 0, LineBreakMode::WordWrap, 3, 4},
+                      LinesCase{"CharWrapTakesWhatItNeeds", 0, LineBreakMode::CharWrap, 3, 4},
+                      LinesCase{"TwoLinesTruncateTheSecond", 2, LineBreakMode::TruncateTail, 2, 2},
+                      LinesCase{"TwoLinesOfWrappedTextAreCut", 2, LineBreakMode::WordWrap, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayoutTest, SingleLineClipModeIsNotShortened) {
+    TextLayout clipped(kLong, style(1, LineBreakMode::Clip), 150);
+    EXPECT_EQ(clipped.lineCount(), 1);
+    EXPECT_GT(clipped.size().width, 150);
+}
+
+TEST(TextLayoutTest, SeparateParagraphsBeyondTheLineLimitAreCut) {
+    TextLayout layout("第一行\n第二行\n第三行", style(2), 150);
+    double oneLine = TextLayout("上", style(1), 0).size().height;
+    EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_NEAR(layout.size().height, 2 * oneLine, 2);
+}
+
+TEST(TextLayoutTest, TruncatedTextStaysInsideItsBox) {
+    render::Bitmap bitmap = paint(kLong, {10, 10, 100, 30}, style(1));
+    auto ink = inkBounds(bitmap, rendertest::wholeBitmap(bitmap), isDark);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GE(ink->left, 20);
+    EXPECT_LE(ink->right, 220);
+    EXPECT_GT(ink->right, 180);  // the ellipsis reaches the box's end
+}
+
+// Alignment places the ink at the left, the middle or the right of the box.
+TEST(TextLayoutTest, AlignmentMovesTheInkAcrossTheBox) {
+    struct Case {
+        TextAlignment alignment;
+        double expectedCentre;  // in pixels, for a 60-point-wide text in a box 200 points wide
+    };
+    const Case cases[] = {
+        {TextAlignment::Left, 60}, {TextAlignment::Center, 200}, {TextAlignment::Right, 340}};
+    for (int lines : {1, 0}) {
+        for (const auto& c : cases) {
+            render::Bitmap bitmap = paint("上车地址", {0, 0, 200, 40},
+                                          style(lines, LineBreakMode::TruncateTail, c.alignment));
+            auto ink = inkBounds(bitmap, rendertest::wholeBitmap(bitmap), isDark);
+            ASSERT_TRUE(ink.has_value());
+            double centre = (ink->left + ink->right) / 2.0;
+            EXPECT_NEAR(centre, c.expectedCentre, 12)
+                << "lines " << lines << " alignment " << static_cast<int>(c.alignment);
+        }
+    }
+}
+
+TEST(TextLayoutTest, InstalledMeasurerAgreesWithTheLayoutThatPaints) {
+    render::PangoTextMeasurer::install();
+    for (const std::string& text : {std::string("登录"), std::string("Ondrel 用车"), kLong}) {
+        TextStyle s = style(0, LineBreakMode::WordWrap);
+        EXPECT_EQ(ui::TextMeasurer::current().measure(text, s, 120),
+                  TextLayout(text, s, 120).size())
+            << text;
+    }
+    ui::TextMeasurer::install(nullptr);
+}
+
+}  // namespace
