@@ -4,11 +4,11 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <locale.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
-#include <clocale>
 #include <cstdlib>
 #include <limits>
 #include <memory>

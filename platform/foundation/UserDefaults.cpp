@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 #include "foundation/AtomicFile.h"
@@ -50,11 +50,14 @@ bool sameValue(const json& current, const json& next) {
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    std::ostringstream contents;
-    if (!(stream && contents << stream.rdbuf())) {
+    if (!stream) {
         return std::nullopt;
     }
-    return std::move(contents).str();
+    std::string contents{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad()) {
+        return std::nullopt;
+    }
+    return contents;
 }
 
 }  // namespace
