@@ -1,7 +1,150 @@
 #include "ui/Window.h"
 
+#include "ui/Application.h"
+#include "ui/ViewController.h"
+
 namespace ui {
 
-std::shared_ptr<Window> Window::create(const Rect& frame) { return std::shared_ptr<Window>(new Window(frame)); }
+namespace {
+
+// The overlay layer covers the window but lets touches through wherever none of its views is,
+// so the content stays usable while, say, a toast is shown.
+class OverlayLayer : public View {
+  public:
+    static std::shared_ptr<OverlayLayer> create(const Rect& frame) {
+        return std::shared_ptr<OverlayLayer>(new OverlayLayer(frame));
+    }
+    std::shared_ptr<View> hitTest(Point point) override {
+        auto hit = View::hitTest(point);
+        return hit.get() == this ? nullptr : hit;
+    }
+
+  private:
+    explicit OverlayLayer(const Rect& frame) : View(frame) {}
+};
+
+}  // namespace
+
+std::shared_ptr<Window> Window::create(const Rect& frame) {
+    std::shared_ptr<Window> window(new Window(frame));
+    window->overlayLayer_ = OverlayLayer::create(window->bounds());
+    window->addSubview(window->overlayLayer_);
+    return window;
+}
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+    if (controller == root_) {
+        return;
+    }
+    auto outgoing = root_ ? root_->topPresentedOrSelf() : nullptr;
+    bool visible = !isHidden();
+    if (controller) {
+        controller->view();
+    }
+    if (visible) {
+        if (outgoing) {
+            outgoing->beginAppearanceTransition(false, false);
+        }
+        if (controller) {
+            controller->beginAppearanceTransition(true, false);
+        }
+    }
+    showContentView(controller ? controller->view() : nullptr,
+                    outgoing && outgoing->isViewLoaded() ? outgoing->view() : nullptr);
+    root_ = controller;
+    if (visible) {
+        if (outgoing) {
+            outgoing->endAppearanceTransition();
+        }
+        if (controller) {
+            controller->endAppearanceTransition();
+        }
+    }
+}
+
+void Window::makeKeyAndVisible() {
+    bool wasHidden = isHidden();
+    setHidden(false);
+    Application::shared().setKeyWindow(std::static_pointer_cast<Window>(shared_from_this()));
+    if (wasHidden && root_) {
+        auto shown = root_->topPresentedOrSelf();
+        shown->beginAppearanceTransition(true, false);
+        shown->endAppearanceTransition();
+    }
+}
+
+bool Window::isKeyWindow() const {
+    return Application::shared().keyWindow().get() == this;
+}
+
+void Window::showContentView(const std::shared_ptr<View>& incoming,
+                             const std::shared_ptr<View>& outgoing) {
+    bool outgoingHere = outgoing && outgoing != incoming && outgoing->superview().get() == this;
+    if (incoming) {
+        incoming->setFrame(bounds());
+        if (outgoingHere) {
+            insertSubviewBelow(incoming, *outgoing);
+        } else {
+            insertSubviewBelow(incoming, *overlayLayer_);
+        }
+    }
+    if (outgoingHere) {
+        outgoing->removeFromSuperview();
+    }
+}
+
+void Window::addOverlay(const std::shared_ptr<View>& view) {
+    if (view) {
+        overlayLayer_->addSubview(view);
+    }
+}
+
+void Window::layoutSubviews() {
+    overlayLayer_->setFrame(bounds());
+    if (root_) {
+        auto shown = root_->topPresentedOrSelf();
+        if (shown->isViewLoaded()) {
+            shown->view()->setFrame(bounds());
+        }
+    }
+}
+
+void Window::touchDown(Point location) {
+    cancelTouch();
+    layoutIfNeeded();
+    touchedView_ = hitTest(location);
+    lastTouchLocation_ = location;
+    if (touchedView_) {
+        touchedView_->touchesBegan(Touch{location});
+    }
+}
+
+void Window::touchMove(Point location) {
+    lastTouchLocation_ = location;
+    if (auto view = touchedView_) {
+        view->touchesMoved(Touch{location});
+    }
+}
+
+void Window::touchUp(Point location) {
+    auto view = std::move(touchedView_);
+    touchedView_.reset();
+    if (view) {
+        view->touchesEnded(Touch{location});
+    }
+}
+
+void Window::cancelTouch() {
+    auto view = std::move(touchedView_);
+    touchedView_.reset();
+    if (view) {
+        view->touchesCancelled(Touch{lastTouchLocation_});
+    }
+}
+
+void Window::tap(Point location) {
+    touchDown(location);
+    touchUp(location);
+}
 
 }  // namespace ui

@@ -6,15 +6,54 @@
 
 namespace ui {
 
-// The root of a view tree. (Root view controller, key status and overlays come with the
-// controller layer.)
+class ViewController;
+
+// The root of a view tree, as big as the screen. Its subviews form two layers: the content (the
+// root controller's view, or the view of the controller presented on top of it) and, above it,
+// the overlay layer that holds alerts, action sheets, the busy indicator and toasts while they
+// are shown. Touches from the shell or the test driver enter here.
 class Window : public View {
-public:
+  public:
     static std::shared_ptr<Window> create(const Rect& frame);
     std::string className() const override { return "UIWindow"; }
 
-protected:
+    // Replacing the root takes the old controller's view off the window (its tree is released
+    // unless someone else holds it) and fires the disappear and appear callbacks.
+    const std::shared_ptr<ViewController>& rootViewController() const { return root_; }
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+
+    // Shows the window and makes it the application's key window.
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    // Puts `incoming` in the content layer where `outgoing` was (or at the top of the content
+    // layer), full size, and takes `outgoing` off. Used by root swaps and modal presentation.
+    void showContentView(const std::shared_ptr<View>& incoming,
+                         const std::shared_ptr<View>& outgoing);
+
+    // The layer above the content; it takes touches only where one of its views is.
+    const std::shared_ptr<View>& overlayLayer() const { return overlayLayer_; }
+    // Adds `view` on top of every other overlay.
+    void addOverlay(const std::shared_ptr<View>& view);
+
+    // One touch sequence, in window coordinates: the view hit at touch-down receives the whole
+    // sequence, wherever the touch moves. A new touch-down cancels an unfinished sequence.
+    void touchDown(Point location);
+    void touchMove(Point location);
+    void touchUp(Point location);
+    void cancelTouch();
+    // A touch-down and touch-up at one point.
+    void tap(Point location);
+
+  protected:
     explicit Window(const Rect& frame) : View(frame) {}
+    void layoutSubviews() override;
+
+  private:
+    std::shared_ptr<ViewController> root_;
+    std::shared_ptr<View> overlayLayer_;
+    std::shared_ptr<View> touchedView_;
+    Point lastTouchLocation_;
 };
 
 }  // namespace ui

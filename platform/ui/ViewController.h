@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/View.h"
+
+namespace ui {
+
+class NavigationController;
+class NavigationItem;
+class SideMenuController;
+
+// Where a controller stands in its appearance cycle. Every transition passes through the
+// "-ing" state: will-callbacks fire on entering it, did-callbacks on leaving it.
+enum class AppearanceState { Disappeared, Appearing, Appeared, Disappearing };
+
+// Manages one screen's view and its life cycle. The view is made on first access (`loadView`,
+// then `viewDidLoad`, once). Containers (navigation, side menu, window, modal presentation) drive
+// the appearance callbacks through `beginAppearanceTransition` / `endAppearanceTransition`.
+//
+// Screens subclass it with a protected constructor and are made through `make<Screen>(...)`;
+// controllers always live in shared_ptrs. Parents own their children and presenters own what
+// they present; the links back are weak.
+class ViewController : public std::enable_shared_from_this<ViewController> {
+  public:
+    using Completion = std::function<void()>;
+
+    static std::shared_ptr<ViewController> create();
+
+    // Makes a controller of type T, which may keep its constructors protected.
+    template <class T, class... Args>
+    static std::shared_ptr<T> make(Args&&... args) {
+        struct Made final : T {
+            explicit Made(Args&&... a) : T(std::forward<Args>(a)...) {}
+        };
+        return std::make_shared<Made>(std::forward<Args>(args)...);
+    }
+
+    virtual ~ViewController();
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    // The view, loaded on first access.
+    const std::shared_ptr<View>& view();
+    bool isViewLoaded() const { return view_ != nullptr; }
+    // Replaces the view; meant for `loadView` overrides.
+    void setView(std::shared_ptr<View> view);
+
+    // The title also becomes the navigation item's title.
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& title);
+    const std::shared_ptr<NavigationItem>& navigationItem();
+
+    // Containment.
+    std::shared_ptr<ViewController> parent() const { return parent_.lock(); }
+    const std::vector<std::shared_ptr<ViewController>>& children() const { return children_; }
+    void addChild(const std::shared_ptr<ViewController>& child);
+    void removeFromParent();
+    // The nearest container of each kind above this controller (not the controller itself).
+    std::shared_ptr<NavigationController> navigationController() const;
+    std::shared_ptr<SideMenuController> sideMenuController() const;
+    template <class T>
+    std::shared_ptr<T> ancestorOfType() const {
+        for (auto p = parent(); p; p = p->parent()) {
+            if (auto found = std::dynamic_pointer_cast<T>(p)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Modal presentation: the presented controller covers the window until dismissed. Presenting
+    // is done by the outermost container of this controller; one presentation at a time each.
+    void presentViewController(const std::shared_ptr<ViewController>& controller, bool animated,
+                               Completion completion = {});
+    // Dismisses what this controller presents, or, when it presents nothing, this controller
+    // from its presenter. Everything presented above goes with it.
+    void dismissViewController(bool animated, Completion completion = {});
+    std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
+    std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
+    // The controller whose view covers this one's on screen: the last of the chain of
+    // presentations starting here, or this controller when it presents nothing.
+    std::shared_ptr<ViewController> topPresentedOrSelf();
+
+    // Appearance, driven by whoever puts the view on screen or takes it off. Repeated calls in
+    // the same direction are ignored; children shown inside the view follow automatically.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+    AppearanceState appearanceState() const { return appearanceState_; }
+    bool isViewOnWindow() const { return view_ && view_->window(); }
+
+  protected:
+    ViewController();
+
+    // Makes the view; the default is a plain clear view of the main screen's size.
+    virtual void loadView();
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool /*animated*/) {}
+    virtual void viewDidAppear(bool /*animated*/) {}
+    virtual void viewWillDisappear(bool /*animated*/) {}
+    virtual void viewDidDisappear(bool /*animated*/) {}
+    // Called when the default view lays out its subviews (after its size changed).
+    virtual void viewDidLayoutSubviews() {}
+    // Children that follow this controller's appearance: by default those whose views are
+    // inside this controller's view.
+    virtual std::vector<std::shared_ptr<ViewController>> appearanceChildren() const;
+
+  private:
+    class RootView;
+    friend class RootView;
+
+    std::shared_ptr<ViewController> outermostController();
+    void dismissPresented(bool animated);
+    void forwardBegin(bool appearing, bool animated);
+    void forwardEnd();
+
+    std::shared_ptr<View> view_;
+    std::string title_;
+    std::shared_ptr<NavigationItem> navigationItem_;
+    std::weak_ptr<ViewController> parent_;
+    std::vector<std::shared_ptr<ViewController>> children_;
+    std::shared_ptr<ViewController> presented_;
+    std::weak_ptr<ViewController> presenting_;
+    AppearanceState appearanceState_ = AppearanceState::Disappeared;
+    bool transitionAnimated_ = false;
+    std::vector<std::weak_ptr<ViewController>> transitioningChildren_;
+};
+
+}  // namespace ui
