@@ -209,10 +209,6 @@ std::string Text::describe(const nlohmann::json* value) {
     return value ? describe(*value) : std::string("(null)");
 }
 
-std::string Text::describe(const std::optional<nlohmann::json>& value) {
-    return describe(value ? &*value : nullptr);
-}
-
 std::size_t Text::utf16Length(std::string_view text) {
     return static_cast<std::size_t>(toUnicode(text).length());
 }

@@ -32,9 +32,8 @@ class Text {
     // shortest text that reads back ("3.5", "0.1"), a boolean as "1" or "0", null as "<null>".
     // Arrays and objects are written as compact JSON.
     static std::string describe(const nlohmann::json& value);
-    // "%@" of a value that may be missing: "(null)" when it is.
+    // "%@" of a value that may be missing (null pointer): "(null)" when it is.
     static std::string describe(const nlohmann::json* value);
-    static std::string describe(const std::optional<nlohmann::json>& value);
 
     static std::size_t utf16Length(std::string_view text);
     // The part of the text in `range`. A range running past the end stops at the end; a range

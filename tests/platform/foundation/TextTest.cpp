@@ -134,8 +134,8 @@ TEST(TextFormatting, DescribeOfAMissingValueIsNullInParentheses) {
     const json answer = {{"Code", 1}, {"Message", nullptr}};
     EXPECT_EQ(Text::describe(answer.contains("O_ID") ? &answer["O_ID"] : nullptr), "(null)");
     EXPECT_EQ(Text::describe(&answer["Message"]), "<null>");
-    EXPECT_EQ(Text::describe(std::optional<json>()), "(null)");
-    EXPECT_EQ(Text::describe(std::optional<json>(7)), "7");
+    EXPECT_EQ(Text::describe(nullptr), "(null)");
+    EXPECT_EQ(Text::describe("北京"), "北京");
 }
 
 TEST(TextUtf16, LengthCountsUtf16Units) {
