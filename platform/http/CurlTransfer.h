@@ -1,0 +1,62 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+#include "http/Transport.h"
+
+namespace http {
+
+// One request carried by a libcurl easy handle: it configures the handle from the request,
+// collects the answer's body while it arrives, and turns the handle's final state into a Result.
+// It belongs to the transport's worker thread.
+class CurlTransfer {
+  public:
+    CurlTransfer(RequestId id, Request request, Transport::Completion completion);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    RequestId id() const { return id_; }
+    CURL* handle() const { return easy_.get(); }
+    // Whether the handle took every option; a transfer that did not is failed without starting.
+    bool isConfigured() const { return configured_ == CURLE_OK; }
+
+    // The outcome once curl reports the transfer done with `code`.
+    Result result(CURLcode code) const;
+    // The outcome of a transfer that could not start.
+    Result configurationFailure() const { return result(configured_); }
+    // Hands the result to whoever sent the request. Called once, on the worker thread.
+    void complete(Result result);
+
+    // The transfer that owns an easy handle, through the handle's private pointer.
+    static CurlTransfer* from(CURL* handle);
+
+  private:
+    struct EasyDeleter {
+        void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    };
+    struct ListDeleter {
+        void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    };
+
+    CURLcode configure();
+    CURLcode configureMethod();
+    CURLcode configureHeaders();
+    bool appendHeaderLine(const std::string& line);
+    Response response() const;
+    Error error(CURLcode code) const;
+    static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* self);
+
+    RequestId id_;
+    Request request_;
+    Transport::Completion completion_;
+    std::unique_ptr<CURL, EasyDeleter> easy_;
+    std::unique_ptr<curl_slist, ListDeleter> headerList_;
+    std::string body_;
+    CURLcode configured_ = CURLE_OK;
+};
+
+}  // namespace http
