@@ -1,0 +1,253 @@
+#include "testing/AppDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/RunLoop.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
+#include "ui/FirstResponder.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationController.h"
+#include "ui/Responder.h"
+#include "ui/SideMenuController.h"
+#include "ui/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+namespace uitest {
+
+namespace {
+
+constexpr double kPollStep = 0.1;
+
+void resetPlatform() {
+    ui::FirstResponder::reset();
+    ui::Application::shared().reset();
+    foundation::RunLoop::main().reset();
+}
+
+// The deepest controller on the screen and the navigation stack that holds it.
+struct TopOfScreen {
+    std::shared_ptr<ui::ViewController> screen;
+    std::shared_ptr<ui::NavigationController> navigation;
+};
+
+TopOfScreen topOfScreen(std::shared_ptr<ui::ViewController> controller) {
+    TopOfScreen top;
+    while (controller) {
+        top.screen = controller;
+        if (auto presented = controller->presentedViewController()) {
+            controller = presented;
+        } else if (auto navigation =
+                       std::dynamic_pointer_cast<ui::NavigationController>(controller)) {
+            top.navigation = navigation;
+            controller = navigation->topViewController();
+        } else if (auto menu = std::dynamic_pointer_cast<ui::SideMenuController>(controller)) {
+            controller = menu->contentViewController();
+        } else {
+            break;
+        }
+    }
+    return top;
+}
+
+std::shared_ptr<ui::Responder> focusedField() {
+    return ui::FirstResponder::current();
+}
+
+}  // namespace
+
+AppDriver::AppDriver(ui::Size screen) {
+    resetPlatform();
+    foundation::RunLoop::main().useVirtualClock();
+    ui::Application::shared().setMainScreenSize(screen);
+}
+
+AppDriver::~AppDriver() {
+    resetPlatform();
+    foundation::RunLoop::main().useVirtualClock();
+}
+
+void AppDriver::useRealClock() {
+    realClock_ = true;
+    foundation::RunLoop::main().useRealClock();
+}
+
+bool AppDriver::launch(std::shared_ptr<ui::ApplicationDelegate> delegate) {
+    bool launched = ui::Application::shared().launch(std::move(delegate));
+    settle();
+    return launched;
+}
+
+ui::Window& AppDriver::window() const {
+    return *ui::Application::shared().keyWindow();
+}
+
+ViewQuery AppDriver::query() const {
+    return ViewQuery(ui::Application::shared().keyWindow());
+}
+
+void AppDriver::settle() {
+    auto& loop = foundation::RunLoop::main();
+    loop.runUntilIdle();
+    if (auto key = ui::Application::shared().keyWindow()) {
+        key->layoutIfNeeded();
+    }
+}
+
+void AppDriver::advance(double seconds) {
+    auto& loop = foundation::RunLoop::main();
+    if (!realClock_) {
+        loop.advance(seconds);
+    } else {
+        double end = loop.now() + seconds;
+        while (loop.now() < end) {
+            loop.runOnce(std::min(kPollStep, end - loop.now()));
+        }
+    }
+    settle();
+}
+
+bool AppDriver::waitUntil(const std::function<bool()>& condition, double timeout) {
+    settle();
+    for (double waited = 0; !condition(); waited += kPollStep) {
+        if (waited >= timeout) {
+            return false;
+        }
+        advance(kPollStep);
+    }
+    return true;
+}
+
+std::shared_ptr<ui::View> AppDriver::find(const Selector& selector) const {
+    return query().find(selector);
+}
+
+std::vector<std::string> AppDriver::visibleTexts() const {
+    return query().visibleTexts();
+}
+
+std::string AppDriver::hierarchy() const {
+    return query().hierarchy();
+}
+
+bool AppDriver::tap(const Selector& selector) {
+    auto view = find(selector);
+    return view && tapView(*view);
+}
+
+bool AppDriver::tapView(const ui::View& view) {
+    auto q = query();
+    if (!q.isVisibleOnTop(view)) {
+        return false;
+    }
+    window().tap(q.tapPoint(view));
+    settle();
+    return true;
+}
+
+bool AppDriver::typeText(const std::string& text) {
+    auto field = focusedField();
+    if (!field) {
+        return false;
+    }
+    // One key press per character, as a person types: each passes the field's gate on its own.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        field->insertText(text.substr(i, length));
+        i += length;
+        settle();
+    }
+    return true;
+}
+
+bool AppDriver::eraseText(int characters) {
+    auto field = focusedField();
+    if (!field) {
+        return false;
+    }
+    for (int i = 0; i < characters; ++i) {
+        field->deleteBackward();
+    }
+    settle();
+    return true;
+}
+
+bool AppDriver::pressReturn() {
+    auto field = focusedField();
+    if (!field) {
+        return false;
+    }
+    field->pressReturn();
+    settle();
+    return true;
+}
+
+bool AppDriver::pressAlertButton(const std::string& title) {
+    auto q = query();
+    auto panels = q.matches(Selector::byClass("UIAlertView"));
+    auto sheets = q.matches(Selector::byClass("UIActionSheet"));
+    panels.insert(panels.end(), sheets.begin(), sheets.end());
+    for (const auto& view : q.matches(Selector::byText(title))) {
+        if (view->className() != "UIButton") {
+            continue;
+        }
+        bool insidePanel = std::any_of(panels.begin(), panels.end(), [&](const auto& panel) {
+            return view->isDescendantOf(*panel);
+        });
+        if (insidePanel) {
+            return tapView(*view);
+        }
+    }
+    return false;
+}
+
+bool AppDriver::back() {
+    auto top = topOfScreen(windowRoot());
+    if (!top.navigation) {
+        return false;
+    }
+    const auto& bar = top.navigation->navigationBar();
+    if (!bar->leftViews().empty()) {
+        return tapView(*bar->leftViews().front());
+    }
+    return bar->backButton() && tapView(*bar->backButton());
+}
+
+std::vector<AppDriver::AlertRecord> AppDriver::alerts() const {
+    std::vector<AlertRecord> records;
+    for (const auto& alert : ui::AlertView::visibleAlerts()) {
+        records.push_back({alert->title(), alert->message(), alert->buttonTitles(), alert->tag()});
+    }
+    return records;
+}
+
+std::vector<std::string> AppDriver::toasts() const {
+    std::vector<std::string> texts;
+    for (const auto& view : query().matches(Selector::byClass("Toast"))) {
+        texts.push_back(view->visibleText());
+    }
+    return texts;
+}
+
+std::shared_ptr<ui::ViewController> AppDriver::windowRoot() const {
+    auto key = ui::Application::shared().keyWindow();
+    return key ? key->rootViewController() : nullptr;
+}
+
+std::vector<std::shared_ptr<ui::ViewController>> AppDriver::navigationStack() const {
+    auto top = topOfScreen(windowRoot());
+    if (!top.navigation) {
+        return {};
+    }
+    return top.navigation->viewControllers();
+}
+
+std::shared_ptr<ui::ViewController> AppDriver::topScreen() const {
+    return topOfScreen(windowRoot()).screen;
+}
+
+}  // namespace uitest

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/Selector.h"
+#include "testing/ViewQuery.h"
+#include "ui/ApplicationDelegate.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+class Window;
+class ViewController;
+class TableView;
+}  // namespace ui
+
+namespace uitest {
+
+// Uses the application as a person would, in-process: launches it, finds views by what they
+// show, taps them through hit testing (so a view under the busy indicator or an alert takes no
+// tap), types into the focused field through its delegate's gate, presses alert buttons, picks
+// table rows, and reports what is on the screen.
+//
+// The driver owns the process-wide platform state while it lives: it starts from a clean run
+// loop, application and keyboard focus, and cleans them up again when it goes. By default it
+// runs the run loop on the virtual clock; `useRealClock` suits journeys against a real server.
+class AppDriver {
+  public:
+    explicit AppDriver(ui::Size screen = {320, 568});
+    ~AppDriver();
+    AppDriver(const AppDriver&) = delete;
+    AppDriver& operator=(const AppDriver&) = delete;
+
+    void useRealClock();
+    // Launches the application with its delegate and lets the launch settle.
+    bool launch(std::shared_ptr<ui::ApplicationDelegate> delegate);
+
+    ui::Window& window() const;
+    ViewQuery query() const;
+
+    // Running time. `settle` runs whatever is ready now; `advance` moves time (virtual clock) or
+    // waits for it (real clock), running what falls due.
+    void settle();
+    void advance(double seconds);
+    // Polls the condition, moving time in small steps, until it holds or `timeout` has passed.
+    bool waitUntil(const std::function<bool()>& condition, double timeout = 7.0);
+
+    // Finding.
+    std::shared_ptr<ui::View> find(const Selector& selector) const;
+    bool isVisible(const Selector& selector) const { return find(selector) != nullptr; }
+    bool isTextVisible(const std::string& text) const { return isVisible(Selector::byText(text)); }
+    std::vector<std::string> visibleTexts() const;
+    std::string hierarchy() const;
+
+    // Acting. Each answers false when the view to act on is not there.
+    bool tap(const Selector& selector);
+    bool tapText(const std::string& text) { return tap(Selector::byText(text)); }
+    bool tapView(const ui::View& view);
+    bool typeText(const std::string& text);  // key by key into the focused field
+    bool eraseText(int characters = 50);
+    bool pressReturn();
+    // Taps the button with this title in the topmost alert or action sheet.
+    bool pressAlertButton(const std::string& title);
+    // Taps the row of the first visible table view (or the given one), scrolling it into view.
+    bool selectRow(int section, int row, ui::TableView* table = nullptr);
+    // The navigation bar's back button of the top screen: its left item, else the default one.
+    bool back();
+
+    // Reading.
+    struct AlertRecord {
+        std::string title;
+        std::string message;
+        std::vector<std::string> buttons;
+        int tag = 0;
+    };
+    std::vector<AlertRecord> alerts() const;
+    std::vector<std::string> toasts() const;
+    std::shared_ptr<ui::ViewController> windowRoot() const;
+    // The controllers of the topmost navigation stack on the screen, bottom first.
+    std::vector<std::shared_ptr<ui::ViewController>> navigationStack() const;
+    std::shared_ptr<ui::ViewController> topScreen() const;
+
+  private:
+    bool realClock_ = false;
+};
+
+}  // namespace uitest

@@ -1,0 +1,188 @@
+#include "testing/ViewQuery.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "foundation/Regex.h"
+
+namespace uitest {
+
+namespace {
+
+bool isAncestorOrSelf(const ui::View& maybeAncestor, const ui::View& view) {
+    return view.isDescendantOf(maybeAncestor);
+}
+
+void dump(const ui::View& view, int depth, std::ostringstream& out) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view.className() << " "
+        << view.frame();
+    if (!view.visibleText().empty()) {
+        out << " text=\"" << view.visibleText() << "\"";
+    }
+    if (!view.placeholderText().empty()) {
+        out << " placeholder=\"" << view.placeholderText() << "\"";
+    }
+    if (!view.accessibilityIdentifier().empty()) {
+        out << " id=" << view.accessibilityIdentifier();
+    }
+    if (view.tag() != 0) {
+        out << " tag=" << view.tag();
+    }
+    if (view.isHidden()) {
+        out << " hidden";
+    }
+    if (view.alpha() < 1) {
+        out << " alpha=" << view.alpha();
+    }
+    out << "\n";
+    for (const auto& child : view.subviews()) {
+        dump(*child, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+ViewQuery::ViewQuery(std::shared_ptr<ui::View> root) : root_(std::move(root)) {}
+
+bool ViewQuery::matchesPattern(const std::string& pattern, const std::string& value) {
+    if (foundation::Regex::isValid(pattern)) {
+        return foundation::Regex::matchesWhole(pattern, value, true);
+    }
+    return pattern == value;
+}
+
+// Not hidden or transparent itself or through an ancestor, and attached to this root.
+bool ViewQuery::rendersVisibly(const ui::View& view) const {
+    const ui::View* current = &view;
+    while (current) {
+        if (current->isHidden() || current->alpha() < 0.01) {
+            return false;
+        }
+        if (current == root_.get()) {
+            return true;
+        }
+        auto parent = current->superview();
+        current = parent.get();
+    }
+    return false;
+}
+
+// The part of the view inside the root and inside every clipping ancestor, in window
+// coordinates; empty when none of it shows.
+ui::Rect ViewQuery::visibleRect(const ui::View& view) const {
+    ui::Rect rect = view.frameInWindow().intersection(root_->frameInWindow());
+    for (auto parent = view.superview(); parent && !rect.isEmpty(); parent = parent->superview()) {
+        if (parent->clipsToBounds()) {
+            rect = rect.intersection(parent->frameInWindow());
+        }
+    }
+    return rect;
+}
+
+ui::Point ViewQuery::tapPoint(const ui::View& view) const {
+    return visibleRect(view).center();
+}
+
+bool ViewQuery::isVisibleOnTop(const ui::View& view) const {
+    if (!rendersVisibly(view)) {
+        return false;
+    }
+    ui::Rect rect = visibleRect(view);
+    if (rect.isEmpty()) {
+        return false;
+    }
+    // Whatever a tap at the centre would reach must belong to the view: the view itself, a view
+    // inside it, or a container around it (labels take no touches, their cell does).
+    ui::Point centre = root_->convertFromWindow(rect.center());
+    auto hit = root_->hitTest(centre);
+    if (!hit) {
+        return true;  // Nothing takes touches there, so nothing covers the view either.
+    }
+    return isAncestorOrSelf(view, *hit) || isAncestorOrSelf(*hit, view);
+}
+
+void ViewQuery::collect(const std::shared_ptr<ui::View>& view,
+                        std::vector<std::shared_ptr<ui::View>>& out) const {
+    if (view->isHidden() || view->alpha() < 0.01) {
+        return;
+    }
+    if (isVisibleOnTop(*view)) {
+        out.push_back(view);
+    }
+    for (const auto& child : view->subviews()) {
+        collect(child, out);
+    }
+}
+
+std::vector<std::shared_ptr<ui::View>> ViewQuery::visibleViews() const {
+    std::vector<std::shared_ptr<ui::View>> views;
+    if (root_) {
+        root_->layoutIfNeeded();
+        collect(root_, views);
+    }
+    return views;
+}
+
+bool ViewQuery::selectorMatches(const Selector& selector, const ui::View& view) const {
+    if (selector.className && view.className() != *selector.className) {
+        return false;
+    }
+    if (selector.id && !matchesPattern(*selector.id, view.accessibilityIdentifier())) {
+        return false;
+    }
+    if (selector.text) {
+        const std::string candidates[] = {view.visibleText(), view.placeholderText(),
+                                          view.accessibilityLabel()};
+        return std::any_of(std::begin(candidates), std::end(candidates),
+                           [&](const std::string& value) {
+                               return !value.empty() && matchesPattern(*selector.text, value);
+                           });
+    }
+    return true;
+}
+
+std::vector<std::shared_ptr<ui::View>> ViewQuery::matches(const Selector& selector) const {
+    std::vector<std::shared_ptr<ui::View>> found;
+    for (auto& view : visibleViews()) {
+        if (selectorMatches(selector, *view)) {
+            found.push_back(view);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        ui::Rect ra = a->frameInWindow();
+        ui::Rect rb = b->frameInWindow();
+        if (ra.y() != rb.y()) {
+            return ra.y() < rb.y();
+        }
+        return ra.x() < rb.x();
+    });
+    return found;
+}
+
+std::shared_ptr<ui::View> ViewQuery::find(const Selector& selector) const {
+    auto found = matches(selector);
+    if (selector.index < 0 || static_cast<std::size_t>(selector.index) >= found.size()) {
+        return nullptr;
+    }
+    return found[static_cast<std::size_t>(selector.index)];
+}
+
+std::vector<std::string> ViewQuery::visibleTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& view : visibleViews()) {
+        if (!view->visibleText().empty()) {
+            texts.push_back(view->visibleText());
+        }
+    }
+    return texts;
+}
+
+std::string ViewQuery::hierarchy() const {
+    std::ostringstream out;
+    if (root_) {
+        dump(*root_, 0, out);
+    }
+    return out.str();
+}
+
+}  // namespace uitest

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/Selector.h"
+#include "ui/View.h"
+
+namespace uitest {
+
+// Reads a window's tree as a person sees it: which views are visible on top (not hidden, not
+// transparent, on the screen, not covered by another view such as an alert's backdrop or the
+// busy indicator), what they say, and which of them a selector means.
+class ViewQuery {
+  public:
+    explicit ViewQuery(std::shared_ptr<ui::View> root);
+
+    // Every visible view on top, in tree order.
+    std::vector<std::shared_ptr<ui::View>> visibleViews() const;
+    // The visible views the selector matches, top to bottom, then left to right.
+    std::vector<std::shared_ptr<ui::View>> matches(const Selector& selector) const;
+    // The one view the selector's index picks, or nullptr.
+    std::shared_ptr<ui::View> find(const Selector& selector) const;
+    // The non-empty texts of the visible views, in tree order.
+    std::vector<std::string> visibleTexts() const;
+    // An indented dump of the whole tree with classes, frames, texts and flags.
+    std::string hierarchy() const;
+
+    // Whether `view` is visible on top of `root`.
+    bool isVisibleOnTop(const ui::View& view) const;
+    // The point a tap on `view` goes to: the centre of its part on the screen, in window
+    // coordinates.
+    ui::Point tapPoint(const ui::View& view) const;
+
+    static bool matchesPattern(const std::string& pattern, const std::string& value);
+
+  private:
+    bool rendersVisibly(const ui::View& view) const;
+    ui::Rect visibleRect(const ui::View& view) const;
+    void collect(const std::shared_ptr<ui::View>& view,
+                 std::vector<std::shared_ptr<ui::View>>& out) const;
+    bool selectorMatches(const Selector& selector, const ui::View& view) const;
+
+    std::shared_ptr<ui::View> root_;
+};
+
+}  // namespace uitest

@@ -1,0 +1,136 @@
+#include "testing/AppDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/Text.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "ui/ProgressHUD.h"
+#include "ui/TextField.h"
+#include "ui/TextFieldDelegate.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+namespace {
+
+using uitest::AppDriver;
+using uitest::Selector;
+
+// A field that takes at most six characters, as the screens' gates do.
+class SixCharacters : public ui::TextFieldDelegate {
+  public:
+    bool shouldChangeCharactersInRange(ui::TextField& field, foundation::TextRange range,
+                                       const std::string& replacement) override {
+        auto changed = foundation::Text::replacingUtf16Range(field.text(), range, replacement);
+        return foundation::Text::utf16Length(changed) <= 6;
+    }
+};
+
+class FormScreen : public ui::ViewController {
+  public:
+    std::shared_ptr<ui::TextField> field;
+    std::shared_ptr<SixCharacters> gate = std::make_shared<SixCharacters>();
+    int taps = 0;
+
+  protected:
+    void viewDidLoad() override {
+        setTitle("表单");
+        field = ui::TextField::create({20, 100, 200, 30});
+        field->setPlaceholder("请输入验证码");
+        field->setDelegate(gate);
+        view()->addSubview(field);
+        auto button = ui::Button::create();
+        button->setFrame({20, 160, 100, 40});
+        button->setTitle("提交");
+        button->addTarget(ui::ControlEvent::TouchUpInside, [this](ui::Control&) {
+            ++taps;
+            auto next = ui::ViewController::create();
+            next->setTitle("下一页");
+            navigationController()->push(next, true);
+        });
+        view()->addSubview(button);
+        auto twin = ui::Label::create("提交", {20, 300, 100, 20});
+        view()->addSubview(twin);
+    }
+};
+
+class TestApp : public ui::ApplicationDelegate {
+  public:
+    std::shared_ptr<FormScreen> form = ui::ViewController::make<FormScreen>();
+    bool didFinishLaunching() override {
+        auto window = ui::Window::create(ui::Application::shared().mainScreenBounds());
+        window->makeKeyAndVisible();
+        ui::Application::shared().setKeyWindow(window);
+        window->setRootViewController(ui::NavigationController::create(form));
+        return true;
+    }
+};
+
+class AppDriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(driver.launch(app)); }
+    AppDriver driver;
+    std::shared_ptr<TestApp> app = std::make_shared<TestApp>();
+};
+
+TEST_F(AppDriverTest, FindsByTextPatternPlaceholderAndIndexTopToBottom) {
+    EXPECT_TRUE(driver.isTextVisible("提交"));
+    EXPECT_TRUE(driver.isTextVisible("请输入.*"));
+    EXPECT_FALSE(driver.isTextVisible("请输入"));  // the whole value must match
+    auto first = driver.find({"提交", {}, {}, 0});
+    auto last = driver.find({"提交", {}, {}, 1});
+    ASSERT_TRUE(first && last);
+    EXPECT_LT(first->frameInWindow().y(), last->frameInWindow().y());
+    EXPECT_EQ(first->className(), "UIButton");
+    EXPECT_EQ(last->className(), "UILabel");
+    EXPECT_EQ(driver.find({"提交", {}, {}, 2}), nullptr);
+}
+
+TEST_F(AppDriverTest, TapsThroughHitTestingAndTracksTheNavigationStack) {
+    ASSERT_TRUE(driver.tap({"提交", {}, "UIButton", 0}));
+    EXPECT_EQ(app->form->taps, 1);
+    ASSERT_EQ(driver.navigationStack().size(), 2u);
+    EXPECT_EQ(driver.topScreen()->title(), "下一页");
+    EXPECT_TRUE(driver.back());
+    EXPECT_EQ(driver.navigationStack().size(), 1u);
+}
+
+TEST_F(AppDriverTest, ViewsUnderTheBusyIndicatorAreNeitherVisibleNorTappable) {
+    auto hud = ui::ProgressHUD::showAddedTo(driver.window(), false);
+    driver.settle();
+    EXPECT_FALSE(driver.tap({"提交", {}, "UIButton", 0}));
+    EXPECT_EQ(app->form->taps, 0);
+    hud->hide(false);
+    driver.settle();
+    EXPECT_TRUE(driver.tap({"提交", {}, "UIButton", 0}));
+}
+
+TEST_F(AppDriverTest, TypingPassesEachKeyThroughTheFieldsGate) {
+    EXPECT_FALSE(driver.typeText("1"));  // nothing has the focus yet
+    ASSERT_TRUE(driver.tapText("请输入验证码"));
+    ASSERT_TRUE(driver.typeText("12345678"));
+    EXPECT_EQ(app->form->field->text(), "123456");
+    ASSERT_TRUE(driver.eraseText(2));
+    EXPECT_EQ(app->form->field->text(), "1234");
+}
+
+TEST_F(AppDriverTest, AlertsCoverTheScreenAndTheirButtonsArePressed) {
+    auto alert = ui::AlertView::create("提示", "请求服务器失败", {}, "确定");
+    alert->setTag(7);
+    alert->show();
+    driver.settle();
+    auto shown = driver.alerts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "请求服务器失败");
+    EXPECT_EQ(shown[0].tag, 7);
+    EXPECT_FALSE(driver.isTextVisible("请输入验证码"));
+    EXPECT_FALSE(driver.pressAlertButton("取消"));
+    EXPECT_TRUE(driver.pressAlertButton("确定"));
+    EXPECT_TRUE(driver.alerts().empty());
+    EXPECT_TRUE(driver.isTextVisible("请输入验证码"));
+}
+
+}  // namespace
