@@ -1,0 +1,55 @@
+#include "shell/FramePresenter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+std::unique_ptr<FramePresenter> FramePresenter::open(const ShellOptions& options,
+                                                     std::string& error) {
+    std::unique_ptr<FramePresenter> presenter(new FramePresenter());
+    if (!presenter->video_.isReady()) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    int width = static_cast<int>(options.screenSize.width);
+    int height = static_cast<int>(options.screenSize.height);
+    presenter->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, width, height,
+                                              SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!presenter->window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    presenter->renderer_.reset(SDL_CreateRenderer(presenter->window_.get(), -1, 0));
+    if (!presenter->renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Linear filtering makes the reduction of a scale-2 frame on an ordinary display smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    presenter->texture_.reset(SDL_CreateTexture(
+        presenter->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        static_cast<int>(std::ceil(width * options.scale)),
+        static_cast<int>(std::ceil(height * options.scale))));
+    if (!presenter->texture_) {
+        error = std::string("cannot make the frame texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    return presenter;
+}
+
+void FramePresenter::present(const render::Bitmap& frame) {
+    // Only the part both share is copied, so a frame of another size cannot overrun either.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture_.get(), nullptr, nullptr, &width, &height);
+    SDL_Rect shared{0, 0, std::min(width, frame.width()), std::min(height, frame.height())};
+    // Cairo's ARGB32 words are SDL's ARGB8888; frames are painted over an opaque backdrop.
+    SDL_UpdateTexture(texture_.get(), &shared, frame.data(), frame.stride());
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace shell

@@ -1,0 +1,87 @@
+#include "shell/InputRouter.h"
+
+#include "ui/Application.h"
+#include "ui/FirstResponder.h"
+#include "ui/Window.h"
+
+namespace shell {
+
+namespace {
+
+ui::Point pointOf(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+}  // namespace
+
+bool InputRouter::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return mouseButton(event.button);
+        case SDL_MOUSEMOTION:
+            return mouseMotion(event.motion);
+        case SDL_KEYDOWN:
+            return keyDown(event.key);
+        case SDL_TEXTINPUT:
+            return textInput(event.text);
+        default:
+            return false;
+    }
+}
+
+bool InputRouter::mouseButton(const SDL_MouseButtonEvent& event) {
+    auto window = ui::Application::shared().keyWindow();
+    if (event.button != SDL_BUTTON_LEFT || !window) {
+        return false;
+    }
+    ui::Point location = pointOf(event.x, event.y);
+    if (event.state == SDL_PRESSED) {
+        touching_ = true;
+        window->touchDown(location);
+    } else if (touching_) {
+        // A release without a press in the window (the press began elsewhere) is no touch.
+        touching_ = false;
+        window->touchUp(location);
+    }
+    return true;
+}
+
+bool InputRouter::mouseMotion(const SDL_MouseMotionEvent& event) {
+    auto window = ui::Application::shared().keyWindow();
+    if (!touching_ || !window) {
+        return false;
+    }
+    window->touchMove(pointOf(event.x, event.y));
+    return true;
+}
+
+bool InputRouter::keyDown(const SDL_KeyboardEvent& event) {
+    auto responder = ui::FirstResponder::current();
+    if (!responder) {
+        return false;
+    }
+    switch (event.keysym.sym) {
+        case SDLK_BACKSPACE:
+            responder->deleteBackward();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            responder->pressReturn();
+            return true;
+        default:
+            // Printable keys arrive again as text input, composed by the input method.
+            return false;
+    }
+}
+
+bool InputRouter::textInput(const SDL_TextInputEvent& event) {
+    auto responder = ui::FirstResponder::current();
+    if (!responder || event.text[0] == '\0') {
+        return false;
+    }
+    responder->insertText(event.text);
+    return true;
+}
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "ui/Geometry.h"
+
+namespace shell {
+
+// Turns what a person does with mouse and keyboard into what a phone user does: the left button
+// becomes one finger (down, drag, up) on the key window, and typing goes to the view holding the
+// keyboard focus. Coordinates of mouse events are window points, which is what the phone's
+// screen is measured in.
+class InputRouter {
+  public:
+    // Handles one SDL event; answers whether it was input that the router used.
+    bool handle(const SDL_Event& event);
+
+    // Whether a finger is down (the left button is held after a press in the window).
+    bool isTouching() const { return touching_; }
+
+  private:
+    bool mouseButton(const SDL_MouseButtonEvent& event);
+    bool mouseMotion(const SDL_MouseMotionEvent& event);
+    bool keyDown(const SDL_KeyboardEvent& event);
+    static bool textInput(const SDL_TextInputEvent& event);
+
+    bool touching_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,108 @@
+#include "shell/Shell.h"
+
+#include <cmath>
+
+#include "foundation/RunLoop.h"
+#include "render/StatusBarPainter.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
+
+namespace shell {
+
+namespace {
+
+// A frame's wait for work when nothing happens: short enough that input feels immediate.
+constexpr double kIdleFrameSeconds = 1.0 / 60;
+
+}  // namespace
+
+std::unique_ptr<Shell> Shell::open(const ShellOptions& options, std::string& error) {
+    auto presenter = FramePresenter::open(options, error);
+    if (!presenter) {
+        return nullptr;
+    }
+    ui::Application::shared().setMainScreenSize(options.screenSize);
+    render::Renderer::installPlatformServices();
+    // Text input also brings up the input method, so CJK text can be composed.
+    SDL_StartTextInput();
+    return std::unique_ptr<Shell>(new Shell(options, std::move(presenter)));
+}
+
+Shell::Shell(const ShellOptions& options, std::unique_ptr<FramePresenter> presenter)
+    : options_(options),
+      presenter_(std::move(presenter)),
+      renderer_(options.scale),
+      frame_(static_cast<int>(std::ceil(options.screenSize.width * options.scale)),
+             static_cast<int>(std::ceil(options.screenSize.height * options.scale))) {
+    renderer_.setShowsStatusBar(options.showsStatusBar);
+}
+
+int Shell::run() {
+    while (runFrame(kIdleFrameSeconds)) {
+    }
+    return 0;
+}
+
+bool Shell::runFrame(double maxWaitSeconds) {
+    SDL_Event event;
+    while (!quit_ && SDL_PollEvent(&event)) {
+        if (!input_.handle(event) && !handleWindowEvent(event)) {
+            quit_ = true;
+        }
+    }
+    if (quit_) {
+        return false;
+    }
+    foundation::RunLoop::main().runOnce(maxWaitSeconds);
+    repaintIfNeeded();
+    return true;
+}
+
+bool Shell::handleWindowEvent(const SDL_Event& event) {
+    auto& application = ui::Application::shared();
+    if (event.type == SDL_QUIT) {
+        application.terminate();
+        return false;
+    }
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != windowId()) {
+        return true;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            application.terminate();
+            return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            application.enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            application.enterForeground();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            needsPaint_ = true;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void Shell::repaintIfNeeded() {
+    auto window = ui::Application::shared().keyWindow();
+    std::string clock =
+        options_.showsStatusBar ? render::StatusBarPainter::timeOfDay() : std::string();
+    bool changed = needsPaint_ || ui::View::displayGeneration() != paintedGeneration_ ||
+                   clock != paintedClock_;
+    if (!window || !changed) {
+        return;
+    }
+    renderer_.renderInto(*window, frame_);
+    // Read after painting: layout during the paint moves the generation too.
+    paintedGeneration_ = ui::View::displayGeneration();
+    paintedClock_ = clock;
+    paintedWindow_ = window.get();
+    needsPaint_ = false;
+    presenter_->present(frame_);
+    ++framesPainted_;
+}
+
+}  // namespace shell

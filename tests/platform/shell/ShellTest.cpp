@@ -1,0 +1,291 @@
+#include "shell/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/RunLoop.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/FirstResponder.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
+
+namespace {
+
+using ui::Color;
+using ui::Point;
+using ui::View;
+
+// Records the touches that reach it, in window coordinates.
+class TouchRecorder : public View {
+  public:
+    static std::shared_ptr<TouchRecorder> create(const ui::Rect& frame) {
+        return std::shared_ptr<TouchRecorder>(new TouchRecorder(frame));
+    }
+    std::vector<std::string> events;
+
+    void touchesBegan(const ui::Touch& t) override { record("began", t); }
+    void touchesMoved(const ui::Touch& t) override { record("moved", t); }
+    void touchesEnded(const ui::Touch& t) override { record("ended", t); }
+    void touchesCancelled(const ui::Touch& t) override { record("cancelled", t); }
+
+  private:
+    using View::View;
+    void record(const char* what, const ui::Touch& t) {
+        events.push_back(std::string(what) + " " +
+                         std::to_string(static_cast<int>(t.windowLocation.x)) + "," +
+                         std::to_string(static_cast<int>(t.windowLocation.y)));
+    }
+};
+
+// Records what the keyboard sends to the focus holder.
+class KeyRecorder : public View, public ui::Responder {
+  public:
+    static std::shared_ptr<KeyRecorder> create() {
+        return std::shared_ptr<KeyRecorder>(new KeyRecorder());
+    }
+    std::vector<std::string> calls;
+
+    bool becomeFirstResponder() override {
+        return ui::FirstResponder::take(std::static_pointer_cast<KeyRecorder>(shared_from_this()));
+    }
+    bool resignFirstResponder() override {
+        ui::FirstResponder::release(*this);
+        return true;
+    }
+    void forceResignFirstResponder() override { ui::FirstResponder::release(*this); }
+    bool isFirstResponder() const override { return ui::FirstResponder::current().get() == this; }
+    void insertText(const std::string& utf8) override { calls.push_back("insert " + utf8); }
+    void deleteBackward() override { calls.push_back("delete"); }
+    void pressReturn() override { calls.push_back("return"); }
+
+  private:
+    KeyRecorder() : View({0, 0, 10, 10}) {}
+};
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        foundation::RunLoop::main().reset();
+        foundation::RunLoop::main().useVirtualClock();
+        ui::Application::shared().reset();
+        ui::FirstResponder::reset();
+        window->setBackgroundColor(Color::white());
+        window->makeKeyAndVisible();
+        ShellOptions options;
+        options.showsStatusBar = false;
+        shell = open(options);
+        ASSERT_NE(shell, nullptr);
+    }
+
+    void TearDown() override {
+        shell.reset();
+        ui::FirstResponder::reset();
+        ui::Application::shared().reset();
+        foundation::RunLoop::main().reset();
+    }
+
+    using ShellOptions = shell::ShellOptions;
+
+    static std::unique_ptr<shell::Shell> open(const ShellOptions& options) {
+        std::string error;
+        auto opened = shell::Shell::open(options, error);
+        EXPECT_NE(opened, nullptr) << error;
+        return opened;
+    }
+
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        if (type == SDL_MOUSEMOTION) {
+            event.motion =
+                SDL_MouseMotionEvent{type, 0, shell->windowId(), 0, SDL_BUTTON_LMASK, x, y, 0, 0};
+        } else {
+            Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button = SDL_MouseButtonEvent{
+                type, 0, shell->windowId(), 0, SDL_BUTTON_LEFT, state, 1, 0, x, y};
+        }
+        push(event);
+    }
+
+    void click(int x, int y) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        pushMouse(SDL_MOUSEBUTTONUP, x, y);
+    }
+
+    void pushText(const char* text) {
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        event.text.windowID = shell->windowId();
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        push(event);
+    }
+
+    void pushKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.key.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.windowID = shell->windowId();
+        event.key.keysym.sym = key;
+        push(event);
+    }
+
+    std::shared_ptr<ui::Window> window = ui::Window::create({0, 0, 320, 568});
+    std::unique_ptr<shell::Shell> shell;
+};
+
+TEST_F(ShellTest, PaintsTheKeyWindowAtTwiceThePhoneSize) {
+    auto bar = View::create({0, 0, 320, 64});
+    bar->setBackgroundColor(Color::hex(0x35B05A));
+    window->addSubview(bar);
+    ASSERT_TRUE(shell->runFrame(0));
+    const render::Bitmap& frame = shell->lastFrame();
+    EXPECT_EQ(frame.width(), 640);
+    EXPECT_EQ(frame.height(), 1136);
+    EXPECT_EQ(frame.pixel(100, 100), (render::Pixel{0x35, 0xB0, 0x5A, 255}));
+    EXPECT_EQ(frame.pixel(100, 200), (render::Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(ui::Application::shared().mainScreenBounds().size, (ui::Size{320, 568}));
+}
+
+TEST_F(ShellTest, RepaintsOnlyWhenSomethingVisibleChanged) {
+    ASSERT_TRUE(shell->runFrame(0));
+    ASSERT_EQ(shell->framesPainted(), 1u);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(shell->framesPainted(), 1u);
+    window->setBackgroundColor(Color::black());
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(shell->framesPainted(), 2u);
+    EXPECT_EQ(shell->lastFrame().pixel(10, 10), (render::Pixel{0, 0, 0, 255}));
+    // A different key window is painted even if nothing in it changed since it was made.
+    auto other = ui::Window::create({0, 0, 320, 568});
+    ASSERT_TRUE(shell->runFrame(0));
+    other->makeKeyAndVisible();
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(shell->framesPainted(), 3u);
+}
+
+TEST_F(ShellTest, RunsPostedWorkAndDueTimersEachFrame) {
+    int ran = 0;
+    foundation::RunLoop::main().post([&] { ++ran; });
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(ShellTest, ClickOnAButtonFiresItsAction) {
+    auto button = ui::Button::create(ui::ButtonType::Custom, {20, 200, 280, 50});
+    button->setTitle("登录");
+    window->addSubview(button);
+    int taps = 0;
+    button->addTarget(ui::ControlEvent::TouchUpInside, [&](ui::Control&) { ++taps; });
+    click(160, 225);
+    click(160, 400);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ShellTest, TheViewPressedGetsTheWholeDragWhereverItGoes) {
+    auto recorder = TouchRecorder::create({0, 100, 100, 100});
+    window->addSubview(recorder);
+    pushMouse(SDL_MOUSEMOTION, 50, 150);  // hovering is no touch
+    pushMouse(SDL_MOUSEBUTTONDOWN, 50, 150);
+    pushMouse(SDL_MOUSEMOTION, 60, 170);
+    pushMouse(SDL_MOUSEMOTION, 200, 400);
+    pushMouse(SDL_MOUSEBUTTONUP, 200, 400);
+    pushMouse(SDL_MOUSEMOTION, 50, 150);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"began 50,150", "moved 60,170",
+                                                          "moved 200,400", "ended 200,400"}));
+}
+
+TEST_F(ShellTest, KeyboardGoesToTheFocusHolderOnly) {
+    auto recorder = KeyRecorder::create();
+    window->addSubview(recorder);
+    pushText("a");  // nobody has the focus yet
+    ASSERT_TRUE(shell->runFrame(0));
+    ASSERT_TRUE(recorder->becomeFirstResponder());
+    pushText("北京");
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_RETURN);
+    pushKey(SDLK_KP_ENTER);
+    pushKey(SDLK_a);  // letters come as text input, not as key presses
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"insert 北京", "delete", "return", "return"}));
+}
+
+TEST_F(ShellTest, TypingFillsTheTappedTextField) {
+    auto field = ui::TextField::create({20, 100, 280, 50});
+    window->addSubview(field);
+    click(100, 125);
+    pushText("上车");
+    pushText("地点x");
+    pushKey(SDLK_BACKSPACE);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(field->text(), "上车地点");
+}
+
+TEST_F(ShellTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event close{};
+    close.window.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = shell->windowId();
+    push(close);
+    EXPECT_FALSE(shell->runFrame(0));
+    EXPECT_FALSE(shell->runFrame(0));
+}
+
+TEST_F(ShellTest, QuitEventEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_EQ(shell->run(), 0);
+}
+
+TEST(ShellOptionsTest, OtherPhoneSizesOpenTheirOwnScreen) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = ui::Window::create({0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    shell::ShellOptions options;
+    options.screenSize = *shell::ShellOptions::parseScreenSize("375x667");
+    options.showsStatusBar = false;
+    std::string error;
+    auto opened = shell::Shell::open(options, error);
+    ASSERT_NE(opened, nullptr) << error;
+    ASSERT_TRUE(opened->runFrame(0));
+    EXPECT_EQ(opened->lastFrame().width(), 750);
+    EXPECT_EQ(opened->lastFrame().height(), 1334);
+    EXPECT_EQ(ui::Application::shared().mainScreenBounds().size, (ui::Size{375, 667}));
+    opened.reset();
+    ui::Application::shared().reset();
+}
+
+TEST(ShellOptionsTest, ScreenSizesAreThePhonesOnly) {
+    struct Case {
+        const char* text;
+        std::optional<ui::Size> expected;
+    };
+    const Case cases[] = {
+        {"320x568", ui::Size{320, 568}},
+        {"320x480", ui::Size{320, 480}},
+        {"375x667", ui::Size{375, 667}},
+        {"414x736", ui::Size{414, 736}},
+        {"100x100", std::nullopt},
+        {"320", std::nullopt},
+        {"x568", std::nullopt},
+        {"320x568x2", std::nullopt},
+        {"", std::nullopt},
+        {"-320x568", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shell::ShellOptions::parseScreenSize(c.text), c.expected) << c.text;
+    }
+}
+
+}  // namespace
