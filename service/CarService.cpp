@@ -1,0 +1,47 @@
+#include "service/CarService.h"
+
+#include "service/AvatarStore.h"
+#include "service/EnterpriseAccountRoutes.h"
+#include "service/PersonalAccountRoutes.h"
+#include "service/PersonalSummaryRoutes.h"
+#include "service/RegistrationRoutes.h"
+#include "service/SessionRoutes.h"
+#include "service/TestHookRoutes.h"
+
+namespace service {
+
+CarService::CarService(nlohmann::json demoData, Config config)
+    : config_(config),
+      state_(std::move(demoData), config.smsCode),
+      router_(apiServer_, log_, state_.mutex()),
+      webPages_(webServer_, state_, log_),
+      apiListener_(apiServer_),
+      webListener_(webServer_) {
+    routeGroups_.push_back(std::make_unique<SessionRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<EnterpriseAccountRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<PersonalAccountRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<PersonalSummaryRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<RegistrationRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
+    for (auto& group : routeGroups_) {
+        group->addTo(router_);
+    }
+    router_.files(AvatarStore::kFolder, "image/jpeg",
+                  [this](const std::string& path) { return state_.avatars().image(path); });
+}
+
+CarService::~CarService() {
+    stop();
+}
+
+void CarService::start() {
+    apiPort_ = apiListener_.start(config_.apiPort);
+    webPort_ = webListener_.start(config_.webPort);
+}
+
+void CarService::stop() {
+    apiListener_.stop();
+    webListener_.stop();
+}
+
+}  // namespace service

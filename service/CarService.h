@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "service/ApiRouter.h"
+#include "service/LoopbackListener.h"
+#include "service/RequestLog.h"
+#include "service/RouteGroup.h"
+#include "service/ServiceState.h"
+#include "service/WebPages.h"
+
+namespace service {
+
+// The local stand-in of the car service: the JSON API (port 8094 by default) and the web pages
+// (port 8093), both on 127.0.0.1 only, over demo data kept in memory for the life of the object.
+class CarService {
+  public:
+    static constexpr int kDefaultApiPort = 8094;
+    static constexpr int kDefaultWebPort = 8093;
+
+    struct Config {
+        // 0 lets the system pick a free port (for tests); `apiPort()` tells which.
+        int apiPort = kDefaultApiPort;
+        int webPort = kDefaultWebPort;
+        // Every SMS code, when set; otherwise random six-digit codes.
+        std::optional<int> smsCode;
+    };
+
+    // `demoData` is a prepared document (DemoData::load).
+    CarService(nlohmann::json demoData, Config config);
+    ~CarService();
+    CarService(const CarService&) = delete;
+    CarService& operator=(const CarService&) = delete;
+
+    // Binds both ports and serves; throws std::runtime_error when a port cannot be bound.
+    void start();
+    // Stops serving; requests under way are answered first.
+    void stop();
+
+    int apiPort() const { return apiPort_; }
+    int webPort() const { return webPort_; }
+
+  private:
+    Config config_;
+    ServiceState state_;
+    RequestLog log_;
+    httplib::Server apiServer_;
+    httplib::Server webServer_;
+    ApiRouter router_;
+    WebPages webPages_;
+    std::vector<std::unique_ptr<RouteGroup>> routeGroups_;
+    LoopbackListener apiListener_;
+    LoopbackListener webListener_;
+    int apiPort_ = 0;
+    int webPort_ = 0;
+};
+
+}  // namespace service

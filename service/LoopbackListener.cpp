@@ -1,0 +1,40 @@
+#include "service/LoopbackListener.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace service {
+
+int LoopbackListener::start(int port) {
+    int bound = -1;
+    if (port == 0) {
+        bound = server_.bind_to_any_port(kHost);
+    } else if (server_.bind_to_port(kHost, port)) {
+        bound = port;
+    }
+    if (bound <= 0) {
+        throw std::runtime_error(std::string("cannot listen on ") + kHost + ":" +
+                                 std::to_string(port));
+    }
+    finished_ = false;
+    thread_ = std::thread([this] {
+        server_.listen_after_bind();
+        finished_ = true;
+    });
+    // httplib's stop() only reaches a server that has begun its accept loop. Waiting for that
+    // here (a matter of microseconds) means a stop right after start is never lost.
+    while (!server_.is_running() && !finished_) {
+        std::this_thread::yield();
+    }
+    return bound;
+}
+
+void LoopbackListener::stop() {
+    if (!thread_.joinable()) {
+        return;
+    }
+    server_.stop();
+    thread_.join();
+}
+
+}  // namespace service

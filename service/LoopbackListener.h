@@ -1,0 +1,32 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+#include <httplib.h>
+
+namespace service {
+
+// Serves one httplib server on 127.0.0.1 on a thread of its own, from `start` until `stop`.
+class LoopbackListener {
+  public:
+    static constexpr const char* kHost = "127.0.0.1";
+
+    explicit LoopbackListener(httplib::Server& server) : server_(server) {}
+    ~LoopbackListener() { stop(); }
+    LoopbackListener(const LoopbackListener&) = delete;
+    LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+    // Binds the port (0: a free port that the system picks) and starts serving; answers the
+    // bound port. Throws std::runtime_error when the port cannot be bound.
+    int start(int port);
+    // Stops serving and waits for the thread; does nothing when not serving.
+    void stop();
+
+  private:
+    httplib::Server& server_;
+    std::thread thread_;
+    std::atomic<bool> finished_{false};
+};
+
+}  // namespace service

@@ -1,0 +1,69 @@
+#include "service/RequestParams.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "service/Refusal.h"
+
+namespace service {
+
+const std::string& RequestParams::text(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        throw Refusal("缺少参数：" + key);
+    }
+    return found->second;
+}
+
+std::optional<std::string> RequestParams::optionalText(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+long long RequestParams::integer(const std::string& key) const {
+    auto value = parseInteger(text(key));
+    if (!value) {
+        throw Refusal("参数格式不正确：" + key);
+    }
+    return *value;
+}
+
+long long RequestParams::integerInRange(const std::string& key, long long min,
+                                        long long max) const {
+    long long value = integer(key);
+    if (value < min || value > max) {
+        throw Refusal("参数超出范围：" + key);
+    }
+    return value;
+}
+
+std::optional<long long> RequestParams::parseInteger(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<long long>> RequestParams::parseIntegerList(const std::string& text,
+                                                                      char separator) {
+    std::vector<long long> numbers;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find(separator, start), text.size());
+        auto number = parseInteger(text.substr(start, end - start));
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+        start = end + 1;
+    }
+    return numbers;
+}
+
+}  // namespace service

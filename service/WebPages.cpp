@@ -1,0 +1,122 @@
+#include "service/WebPages.h"
+
+namespace service {
+
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+
+constexpr long long kEnterprisePlatform = 1;
+constexpr long long kPersonalPlatform = 2;
+
+const char* const kAgreement =
+    "<p>一、充值金额存入您的个人账户余额，仅可用于支付本平台的用车费用。</p>"
+    "<p>二、充值赠送的金额以充值时页面公布的规则为准，赠送金额不可提现。</p>"
+    "<p>三、账户余额不计利息，不可转让；如需退款，请联系客服办理。</p>"
+    "<p>四、您点击“充值”即表示已阅读并同意本协议。</p>";
+
+}  // namespace
+
+WebPages::WebPages(httplib::Server& server, ServiceState& state, RequestLog& log)
+    : state_(state), log_(log) {
+    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        receive(request, response);
+    });
+}
+
+void WebPages::receive(const httplib::Request& request, httplib::Response& response) {
+    RequestParams::Values values;
+    for (const auto& [key, value] : request.params) {
+        values.emplace(key, value);
+    }
+    RequestParams params(std::move(values));
+    std::string path = request.path.empty() ? std::string() : request.path.substr(1);
+    log_.record("web", "GET", path, params.values());
+    if (path == "BillingRule/BillingRule/" || path == "BillingRule/BillingRule") {
+        billingRule(params, response);
+    } else if (path == "RechargeAgreement.html") {
+        sendPage(response, kOk, "充值协议", kAgreement);
+    } else {
+        sendPage(response, kNotFound, "页面不存在", "<p>页面不存在：" + escaped(path) + "</p>");
+    }
+}
+
+void WebPages::billingRule(const RequestParams& params, httplib::Response& response) {
+    auto cityId = RequestParams::parseInteger(params.optionalText("id").value_or(""));
+    auto platform =
+        RequestParams::parseInteger(params.optionalText("usePlatFormType").value_or(""));
+    if (!cityId || !platform ||
+        (*platform != kEnterprisePlatform && *platform != kPersonalPlatform)) {
+        sendPage(response, kBadRequest, "计费规则", "<p>参数错误</p>");
+        return;
+    }
+    std::scoped_lock lock(state_.mutex());
+    nlohmann::json* city = state_.table("cities").find("CT_ID", *cityId);
+    if (city == nullptr) {
+        sendPage(response, kNotFound, "计费规则", "<p>该城市暂未开通服务</p>");
+        return;
+    }
+    std::string cityName = escaped(RecordTable::textOf(RecordTable::valueOr(*city, "CT_NAME", "")));
+    std::string edition = *platform == kEnterprisePlatform ? "企业用户" : "个人用户";
+    sendPage(response, kOk, "计费规则",
+             "<h2>" + cityName + " · " + edition +
+                 "</h2>"
+                 "<table><tr><th>车型</th><th>起步价(元)</th><th>里程费(元/公里)</th>"
+                 "<th>时长费(元/分钟)</th><th>返空费(元/公里)</th></tr>" +
+                 levelRows(*cityId) + "</table>");
+}
+
+std::string WebPages::levelRows(const nlohmann::json& cityId) {
+    std::string rows;
+    for (const auto& level : state_.table("vehicleLevels").rows()) {
+        if (RecordTable::valueOr(level, "CT_ID", nullptr) != cityId) {
+            continue;
+        }
+        rows += "<tr>";
+        for (const char* key :
+             {"VL_NAME", "CRD_BASEPRICE", "CR_MILEAGEPRICE", "CR_TIMEPRICE", "CR_IDLERUNFEE"}) {
+            rows += "<td>" + escaped(RecordTable::textOf(RecordTable::valueOr(level, key, ""))) +
+                    "</td>";
+        }
+        rows += "</tr>";
+    }
+    return rows;
+}
+
+void WebPages::sendPage(httplib::Response& response, int status, const std::string& title,
+                        const std::string& body) {
+    response.status = status;
+    response.set_content(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width\"><title>" +
+            title + "</title></head><body><h1>" + title + "</h1>" + body + "</body></html>",
+        "text/html; charset=utf-8");
+}
+
+std::string WebPages::escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace service

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include <httplib.h>
+
+#include "service/RequestLog.h"
+#include "service/RequestParams.h"
+#include "service/ServiceState.h"
+
+namespace service {
+
+// The service's web server (port 8093 by default), whose pages the app shows in web views:
+//
+//   GET BillingRule/BillingRule/?id=CITY&usePlatFormType=1|2   the billing rules of a city's
+//                                                              vehicle levels (1 enterprise,
+//                                                              2 personal)
+//   GET RechargeAgreement.html                                 the recharge agreement
+//
+// Requests are written to the request log as server "web". A page that cannot be shown answers
+// an HTML page that says why, with an HTTP error status.
+class WebPages {
+  public:
+    WebPages(httplib::Server& server, ServiceState& state, RequestLog& log);
+    WebPages(const WebPages&) = delete;
+    WebPages& operator=(const WebPages&) = delete;
+
+  private:
+    void receive(const httplib::Request& request, httplib::Response& response);
+    void billingRule(const RequestParams& params, httplib::Response& response);
+    std::string levelRows(const nlohmann::json& cityId);
+
+    static void sendPage(httplib::Response& response, int status, const std::string& title,
+                         const std::string& body);
+    static std::string escaped(const std::string& text);
+
+    ServiceState& state_;
+    RequestLog& log_;
+};
+
+}  // namespace service
