@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Window.h"
+
+namespace bench {
+
+// A representative phone screen built from platform controls alone: a green navigation bar with
+// a back button and a title, a logo, ten rows of CJK and Latin labels, a text field and two
+// buttons. Heavy enough to stand for the application's form screens.
+std::shared_ptr<ui::Window> makeFormScreen();
+
+}  // namespace bench
