@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/FirstResponder.h"
+#include "ui/ScrollView.h"
 #include "ui/Window.h"
 
 namespace shell {
@@ -21,6 +22,8 @@ bool InputRouter::handle(const SDL_Event& event) {
             return mouseButton(event.button);
         case SDL_MOUSEMOTION:
             return mouseMotion(event.motion);
+        case SDL_MOUSEWHEEL:
+            return mouseWheel(event.wheel);
         case SDL_KEYDOWN:
             return keyDown(event.key);
         case SDL_TEXTINPUT:
@@ -53,6 +56,19 @@ bool InputRouter::mouseMotion(const SDL_MouseMotionEvent& event) {
         return false;
     }
     window->touchMove(pointOf(event.x, event.y));
+    return true;
+}
+
+bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
+    auto window = ui::Application::shared().keyWindow();
+    auto hit = window ? window->hitTest(pointOf(event.mouseX, event.mouseY)) : nullptr;
+    auto scrollView = hit ? ui::ScrollView::enclosing(*hit) : nullptr;
+    if (!scrollView) {
+        return false;
+    }
+    // Turning the wheel away from oneself shows what lies above, as on a phone pulled down.
+    double flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    scrollView->scrollBy(flip * event.preciseX * kWheelStep, -flip * event.preciseY * kWheelStep);
     return true;
 }
 

@@ -7,11 +7,14 @@
 namespace shell {
 
 // Turns what a person does with mouse and keyboard into what a phone user does: the left button
-// becomes one finger (down, drag, up) on the key window, and typing goes to the view holding the
-// keyboard focus. Coordinates of mouse events are window points, which is what the phone's
-// screen is measured in.
+// becomes one finger (down, drag, up) on the key window, the wheel scrolls the scroll view under
+// the pointer, and typing goes to the view holding the keyboard focus. Coordinates of mouse events
+// are window points, which is what the phone's screen is measured in.
 class InputRouter {
   public:
+    // How far one notch of the wheel moves the content, in points.
+    static constexpr double kWheelStep = 40;
+
     // Handles one SDL event; answers whether it was input that the router used.
     bool handle(const SDL_Event& event);
 
@@ -21,6 +24,7 @@ class InputRouter {
   private:
     bool mouseButton(const SDL_MouseButtonEvent& event);
     bool mouseMotion(const SDL_MouseMotionEvent& event);
+    static bool mouseWheel(const SDL_MouseWheelEvent& event);
     bool keyDown(const SDL_KeyboardEvent& event);
     static bool textInput(const SDL_TextInputEvent& event);
 

@@ -11,6 +11,7 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/FirstResponder.h"
+#include "ui/ScrollView.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
@@ -201,6 +202,36 @@ TEST_F(ShellTest, TheViewPressedGetsTheWholeDragWhereverItGoes) {
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"began 50,150", "moved 60,170",
                                                           "moved 200,400", "ended 200,400"}));
+}
+
+TEST_F(ShellTest, WheelAndDragScrollTheScrollViewUnderThePointer) {
+    auto scroller = ui::ScrollView::create({0, 64, 320, 404});
+    scroller->setContentSize({320, 2000});
+    scroller->addSubview(View::create({0, 0, 320, 2000}));
+    window->addSubview(scroller);
+    auto wheel = [&](int x, int y, float notches) {
+        SDL_Event event{};
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = shell->windowId();
+        event.wheel.y = static_cast<Sint32>(notches);
+        event.wheel.preciseY = notches;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = y;
+        push(event);
+        ASSERT_TRUE(shell->runFrame(0));
+    };
+    wheel(160, 300, -2);  // towards the person: further down the content
+    EXPECT_EQ(scroller->contentOffset().y, 2 * shell::InputRouter::kWheelStep);
+    wheel(160, 300, 1);
+    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep);
+    wheel(160, 520, -5);  // below the scroll view
+    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 160, 400);
+    pushMouse(SDL_MOUSEMOTION, 160, 350);
+    pushMouse(SDL_MOUSEMOTION, 160, 300);
+    pushMouse(SDL_MOUSEBUTTONUP, 160, 300);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep + 100);
 }
 
 TEST_F(ShellTest, KeyboardGoesToTheFocusHolderOnly) {
