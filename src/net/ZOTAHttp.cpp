@@ -1,0 +1,122 @@
+#include "net/ZOTAHttp.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "http/FormEncoding.h"
+#include "http/HttpClient.h"
+#include "http/Request.h"
+
+namespace net {
+
+namespace {
+
+constexpr const char* kCompiledBaseURL = "http://127.0.0.1:8094/";
+constexpr std::array<std::string_view, 4> kAcceptedContentTypes = {"application/json", "text/json",
+                                                                   "text/javascript", "text/html"};
+
+// Each value travels as its text: a text as it is, a number in its decimal form.
+http::Parameters wireParameters(const Parameters& parameters) {
+    http::Parameters wire;
+    if (!parameters.is_object()) {
+        return wire;
+    }
+    for (const auto& [key, value] : parameters.items()) {
+        wire.emplace_back(key, foundation::Text::describe(nlohmann::json(value)));
+    }
+    return wire;
+}
+
+// The failure an answer stands for, or none when the answer is accepted.
+std::optional<http::Error> judge(const http::Response& response) {
+    if (!response.hasSuccessStatus()) {
+        return http::Error::badStatus(response.status);
+    }
+    if (response.body.empty()) {
+        return std::nullopt;
+    }
+    std::string type = response.contentType();
+    for (auto accepted : kAcceptedContentTypes) {
+        if (type == accepted) {
+            return std::nullopt;
+        }
+    }
+    return http::Error::unacceptableContentType(type, response.status);
+}
+
+// The body as a JSON array or dictionary, or none.
+std::optional<Json> parseContainer(const std::string& body) {
+    Json parsed = Json::parse(body, nullptr, false);
+    if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+http::Error notJson() {
+    return http::Error(http::ErrorCode::BadServerResponse,
+                       "The data couldn't be read because it isn't in the correct format.");
+}
+
+void send(http::Request request, std::function<void(http::Result)> completion) {
+    request.timeoutSeconds = ZOTAHttp::kTimeoutSeconds;
+    http::HttpClient().send(std::move(request), std::move(completion));
+}
+
+}  // namespace
+
+std::string ZOTAHttp::baseURL() {
+    const char* configured = std::getenv("ONDREL_SERVICE_URL");
+    return configured && *configured ? configured : kCompiledBaseURL;
+}
+
+void ZOTAHttp::GET_parameters_success_failure(const std::string& path, const Parameters& parameters,
+                                              Success success, Failure failure) {
+    auto request = http::Request::get(baseURL() + path, wireParameters(parameters));
+    send(std::move(request),
+         [success = std::move(success), failure = std::move(failure)](http::Result result) {
+             std::optional<http::Error> error =
+                 result.error() ? std::optional(*result.error()) : judge(*result.response());
+             std::optional<Json> answer;
+             if (!error && !result.response()->body.empty()) {
+                 answer = parseContainer(result.response()->body);
+                 if (!answer) {
+                     error = notJson();
+                 }
+             }
+             if (error) {
+                 if (failure) {
+                     failure(*error);
+                 }
+             } else if (success) {
+                 success(answer);
+             }
+         });
+}
+
+void ZOTAHttp::POST_parameters_success_failure(const std::string& path,
+                                               const Parameters& parameters, Success success,
+                                               Failure failure) {
+    auto request = http::Request::postForm(baseURL() + path, wireParameters(parameters));
+    send(std::move(request),
+         [success = std::move(success), failure = std::move(failure)](http::Result result) {
+             std::optional<http::Error> error =
+                 result.error() ? std::optional(*result.error()) : judge(*result.response());
+             if (error) {
+                 if (failure) {
+                     failure(*error);
+                 }
+                 foundation::Log::write("Error: " + error->description());
+                 return;
+             }
+             // Without a success handler the body is not even parsed.
+             if (success) {
+                 success(parseContainer(result.response()->body));
+             }
+         });
+}
+
+}  // namespace net

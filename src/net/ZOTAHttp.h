@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "http/Error.h"
+
+namespace net {
+
+// A parsed answer of the service.
+using Json = nlohmann::json;
+// The parameters of a request, in the order the caller wrote them. Values are texts or numbers;
+// each travels as its text.
+using Parameters = nlohmann::ordered_json;
+
+// The application's one way to the car service: GET and POST to the base URL plus a relative
+// path, with JSON answers. Every call is independent and returns at once; exactly one of the
+// handlers runs later, on the main thread (an absent handler is simply not called).
+class ZOTAHttp {
+  public:
+    // The parsed answer, or none when there is nothing to hand over (an empty body; for POST also
+    // a body that is not JSON).
+    using Success = std::function<void(const std::optional<Json>& answer)>;
+    using Failure = std::function<void(const http::Error& error)>;
+
+    static constexpr double kTimeoutSeconds = 180.0;
+
+    ZOTAHttp() = delete;
+
+    // Parameters go into the URL's query. An answer that is not JSON is a failure.
+    static void GET_parameters_success_failure(const std::string& path,
+                                               const Parameters& parameters, Success success,
+                                               Failure failure);
+    // Parameters go into a form-encoded body. An answer that is not JSON reaches the success
+    // handler as nothing; failures are also logged as "Error: <description>".
+    static void POST_parameters_success_failure(const std::string& path,
+                                                const Parameters& parameters, Success success,
+                                                Failure failure);
+
+    // "http://<host>:8094/": compiled in, and ONDREL_SERVICE_URL overrides it at run time.
+    static std::string baseURL();
+};
+
+}  // namespace net
