@@ -34,11 +34,17 @@ PangoContext* sharedContext() {
     return context.get();
 }
 
+constexpr double kSmallestFont = 1;
+
 PangoFontDescription* makeFontDescription(const ui::Font& font) {
     PangoFontDescription* description =
         pango_font_description_from_string(TextLayout::kFontFamilies);
-    // Absolute sizes are in user-space units, which are points here, whatever the DPI.
-    pango_font_description_set_absolute_size(description, font.pointSize * PANGO_SCALE);
+    // Absolute sizes are in user-space units, which are points here, whatever the DPI. A size
+    // that is not a positive number falls back to the smallest legible one instead of upsetting
+    // Pango.
+    double size =
+        std::isfinite(font.pointSize) && font.pointSize > 0 ? font.pointSize : kSmallestFont;
+    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
     pango_font_description_set_weight(description,
                                       font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     return description;

@@ -15,7 +15,7 @@ namespace render {
 //
 // Layouts are made in points on a context with unhinted metrics: the same layout painted at scale
 // 1 or 2 puts every glyph at the same place, which is what lets the measurer work without a
-// surface.
+// surface. Main thread only: the layouts share one Pango context.
 class TextLayout {
   public:
     // The family list asked of fontconfig: the CJK face first, then whatever "Sans" is.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -51,6 +52,16 @@ TEST(TextLayoutTest, MeasuresOneLineOfCjkAsAboutOneEmPerCharacter) {
 TEST(TextLayoutTest, EmptyTextHasNoSize) {
     EXPECT_EQ(TextLayout("", style(1), 100).size(), ui::Size{});
     EXPECT_EQ(TextLayout("", style(1), 100).lineCount(), 0);
+}
+
+TEST(TextLayoutTest, FontSizesThatAreNotPositiveStillGiveASmallLayout) {
+    for (double size : {0.0, -12.0, std::nan("")}) {
+        TextStyle s = style(1);
+        s.font.pointSize = size;
+        ui::Size laidOut = TextLayout("上车", s, 100).size();
+        EXPECT_GT(laidOut.width, 0) << size;
+        EXPECT_LT(laidOut.height, 5) << size;
+    }
 }
 
 TEST(TextLayoutTest, BrokenUtf8StillLaysOutTheValidPart) {
