@@ -1,0 +1,175 @@
+#include "ui/ViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "ControllerTestSupport.h"
+#include "foundation/LogCapture.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
+#include "ui/SideMenuController.h"
+
+namespace {
+
+using ui::NavigationController;
+using ui::Rect;
+using ui::SideMenuController;
+using ui::ViewController;
+using uitest_support::EventLog;
+
+using ViewControllerTest = uitest_support::ScreenTest;
+
+TEST_F(ViewControllerTest, TheViewLoadsOnceOnFirstAccessAtScreenSize) {
+    auto a = screen("A");
+    EXPECT_FALSE(a->isViewLoaded());
+    const auto& first = a->view();
+    const auto& second = a->view();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(a->loadCount(), 1);
+    EXPECT_EQ(first->frame(), (Rect{0, 0, 320, 568}));
+    EXPECT_TRUE(first->backgroundColor().isClear());
+}
+
+// A screen whose view is a label of its own making.
+class LabelScreen : public ViewController {
+  protected:
+    void loadView() override { setView(ui::Label::create("hello")); }
+};
+
+TEST_F(ViewControllerTest, LoadViewMayProvideItsOwnView) {
+    auto screen = ViewController::make<LabelScreen>();
+    EXPECT_EQ(screen->view()->visibleText(), "hello");
+}
+
+TEST_F(ViewControllerTest, TheTitleNamesTheNavigationItem) {
+    auto a = screen("A");
+    a->setTitle("个人信息");
+    EXPECT_EQ(a->navigationItem()->title(), "个人信息");
+    a->navigationItem()->setTitle("other");
+    EXPECT_EQ(a->title(), "个人信息") << "the item's title is its own";
+}
+
+TEST_F(ViewControllerTest, ReplacingTheWindowRootSwapsScreensAndReleasesTheOldTree) {
+    auto a = screen("A");
+    window_->setRootViewController(a);
+    EXPECT_EQ(takeLog(), (EventLog{"A.load", "A.willAppear", "A.didAppear"}));
+
+    auto b = screen("B");
+    std::weak_ptr<ViewController> oldRoot = a;
+    std::weak_ptr<ui::View> oldView = a->view();
+    a.reset();
+    window_->setRootViewController(b);
+    EXPECT_EQ(takeLog(), (EventLog{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear",
+                                   "B.didAppear"}));
+    EXPECT_TRUE(oldRoot.expired());
+    EXPECT_TRUE(oldView.expired());
+    EXPECT_EQ(b->view()->superview(), window_);
+    EXPECT_EQ(window_->subviews().back(), window_->overlayLayer()) << "overlays stay on top";
+}
+
+TEST_F(ViewControllerTest, AWholeSessionTreeIsReleasedWhenTheRootGoes) {
+    auto home = screen("home");
+    std::weak_ptr<ViewController> weakHome = home;
+    auto nav = NavigationController::create(std::move(home));
+    nav->push(screen("detail"), false);
+    window_->setRootViewController(SideMenuController::create(std::move(nav), screen("menu")));
+    takeLog();
+    window_->setRootViewController(screen("login"));
+    EXPECT_EQ(takeLog(), (EventLog{"login.load", "detail.willDisappear", "login.willAppear",
+                                   "detail.didDisappear", "login.didAppear"}));
+    EXPECT_TRUE(weakHome.expired());
+}
+
+TEST_F(ViewControllerTest, ARootHeldElsewhereSurvivesTheSwap) {
+    auto a = screen("A");
+    window_->setRootViewController(a);
+    window_->setRootViewController(screen("B"));
+    takeLog();
+    window_->setRootViewController(a);
+    EXPECT_EQ(a->loadCount(), 1);
+    EXPECT_EQ(takeLog(),
+              (EventLog{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
+}
+
+TEST_F(ViewControllerTest, ContainersAreFoundFromAnyScreenInside) {
+    auto inner = screen("inner");
+    auto nav = NavigationController::create(inner);
+    auto side = SideMenuController::create(nav, screen("menu"));
+    EXPECT_EQ(inner->navigationController(), nav);
+    EXPECT_EQ(inner->sideMenuController(), side);
+    EXPECT_EQ(nav->navigationController(), nullptr) << "a container is not its own ancestor";
+    EXPECT_EQ(side->leftMenuViewController()->sideMenuController(), side);
+}
+
+class PresentationTest : public uitest_support::ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        a_ = screen("A");
+        nav_ = NavigationController::create(a_);
+        window_->setRootViewController(nav_);
+        takeLog();
+    }
+
+    std::shared_ptr<uitest_support::RecordingViewController> a_;
+    std::shared_ptr<NavigationController> nav_;
+};
+
+TEST_F(PresentationTest, APresentedScreenCoversTheWindowUntilDismissed) {
+    auto modal = screen("M");
+    bool presented = false;
+    a_->presentViewController(modal, true, [&] { presented = true; });
+    EXPECT_TRUE(presented);
+    EXPECT_EQ(takeLog(), (EventLog{"M.load", "A.willDisappear", "M.willAppear", "A.didDisappear",
+                                   "M.didAppear"}));
+    EXPECT_EQ(nav_->presentedViewController(), modal);
+    EXPECT_EQ(modal->presentingViewController(), nav_) << "the outermost container presents";
+    EXPECT_EQ(modal->view()->superview(), window_);
+    EXPECT_EQ(modal->view()->frame(), window_->bounds());
+    EXPECT_EQ(nav_->view()->superview(), nullptr);
+
+    bool dismissed = false;
+    modal->dismissViewController(true, [&] { dismissed = true; });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(takeLog(),
+              (EventLog{"M.willDisappear", "A.willAppear", "M.didDisappear", "A.didAppear"}));
+    EXPECT_EQ(nav_->presentedViewController(), nullptr);
+    EXPECT_EQ(modal->presentingViewController(), nullptr);
+    EXPECT_EQ(nav_->view()->superview(), window_);
+    EXPECT_EQ(window_->subviews().back(), window_->overlayLayer());
+}
+
+TEST_F(PresentationTest, DismissingFromBelowTakesTheWholeChainAway) {
+    auto first = screen("M1");
+    auto second = screen("M2");
+    a_->presentViewController(first, false);
+    first->presentViewController(second, false);
+    takeLog();
+    a_->dismissViewController(false);
+    EXPECT_EQ(takeLog(),
+              (EventLog{"M2.willDisappear", "A.willAppear", "M2.didDisappear", "A.didAppear"}));
+    EXPECT_EQ(second->view()->superview(), nullptr);
+    EXPECT_EQ(nav_->view()->superview(), window_);
+}
+
+TEST_F(PresentationTest, PresentingTwiceOrFromOffTheWindowIsRefused) {
+    foundation::LogCapture capture;
+    a_->presentViewController(screen("M1"), false);
+    takeLog();
+    bool ran = false;
+    a_->presentViewController(screen("M2"), false, [&] { ran = true; });
+    screen("loose")->presentViewController(screen("M3"), false, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_TRUE(capture.contains("already presenting"));
+    EXPECT_TRUE(capture.contains("not on a window"));
+}
+
+TEST_F(PresentationTest, DismissingWithNothingPresentedOnlyCompletes) {
+    bool ran = false;
+    a_->dismissViewController(true, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(takeLog().empty());
+}
+
+}  // namespace
