@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/ScrollViewDelegate.h"
+#include "ui/View.h"
+
+namespace ui {
+
+// A view whose content is larger than itself. The content offset is the bounds origin, kept
+// within the content (and its insets): the content never overscrolls. A drag on the scroll view
+// moves the content; a touch that does not move is a tap and goes on to the view under it.
+class ScrollView : public View {
+  public:
+    // How far a touch moves before it counts as a drag rather than a tap.
+    static constexpr double kDragThreshold = 10;
+
+    static std::shared_ptr<ScrollView> create(const Rect& frame = {});
+
+    Size contentSize() const { return contentSize_; }
+    void setContentSize(Size size);
+    Point contentOffset() const { return bounds().origin; }
+    // Moves at once, clamped to the scrollable range.
+    void setContentOffset(Point offset);
+    const EdgeInsets& contentInset() const { return contentInset_; }
+    void setContentInset(const EdgeInsets& insets);
+    Point minContentOffset() const;
+    Point maxContentOffset() const;
+
+    // Whether the person can scroll; code can always set the offset.
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    // With paging, a scroll by the person comes to rest on a multiple of the bounds size.
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+    // The content never moves past its edges here; the flag is kept so screens can state it.
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+
+    std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+
+    // One whole scroll by the person (a wheel step, a finished drag): moves the content by
+    // (dx, dy), snaps to a page when paging, and reports that it came to rest. Does nothing
+    // while scrolling is disabled.
+    void scrollBy(double dx, double dy);
+
+    // The nearest scroll view that holds `view` (the view itself included), for the shell's
+    // wheel; nullptr when there is none.
+    static std::shared_ptr<ScrollView> enclosing(View& view);
+
+    std::string className() const override { return "UIScrollView"; }
+
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+
+  protected:
+    explicit ScrollView(const Rect& frame);
+
+    // The offset changed; subclasses bring the content for the new position on screen.
+    virtual void contentOffsetDidChange() {}
+    // A touch ended without becoming a drag. The default passes the tap to the superview.
+    virtual void tapped(const Touch& down, const Touch& up);
+    void layoutSubviews() override;
+
+  private:
+    Point clamped(Point offset) const;
+    Point pageSnapped(Point start, Point current) const;
+    void cameToRest(Point start);
+
+    Size contentSize_;
+    EdgeInsets contentInset_;
+    bool scrollEnabled_ = true;
+    bool pagingEnabled_ = false;
+    bool bounces_ = true;
+    std::weak_ptr<ScrollViewDelegate> delegate_;
+
+    // The touch being followed, in window coordinates.
+    bool tracking_ = false;
+    bool dragging_ = false;
+    Touch touchDown_;
+    Point lastTouch_;
+    Point offsetAtTouchDown_;
+};
+
+}  // namespace ui
