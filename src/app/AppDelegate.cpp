@@ -1,0 +1,75 @@
+#include "app/AppDelegate.h"
+
+#include <nlohmann/json.hpp>
+
+#include "crash/CrashReporter.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/RunLoop.h"
+#include "foundation/Text.h"
+#include "foundation/Url.h"
+#include "pay/WalletApi.h"
+#include "ui/Application.h"
+#include "ui/NavigationController.h"
+
+namespace app {
+
+std::shared_ptr<AppDelegate> AppDelegate::shared() {
+    return std::dynamic_pointer_cast<AppDelegate>(ui::Application::shared().delegate());
+}
+
+bool AppDelegate::application_didFinishLaunchingWithOptions() {
+    window = ui::Window::create(ui::Application::shared().mainScreenBounds());
+    window->setBackgroundColor(ui::Color::white());
+    window->makeKeyAndVisible();
+
+    mapManager = std::make_unique<mapkit::MapManager>();
+    if (!mapManager->start(kMapAccessKey)) {
+        foundation::Log::write("manager start failed!");
+    }
+    pay::ChatApi::registerApp(kChatAppId, kChatAppDescription);
+    crash::CrashReporter::startWithAppId(kCrashReporterAppId);
+
+    loginview = account::LoginViewController::create();
+    window->setRootViewController(ui::NavigationController::create(loginview));
+    return true;
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    foundation::NotificationCenter::defaultCenter().post("huifu");
+}
+
+bool AppDelegate::application_openURL_sourceApplication_annotation(
+    const std::string& url, const std::string& /*sourceApplication*/) {
+    auto parsed = foundation::Url::parse(url);
+    if (parsed && parsed->host() == "safepay") {
+        pay::WalletApi::processOrderWithPaymentResult(
+            url, [](const pay::WalletApi::Result& result) {
+                foundation::Log::write("result = " +
+                                       foundation::Text::describe(nlohmann::json(result)));
+            });
+        return true;
+    }
+    return pay::ChatApi::handleOpenURL(url, weak_from_this());
+}
+
+void AppDelegate::onResp(const pay::ChatResponse& response) {
+    if (response.kind != pay::ChatResponse::Kind::Payment) {
+        return;
+    }
+    // The SDK calls from its own thread, and the observers update the screen: the answer is
+    // handed to them on the main thread.
+    foundation::RunLoop::main().post([response] {
+        if (response.errorCode == 0) {
+            foundation::NotificationCenter::defaultCenter().post("ORDER_PAY_NOTIFICATION",
+                                                                 std::string("success"));
+            return;
+        }
+        foundation::Log::write("错误，retcode = " + std::to_string(response.errorCode) +
+                               ", retstr = " + response.errorText);
+        foundation::NotificationCenter::defaultCenter().post("ORDER_PAY_NOTIFICATION",
+                                                             std::string("fail"));
+    });
+}
+
+}  // namespace app
