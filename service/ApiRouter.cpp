@@ -54,7 +54,7 @@ ApiRouter::ApiRouter(httplib::Server& server, RequestLog& log, std::mutex& state
     server.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& reader) {
         std::string body;
-        int failure = readBody(reader, body);
+        int failure = readBody(request, reader, body);
         if (failure != 0) {
             sendJson(response, failure, Envelope::result(0, messageOfStatus(failure)));
             return;
@@ -191,7 +191,12 @@ RequestParams::Values ApiRouter::paramsOf(const httplib::Request& request,
     return values;
 }
 
-int ApiRouter::readBody(const httplib::ContentReader& reader, std::string& body) {
+int ApiRouter::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                        std::string& body) {
+    auto declaredLength = RequestParams::parseInteger(request.get_header_value("Content-Length"));
+    if (declaredLength && *declaredLength > static_cast<long long>(kMaxBodyBytes)) {
+        return kTooLarge;
+    }
     bool tooLarge = false;
     bool complete = reader([&](const char* data, std::size_t length) {
         if (body.size() + length > kMaxBodyBytes) {

@@ -74,7 +74,8 @@ class ApiRouter {
     static RequestParams::Values paramsOf(const httplib::Request& request, const std::string& body);
     // Reads the whole body into `body`; answers 0, or the HTTP status of an oversized or broken
     // body.
-    static int readBody(const httplib::ContentReader& reader, std::string& body);
+    static int readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                        std::string& body);
 
     RequestLog& log_;
     std::mutex& stateMutex_;

@@ -3,9 +3,17 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/socket.h>
+
 namespace service {
 
 int LoopbackListener::start(int port) {
+    // httplib's default also sets SO_REUSEPORT, with which a second service could bind the same
+    // port and silently share the requests; a port in use must be an error instead.
+    server_.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     int bound = -1;
     if (port == 0) {
         bound = server_.bind_to_any_port(kHost);
