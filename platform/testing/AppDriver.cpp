@@ -11,6 +11,8 @@
 #include "ui/NavigationController.h"
 #include "ui/Responder.h"
 #include "ui/SideMenuController.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -203,6 +205,22 @@ bool AppDriver::pressAlertButton(const std::string& title) {
         }
     }
     return false;
+}
+
+bool AppDriver::selectRow(int section, int row, ui::TableView* table) {
+    std::shared_ptr<ui::View> found;
+    if (!table) {
+        found = find(Selector::byClass("UITableView"));
+        table = dynamic_cast<ui::TableView*>(found.get());
+    }
+    if (!table) {
+        return false;
+    }
+    ui::IndexPath path{section, row};
+    table->scrollToRow(path, ui::TableViewScrollPosition::Middle, false);
+    settle();
+    auto cell = table->cellForRow(path);
+    return cell && tapView(*cell);
 }
 
 bool AppDriver::back() {

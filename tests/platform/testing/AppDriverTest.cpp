@@ -9,6 +9,10 @@
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/ProgressHUD.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/TableViewDataSource.h"
+#include "ui/TableViewDelegate.h"
 #include "ui/TextField.h"
 #include "ui/TextFieldDelegate.h"
 #include "ui/ViewController.h"
@@ -131,6 +135,46 @@ TEST_F(AppDriverTest, AlertsCoverTheScreenAndTheirButtonsArePressed) {
     EXPECT_TRUE(driver.pressAlertButton("确定"));
     EXPECT_TRUE(driver.alerts().empty());
     EXPECT_TRUE(driver.isTextVisible("请输入验证码"));
+}
+
+// A list of fifty numbered rows that remembers the row picked.
+class NumberList : public ui::ViewController,
+                   public ui::TableViewDataSource,
+                   public ui::TableViewDelegate {
+  public:
+    std::optional<int> picked;
+
+    int numberOfRows(ui::TableView&, int) override { return 50; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table,
+                                                  const ui::IndexPath& path) override {
+        auto cell = table.dequeueReusableCell("Cell");
+        if (!cell) {
+            cell = ui::TableViewCell::create(ui::TableViewCellStyle::Default, "Cell");
+        }
+        cell->textLabel()->setText("第" + std::to_string(path.row) + "行");
+        return cell;
+    }
+    void didSelectRow(ui::TableView&, const ui::IndexPath& path) override { picked = path.row; }
+
+  protected:
+    void viewDidLoad() override {
+        auto self = std::dynamic_pointer_cast<NumberList>(shared_from_this());
+        auto table = ui::TableView::create(view()->bounds());
+        table->setDataSource(self);
+        table->setDelegate(self);
+        view()->addSubview(table);
+    }
+};
+
+TEST_F(AppDriverTest, SelectsARowOffScreenByScrollingItIntoView) {
+    auto list = ui::ViewController::make<NumberList>();
+    driver.window().setRootViewController(list);
+    driver.settle();
+    EXPECT_FALSE(driver.isTextVisible("第40行"));
+    ASSERT_TRUE(driver.selectRow(0, 40));
+    EXPECT_EQ(list->picked, 40);
+    EXPECT_TRUE(driver.isTextVisible("第40行"));
+    EXPECT_FALSE(driver.selectRow(0, 50));
 }
 
 }  // namespace
