@@ -59,7 +59,7 @@ void Button::setTitle(const std::string& title, ControlState state) {
 }
 
 std::string Button::title(ControlState state) const {
-    return valueOr(titles_.exact(state), {});
+    return valueOr(titles_.resolve(state), {});
 }
 
 void Button::setTitleColor(const Color& color, ControlState state) {
@@ -79,7 +79,7 @@ void Button::setImage(std::shared_ptr<const Image> image, ControlState state) {
 }
 
 std::shared_ptr<const Image> Button::image(ControlState state) const {
-    return valueOr(images_.exact(state), {});
+    return valueOr(images_.resolve(state), {});
 }
 
 void Button::setBackgroundImage(std::shared_ptr<const Image> image, ControlState state) {
@@ -89,11 +89,11 @@ void Button::setBackgroundImage(std::shared_ptr<const Image> image, ControlState
 }
 
 std::shared_ptr<const Image> Button::backgroundImage(ControlState state) const {
-    return valueOr(backgroundImages_.exact(state), {});
+    return valueOr(backgroundImages_.resolve(state), {});
 }
 
 std::string Button::currentTitle() const {
-    return valueOr(titles_.resolve(state()), {});
+    return title(state());
 }
 
 Color Button::currentTitleColor() const {
@@ -101,11 +101,13 @@ Color Button::currentTitleColor() const {
 }
 
 std::shared_ptr<const Image> Button::currentImage() const {
-    return valueOr(images_.resolve(state()), Image::empty());
+    auto shown = image(state());
+    return shown ? shown : Image::empty();
 }
 
 std::shared_ptr<const Image> Button::currentBackgroundImage() const {
-    return valueOr(backgroundImages_.resolve(state()), Image::empty());
+    auto shown = backgroundImage(state());
+    return shown ? shown : Image::empty();
 }
 
 void Button::setContentHorizontalAlignment(ContentHorizontalAlignment alignment) {

@@ -27,8 +27,9 @@ class Button : public Control {
 
     ButtonType buttonType() const { return type_; }
 
+    // The getters answer what `state` shows: its own value, else Normal's (empty or nullptr when
+    // neither is set).
     void setTitle(const std::string& title, ControlState state = ControlState::Normal);
-    // The title set for exactly `state` (empty when none).
     std::string title(ControlState state = ControlState::Normal) const;
     void setTitleColor(const Color& color, ControlState state = ControlState::Normal);
     Color titleColor(ControlState state = ControlState::Normal) const;

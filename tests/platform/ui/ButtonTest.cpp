@@ -129,7 +129,9 @@ TEST(ButtonTest, StatesWithoutTheirOwnValuesFallBackToNormal) {
 
     button->setImage(nullptr, ControlState::Selected);
     EXPECT_EQ(button->currentImage(), normalImage);
-    EXPECT_EQ(button->title(ControlState::Highlighted), "");
+    EXPECT_EQ(button->title(ControlState::Highlighted), "获取验证码");
+    EXPECT_EQ(button->image(ControlState::Disabled), normalImage);
+    EXPECT_EQ(Button::create()->image(ControlState::Selected), nullptr);
 }
 
 TEST(ButtonTest, DrawsBackgroundThenImageLeftOfTitleCentredAsAGroup) {
