@@ -57,14 +57,14 @@ nlohmann::json ServiceFixture::loginPersonal(const std::string& phone,
         .json;
 }
 
-long long ServiceFixture::enterpriseRecord(const std::string& phone) {
-    nlohmann::json answer = loginEnterprise(phone, kDemoPassword);
+long long ServiceFixture::enterpriseRecord(const std::string& phone, const std::string& password) {
+    nlohmann::json answer = loginEnterprise(phone, password);
     EXPECT_EQ(answer["operateResult"]["Code"], 1) << answer.dump();
     return answer["Br_Customer"]["BR_LOGINRECORD"]["LR_ID"].get<long long>();
 }
 
-long long ServiceFixture::personalRecord(const std::string& phone) {
-    nlohmann::json answer = loginPersonal(phone, kDemoPassword);
+long long ServiceFixture::personalRecord(const std::string& phone, const std::string& password) {
+    nlohmann::json answer = loginPersonal(phone, password);
     EXPECT_EQ(answer["PERSONALUSER"]["Code"], 1) << answer.dump();
     return answer["PERSONALUSER"]["lrId"].get<long long>();
 }

@@ -30,6 +30,7 @@ class ServiceFixture : public ::testing::Test {
     // Demo accounts of demo-data.json.
     static constexpr const char* kCustomerPhone = "13800000001";
     static constexpr const char* kCustomerWithoutDepartmentPhone = "13800000002";
+    static constexpr const char* kCustomerWithoutDepartmentPassword = "654321";
     static constexpr const char* kPersonalPhone = "13900000001";
     static constexpr const char* kDemoPassword = "123456";
     static constexpr long long kCustomerId = 1;
@@ -48,8 +49,10 @@ class ServiceFixture : public ::testing::Test {
     nlohmann::json loginEnterprise(const std::string& phone, const std::string& password);
     nlohmann::json loginPersonal(const std::string& phone, const std::string& password);
     // The login-record id of a successful login.
-    long long enterpriseRecord(const std::string& phone = kCustomerPhone);
-    long long personalRecord(const std::string& phone = kPersonalPhone);
+    long long enterpriseRecord(const std::string& phone = kCustomerPhone,
+                               const std::string& password = kDemoPassword);
+    long long personalRecord(const std::string& phone = kPersonalPhone,
+                             const std::string& password = kDemoPassword);
     // "Code" inside "operateResult" of the session check.
     int sessionCode(long long recordId);
 
