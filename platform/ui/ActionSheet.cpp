@@ -34,11 +34,13 @@ std::shared_ptr<ActionSheet> ActionSheet::create(
     if (!cancelButtonTitle.empty()) {
         sheet->setCancelButtonIndex(sheet->numberOfButtons());
         sheet->addButtonWithTitle(cancelButtonTitle);
+        sheet->addSubview(sheet->cancelGroup_);
+        sheet->cancelGroup_->addSubview(sheet->buttons().back());
     }
     return sheet;
 }
 
-ActionSheet::ActionSheet() : titleLabel_(Label::create()) {
+ActionSheet::ActionSheet() : titleLabel_(Label::create()), cancelGroup_(makeGroupView()) {
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setTextAlignment(TextAlignment::Center);
     titleLabel_->setLineBreakMode(LineBreakMode::WordWrap);
@@ -84,29 +86,34 @@ void ActionSheet::buttonPressed(int index) {
 
 void ActionSheet::layoutSubviews() {
     double width = bounds().width() - 2 * kMargin;
-    double y = 0;
-    titleLabel_->setHidden(title().empty());
-    if (!titleLabel_->isHidden()) {
-        double textWidth = width - 2 * kPadding;
-        double height = titleLabel_->sizeThatFits({textWidth, 0}).height;
-        titleLabel_->setFrame({kPadding, kTitleGap, textWidth, height});
-        y = height + 2 * kTitleGap;
+    double bottom = bounds().maxY() - kMargin;
+    // The cancel button stands apart in a group of its own at the bottom.
+    if (cancelButtonIndex() >= 0) {
+        cancelGroup_->setFrame({kMargin, bottom - kButtonHeight, width, kButtonHeight});
+        buttons()[static_cast<std::size_t>(cancelButtonIndex())]->setFrame(
+            {0, 0, width, kButtonHeight});
+        bottom -= kButtonHeight + kMargin;
     }
-    // The cancel button stands apart at the bottom.
+    double height = layoutTitle(width);
     for (int index = 0; index < numberOfButtons(); ++index) {
         if (index != cancelButtonIndex()) {
-            buttons()[static_cast<std::size_t>(index)]->setFrame({0, y, width, kButtonHeight});
-            y += kButtonHeight;
+            buttons()[static_cast<std::size_t>(index)]->setFrame({0, height, width, kButtonHeight});
+            height += kButtonHeight;
         }
     }
-    if (cancelButtonIndex() >= 0) {
-        y += kMargin;
-        buttons()[static_cast<std::size_t>(cancelButtonIndex())]->setFrame(
-            {0, y, width, kButtonHeight});
-        y += kButtonHeight;
+    box().setFrame({kMargin, bottom - height, width, height});
+    placeSeparators();
+}
+
+double ActionSheet::layoutTitle(double width) {
+    titleLabel_->setHidden(title().empty());
+    if (titleLabel_->isHidden()) {
+        return 0;
     }
-    Rect area = bounds();
-    box().setFrame({kMargin, area.maxY() - y - kMargin, width, y});
+    double textWidth = width - 2 * kPadding;
+    double height = titleLabel_->sizeThatFits({textWidth, 0}).height;
+    titleLabel_->setFrame({kPadding, kTitleGap, textWidth, height});
+    return height + 2 * kTitleGap;
 }
 
 }  // namespace ui

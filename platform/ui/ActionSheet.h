@@ -42,7 +42,11 @@ class ActionSheet : public ModalPanel {
     void buttonPressed(int index) override;
 
   private:
+    // Places the title at the top of the box; answers the height it takes.
+    double layoutTitle(double width);
+
     std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<View> cancelGroup_;
     std::weak_ptr<ActionSheetDelegate> delegate_;
     int destructiveIndex_ = -1;
 };

@@ -112,6 +112,7 @@ void AlertView::layoutSubviews() {
     height = layoutButtons(height + kButtonsGap, kBoxWidth);
     Rect area = bounds();
     box().setFrame({area.midX() - kBoxWidth / 2, area.midY() - height / 2, kBoxWidth, height});
+    placeSeparators();
 }
 
 double AlertView::layoutTexts(double width) {

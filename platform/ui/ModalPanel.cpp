@@ -7,14 +7,28 @@ namespace ui {
 namespace {
 const Color kBackdrop = Color::black(0.4);
 const Color kBoxColor = Color::gray(0.97);
+const Color kHairlineColor = Color::gray(0.8);
 constexpr double kBoxCornerRadius = 7;
+constexpr double kHairline = 0.5;
+
+std::shared_ptr<View> makeHairline() {
+    auto line = View::create();
+    line->setBackgroundColor(kHairlineColor);
+    line->setUserInteractionEnabled(false);
+    return line;
+}
 }  // namespace
 
-ModalPanel::ModalPanel() : box_(View::create()) {
+ModalPanel::ModalPanel() : box_(makeGroupView()) {
     setBackgroundColor(kBackdrop);
-    box_->setBackgroundColor(kBoxColor);
-    box_->setCornerRadius(kBoxCornerRadius);
-    box_->setClipsToBounds(true);
+}
+
+std::shared_ptr<View> ModalPanel::makeGroupView() {
+    auto group = View::create();
+    group->setBackgroundColor(kBoxColor);
+    group->setCornerRadius(kBoxCornerRadius);
+    group->setClipsToBounds(true);
+    return group;
 }
 
 void ModalPanel::installBox() {
@@ -33,6 +47,7 @@ int ModalPanel::addButtonWithTitle(const std::string& title) {
     });
     styleButton(*button, index);
     buttons_.push_back(button);
+    separators_.push_back({makeHairline(), makeHairline()});
     box_->addSubview(button);
     setNeedsLayout();
     return index;
@@ -49,6 +64,24 @@ void ModalPanel::presentOn(Window& window) {
     window.addOverlay(shared_from_this());
     setFrame(window.overlayLayer()->bounds());
     layoutIfNeeded();
+}
+
+void ModalPanel::placeSeparators() {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const auto& button = buttons_[i];
+        auto group = button->superview();
+        if (!group) {
+            continue;
+        }
+        Rect frame = button->frame();
+        const auto& [top, left] = separators_[i];
+        group->addSubview(top);
+        group->addSubview(left);
+        top->setHidden(frame.minY() <= 0);
+        top->setFrame({frame.minX(), frame.minY(), frame.width(), kHairline});
+        left->setHidden(frame.minX() <= 0);
+        left->setFrame({frame.minX(), frame.minY(), kHairline, frame.height()});
+    }
 }
 
 bool ModalPanel::takeOffScreen() {

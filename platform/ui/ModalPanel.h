@@ -38,12 +38,18 @@ class ModalPanel : public View {
   protected:
     ModalPanel();
 
+    // A rounded light panel like the box, for a second group of buttons.
+    static std::shared_ptr<View> makeGroupView();
+
     // Adds the box; subclasses call it once from their factory, then fill the box.
     void installBox();
     View& box() const { return *box_; }
     void setCancelButtonIndex(int index) { cancelIndex_ = index; }
     // Puts the panel over the whole of `window`, above every other overlay.
     void presentOn(Window& window);
+    // Draws hairlines along the top of every button with something above it in its group, and
+    // along the left of a button with a neighbour on its left. Call after placing the buttons.
+    void placeSeparators();
 
     // Gives a new button the subclass's look.
     virtual void styleButton(Button& button, int index) = 0;
@@ -55,9 +61,15 @@ class ModalPanel : public View {
   private:
     bool takeOffScreen();
 
+    struct Hairlines {
+        std::shared_ptr<View> top;
+        std::shared_ptr<View> left;
+    };
+
     std::shared_ptr<View> box_;
     std::vector<std::string> titles_;
     std::vector<std::shared_ptr<Button>> buttons_;
+    std::vector<Hairlines> separators_;
     int cancelIndex_ = -1;
 };
 
