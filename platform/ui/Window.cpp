@@ -36,28 +36,30 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     if (controller == root_) {
         return;
     }
+    // What covers the screen is the last controller a root presents, or the root itself.
     auto outgoing = root_ ? root_->topPresentedOrSelf() : nullptr;
+    auto incoming = controller ? controller->topPresentedOrSelf() : nullptr;
     bool visible = !isHidden();
-    if (controller) {
-        controller->view();
+    if (incoming) {
+        incoming->view();
     }
     if (visible) {
         if (outgoing) {
             outgoing->beginAppearanceTransition(false, false);
         }
-        if (controller) {
-            controller->beginAppearanceTransition(true, false);
+        if (incoming) {
+            incoming->beginAppearanceTransition(true, false);
         }
     }
-    showContentView(controller ? controller->view() : nullptr,
+    showContentView(incoming ? incoming->view() : nullptr,
                     outgoing && outgoing->isViewLoaded() ? outgoing->view() : nullptr);
-    root_ = controller;
+    root_ = std::move(controller);
     if (visible) {
         if (outgoing) {
             outgoing->endAppearanceTransition();
         }
-        if (controller) {
-            controller->endAppearanceTransition();
+        if (incoming) {
+            incoming->endAppearanceTransition();
         }
     }
 }

@@ -165,6 +165,19 @@ TEST_F(PresentationTest, PresentingTwiceOrFromOffTheWindowIsRefused) {
     EXPECT_TRUE(capture.contains("not on a window"));
 }
 
+TEST_F(PresentationTest, ARootThatComesBackShowsWhatItPresents) {
+    auto modal = screen("M");
+    a_->presentViewController(modal, false);
+    window_->setRootViewController(screen("B"));
+    takeLog();
+    window_->setRootViewController(nav_);
+    EXPECT_EQ(takeLog(),
+              (EventLog{"B.willDisappear", "M.willAppear", "B.didDisappear", "M.didAppear"}));
+    EXPECT_EQ(modal->view()->superview(), window_);
+    modal->dismissViewController(false);
+    EXPECT_EQ(nav_->view()->superview(), window_);
+}
+
 TEST_F(PresentationTest, DismissingWithNothingPresentedOnlyCompletes) {
     bool ran = false;
     a_->dismissViewController(true, [&] { ran = true; });
