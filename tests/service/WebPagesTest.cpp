@@ -1,0 +1,70 @@
+// The web server's pages: the billing rules of a city and the recharge agreement, as HTML, with
+// refusals as pages that say why, and their requests in the request log.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ServiceFixture.h"
+
+namespace servicetest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using WebPagesTest = ServiceFixture;
+
+TEST_F(WebPagesTest, TheBillingRulePageListsTheLevelsOfTheCity) {
+    Answer shanghai = getWeb("BillingRule/BillingRule/?id=1&usePlatFormType=2");
+    EXPECT_EQ(shanghai.status, 200);
+    EXPECT_THAT(shanghai.contentType, ::testing::StartsWith("text/html"));
+    EXPECT_THAT(shanghai.body, HasSubstr("上海市"));
+    EXPECT_THAT(shanghai.body, HasSubstr("个人用户"));
+    EXPECT_THAT(shanghai.body, HasSubstr("<td>经济型</td><td>12.00</td>"));
+
+    Answer beijing = getWeb("BillingRule/BillingRule/?id=2&usePlatFormType=1");
+    EXPECT_THAT(beijing.body, HasSubstr("企业用户"));
+    EXPECT_THAT(beijing.body, HasSubstr("<td>经济型</td><td>13.20</td>"));
+    EXPECT_THAT(beijing.body, Not(HasSubstr("12.00")));
+}
+
+TEST_F(WebPagesTest, BillingRulesThatCannotBeShownSayWhy) {
+    struct Case {
+        const char* query;
+        int status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", 400, "参数错误"},
+        {"?id=abc&usePlatFormType=1", 400, "参数错误"},
+        {"?id=1", 400, "参数错误"},
+        {"?id=1&usePlatFormType=3", 400, "参数错误"},
+        {"?id=99&usePlatFormType=1", 404, "该城市暂未开通服务"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        Answer answer = getWeb(std::string("BillingRule/BillingRule/") + c.query);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_THAT(answer.body, HasSubstr(c.text));
+    }
+}
+
+TEST_F(WebPagesTest, TheRechargeAgreementIsAPage) {
+    Answer answer = getWeb("RechargeAgreement.html");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_THAT(answer.body, HasSubstr("充值协议"));
+    EXPECT_EQ(getWeb("Other.html").status, 404);
+}
+
+TEST_F(WebPagesTest, PageRequestsAreLoggedAsTheWebServers) {
+    getWeb("BillingRule/BillingRule/?id=1&usePlatFormType=2");
+    nlohmann::json log = get("_log").json;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], (nlohmann::json{{"server", "web"},
+                                      {"method", "GET"},
+                                      {"path", "BillingRule/BillingRule/"},
+                                      {"params", {{"id", "1"}, {"usePlatFormType", "2"}}}}));
+}
+
+}  // namespace
+}  // namespace servicetest
