@@ -1,0 +1,131 @@
+#include "flows/FlowRunner.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "foundation/Paths.h"
+#include "foundation/UserDefaults.h"
+#include "render/Renderer.h"
+#include "ui/Application.h"
+#include "ui/Window.h"
+
+namespace flows {
+
+namespace {
+
+using Kind = FlowStep::Kind;
+
+// Forgets what the application keeps between runs: its user defaults and documents.
+void clearApplicationState() {
+    std::error_code ignored;
+    std::filesystem::remove(foundation::UserDefaults::standard().file(), ignored);
+    std::filesystem::remove_all(foundation::Paths::documentsDirectory(), ignored);
+    foundation::UserDefaults::resetStandardForTesting();
+}
+
+}  // namespace
+
+FlowRunner::FlowRunner(AppFactory makeApp, Options options, std::ostream& report)
+    : makeApp_(std::move(makeApp)), options_(std::move(options)), report_(report) {}
+
+bool FlowRunner::run(const Flow& flow) {
+    for (std::size_t i = 0; i < flow.steps.size(); ++i) {
+        const auto& step = flow.steps[i];
+        if (!runStep(step)) {
+            reportFailure(step, i + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FlowRunner::runStep(const FlowStep& step) {
+    if (step.kind == Kind::LaunchApp) {
+        return launch(step.clearState);
+    }
+    if (!driver_) {
+        report_ << "The flow must launch the application before its step at line " << step.line
+                << ".\n";
+        return false;
+    }
+    switch (step.kind) {
+        case Kind::TapOn:
+            return tapOn(step.selector);
+        case Kind::InputText:
+            return driver_->typeText(step.text);
+        case Kind::EraseText:
+            return driver_->eraseText(step.count);
+        case Kind::AssertVisible:
+            return waitForVisibility(step.selector, true);
+        case Kind::AssertNotVisible:
+            return waitForVisibility(step.selector, false);
+        case Kind::Back:
+            return driver_->waitUntil([&] { return driver_->back(); }, options_.waitSeconds);
+        case Kind::TakeScreenshot:
+            return takeScreenshot(step.text);
+        case Kind::WaitForAnimationToEnd:
+            driver_->advance(0.5);
+            return true;
+        case Kind::LaunchApp:
+            break;
+    }
+    return false;
+}
+
+bool FlowRunner::launch(bool clearState) {
+    // A new launch starts from a clean platform, as a new process would.
+    driver_.reset();
+    if (clearState) {
+        clearApplicationState();
+    }
+    driver_ = std::make_unique<uitest::AppDriver>(options_.screenSize);
+    driver_->useRealClock();
+    return driver_->launch(makeApp_());
+}
+
+bool FlowRunner::tapOn(const uitest::Selector& selector) {
+    return driver_->waitUntil(
+        [&] {
+            auto view = driver_->find(selector);
+            return view && driver_->tapView(*view);
+        },
+        options_.waitSeconds);
+}
+
+bool FlowRunner::waitForVisibility(const uitest::Selector& selector, bool visible) {
+    return driver_->waitUntil([&] { return driver_->isVisible(selector) == visible; },
+                              options_.waitSeconds);
+}
+
+bool FlowRunner::takeScreenshot(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.screenshotDirectory, ignored);
+    auto path = std::filesystem::path(options_.screenshotDirectory) / (name + ".png");
+    driver_->settle();
+    bool written = render::Renderer().renderToPNG(driver_->window(), path.string());
+    if (!written) {
+        report_ << "Cannot write " << path.string() << ".\n";
+    }
+    return written;
+}
+
+void FlowRunner::reportFailure(const FlowStep& step, std::size_t number) {
+    report_ << "Step " << number << " (line " << step.line << ") failed: " << step.describe()
+            << "\n";
+    if (!driver_ || !ui::Application::shared().keyWindow()) {
+        return;
+    }
+    report_ << "Visible texts:\n";
+    for (const auto& text : driver_->visibleTexts()) {
+        report_ << "  " << text << "\n";
+    }
+    report_ << "View hierarchy:\n" << driver_->hierarchy();
+    if (takeScreenshot("failure")) {
+        report_ << "Screenshot: "
+                << (std::filesystem::path(options_.screenshotDirectory) / "failure.png").string()
+                << "\n";
+    }
+}
+
+}  // namespace flows

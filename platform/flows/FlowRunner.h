@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "flows/Flow.h"
+#include "testing/AppDriver.h"
+#include "ui/ApplicationDelegate.h"
+
+namespace flows {
+
+// Drives the application through a flow, headless, on the real clock (so that answers of a real
+// server arrive while steps wait). Taps and assertions wait up to seven seconds for what they
+// need. On a failed step it reports the step, the visible texts and the view hierarchy, and
+// writes a screenshot of the moment.
+class FlowRunner {
+  public:
+    using AppFactory = std::function<std::shared_ptr<ui::ApplicationDelegate>()>;
+
+    struct Options {
+        ui::Size screenSize{320, 568};
+        std::string screenshotDirectory = ".";
+        double waitSeconds = 7.0;
+    };
+
+    FlowRunner(AppFactory makeApp, Options options, std::ostream& report);
+
+    // Runs every step in order; answers whether all of them passed.
+    bool run(const Flow& flow);
+
+  private:
+    bool runStep(const FlowStep& step);
+    bool launch(bool clearState);
+    bool tapOn(const uitest::Selector& selector);
+    bool waitForVisibility(const uitest::Selector& selector, bool visible);
+    bool takeScreenshot(const std::string& name);
+    void reportFailure(const FlowStep& step, std::size_t number);
+
+    AppFactory makeApp_;
+    Options options_;
+    std::ostream& report_;
+    std::unique_ptr<uitest::AppDriver> driver_;
+};
+
+}  // namespace flows

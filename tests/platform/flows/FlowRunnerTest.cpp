@@ -1,0 +1,127 @@
+#include "flows/FlowRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "flows/FlowParser.h"
+#include "foundation/RunLoop.h"
+#include "render/Renderer.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "ui/TextField.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+namespace {
+
+// A screen with a field and a button that shows what was typed, after a short delay as a
+// server's answer would come.
+class EchoScreen : public ui::ViewController {
+  protected:
+    void viewDidLoad() override {
+        setTitle("回声");
+        view()->setBackgroundColor(ui::Color::white());
+        auto field = ui::TextField::create({20, 100, 280, 30});
+        field->setPlaceholder("内容");
+        view()->addSubview(field);
+        auto echo = ui::Label::create("", {20, 200, 280, 30});
+        view()->addSubview(echo);
+        auto button = ui::Button::create();
+        button->setFrame({20, 150, 100, 40});
+        button->setTitle("发送");
+        button->setTitleColor(ui::Color::black());
+        std::weak_ptr<ui::TextField> weakField = field;
+        std::weak_ptr<ui::Label> weakEcho = echo;
+        button->addTarget(ui::ControlEvent::TouchUpInside, [weakField, weakEcho](ui::Control&) {
+            auto text = weakField.lock()->text();
+            foundation::RunLoop::main().postAfter(0.2, [weakEcho, text] {
+                if (auto label = weakEcho.lock()) {
+                    label->setText("回声：" + text);
+                }
+            });
+        });
+        view()->addSubview(button);
+    }
+};
+
+class EchoApp : public ui::ApplicationDelegate {
+  public:
+    bool didFinishLaunching() override {
+        window_ = ui::Window::create(ui::Application::shared().mainScreenBounds());
+        window_->makeKeyAndVisible();
+        window_->setRootViewController(
+            ui::NavigationController::create(ui::ViewController::make<EchoScreen>()));
+        return true;
+    }
+
+  private:
+    std::shared_ptr<ui::Window> window_;
+};
+
+class FlowRunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        render::Renderer::installPlatformServices();
+        directory =
+            std::filesystem::temp_directory_path() /
+            ("flow-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    bool run(const std::string& yaml) {
+        auto parsed = flows::FlowParser::parse(yaml);
+        EXPECT_TRUE(std::holds_alternative<flows::Flow>(parsed));
+        flows::FlowRunner::Options options;
+        options.screenshotDirectory = directory.string();
+        options.waitSeconds = 1.0;
+        flows::FlowRunner runner([] { return std::make_shared<EchoApp>(); }, options, report);
+        return runner.run(std::get<flows::Flow>(parsed));
+    }
+
+    std::filesystem::path directory;
+    std::ostringstream report;
+};
+
+TEST_F(FlowRunnerTest, RunsAJourneyAndWritesScreenshots) {
+    EXPECT_TRUE(run(R"(appId: test
+---
+- launchApp
+- tapOn: "内容"
+- inputText: "你好 world"
+- eraseText: 2
+- tapOn: "发送"
+- assertVisible: "回声：你好 wor"
+- assertNotVisible: "回声：你好 world"
+- takeScreenshot: echo
+)")) << report.str();
+    EXPECT_TRUE(std::filesystem::exists(directory / "echo.png"));
+}
+
+TEST_F(FlowRunnerTest, AFailedStepReportsWhatIsOnTheScreenAndKeepsAScreenshot) {
+    EXPECT_FALSE(run(R"(appId: test
+---
+- launchApp
+- assertVisible: "发送"
+- tapOn: "不存在"
+- back
+)"));
+    auto text = report.str();
+    EXPECT_NE(text.find("Step 3 (line 5) failed: tapOn: text=\"不存在\""), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Visible texts:\n  发送\n  回声\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("UITextField"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(directory / "failure.png"));
+}
+
+TEST_F(FlowRunnerTest, StepsBeforeLaunchFail) {
+    EXPECT_FALSE(run("appId: test\n---\n- tapOn: \"发送\"\n"));
+    EXPECT_NE(report.str().find("must launch the application"), std::string::npos);
+}
+
+}  // namespace
