@@ -1,6 +1,8 @@
 #include "service/DemoData.h"
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "service/AccountKeys.h"
@@ -24,11 +26,18 @@ const char* const kTables[] = {
 }  // namespace
 
 nlohmann::json DemoData::load(const std::string& path) {
+    std::error_code error;
     std::ifstream file(path);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(path, error) || !file) {
         fail("cannot read " + path);
     }
-    nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    std::ostringstream text;
+    try {
+        text << file.rdbuf();
+    } catch (const std::exception& readError) {
+        fail("cannot read " + path + ": " + readError.what());
+    }
+    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
     if (document.is_discarded()) {
         fail(path + " is not valid JSON");
     }

@@ -1,0 +1,62 @@
+// The command line of ondrel-service.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "service/ServiceOptions.h"
+
+namespace {
+
+using service::ServiceOptions;
+using ::testing::HasSubstr;
+
+TEST(ServiceOptionsTest, DefaultsServeTheDemoDataOnTheServicePorts) {
+    ServiceOptions options = ServiceOptions::parse({}, "/demo.json");
+    EXPECT_EQ(options.config.apiPort, 8094);
+    EXPECT_EQ(options.config.webPort, 8093);
+    EXPECT_FALSE(options.config.smsCode.has_value());
+    EXPECT_EQ(options.dataPath, "/demo.json");
+    EXPECT_FALSE(options.printPorts);
+    EXPECT_FALSE(options.help);
+}
+
+TEST(ServiceOptionsTest, EveryOptionIsRead) {
+    ServiceOptions options =
+        ServiceOptions::parse({"--api-port", "0", "--web-port", "9000", "--data", "other.json",
+                               "--sms-code", "123456", "--print-ports"},
+                              "/demo.json");
+    EXPECT_EQ(options.config.apiPort, 0);
+    EXPECT_EQ(options.config.webPort, 9000);
+    EXPECT_EQ(options.dataPath, "other.json");
+    EXPECT_EQ(options.config.smsCode, 123456);
+    EXPECT_TRUE(options.printPorts);
+    EXPECT_TRUE(ServiceOptions::parse({"--help"}, "").help);
+}
+
+TEST(ServiceOptionsTest, WhatItDoesNotUnderstandIsExplained) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* explanation;
+    };
+    const Case cases[] = {
+        {{"--port", "1"}, "unknown option \"--port\""},
+        {{"--api-port"}, "--api-port needs a value"},
+        {{"--api-port", "65536"}, "port from 0 to 65535"},
+        {{"--web-port", "-1"}, "port from 0 to 65535"},
+        {{"--web-port", "80a"}, "port from 0 to 65535"},
+        {{"--sms-code", "12345"}, "six digits"},
+        {{"--sms-code", "012345"}, "six digits"},
+        {{"--sms-code", "1234567"}, "six digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.explanation);
+        try {
+            ServiceOptions::parse(c.arguments, "/demo.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.explanation));
+        }
+    }
+}
+
+}  // namespace
