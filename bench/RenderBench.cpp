@@ -50,9 +50,9 @@ int paintPangoLineOnce() {
     cairo_paint(cr.get());
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
     render::GObjectPtr<PangoLayout> layout(pango_cairo_create_layout(cr.get()));
-    PangoFontDescription* font = pango_font_description_from_string("WenQuanYi Micro Hei 28px");
-    pango_layout_set_font_description(layout.get(), font);
-    pango_font_description_free(font);
+    std::unique_ptr<PangoFontDescription, render::CDeleter<pango_font_description_free>> font(
+        pango_font_description_from_string("WenQuanYi Micro Hei 28px"));
+    pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), "企业用户登录 Login", -1);
     pango_cairo_show_layout(cr.get(), layout.get());
     std::string path = outputPath("ondrel-bench-line.png");

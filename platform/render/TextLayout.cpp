@@ -22,12 +22,12 @@ PangoContext* sharedContext() {
     static const GObjectPtr<PangoFontMap> fontMap(pango_cairo_font_map_new());
     static const GObjectPtr<PangoContext> context = [] {
         GObjectPtr<PangoContext> made(pango_font_map_create_context(fontMap.get()));
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(made.get(), options);
-        cairo_font_options_destroy(options);
+        std::unique_ptr<cairo_font_options_t, CDeleter<cairo_font_options_destroy>> options(
+            cairo_font_options_create());
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(made.get(), options.get());
         pango_context_set_round_glyph_positions(made.get(), FALSE);
         return made;
     }();
@@ -36,16 +36,19 @@ PangoContext* sharedContext() {
 
 constexpr double kSmallestFont = 1;
 
-PangoFontDescription* makeFontDescription(const ui::Font& font) {
-    PangoFontDescription* description =
-        pango_font_description_from_string(TextLayout::kFontFamilies);
+using FontDescriptionPtr =
+    std::unique_ptr<PangoFontDescription, CDeleter<pango_font_description_free>>;
+using LayoutIterPtr = std::unique_ptr<PangoLayoutIter, CDeleter<pango_layout_iter_free>>;
+
+FontDescriptionPtr makeFontDescription(const ui::Font& font) {
+    FontDescriptionPtr description(pango_font_description_from_string(TextLayout::kFontFamilies));
     // Absolute sizes are in user-space units, which are points here, whatever the DPI. A size
     // that is not a positive number falls back to the smallest legible one instead of upsetting
     // Pango.
     double size =
         std::isfinite(font.pointSize) && font.pointSize > 0 ? font.pointSize : kSmallestFont;
-    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
-    pango_font_description_set_weight(description,
+    pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
+    pango_font_description_set_weight(description.get(),
                                       font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     return description;
 }
@@ -83,13 +86,10 @@ int toPango(double points) {
 TextLayout::TextLayout(const std::string& text, const ui::TextStyle& style, double width,
                        double height)
     : layout_(pango_layout_new(sharedContext())), style_(style), empty_(text.empty()) {
-    PangoFontDescription* description = makeFontDescription(style.font);
-    pango_layout_set_font_description(layout_.get(), description);
-    pango_font_description_free(description);
+    pango_layout_set_font_description(layout_.get(), makeFontDescription(style.font).get());
     // Pango refuses invalid UTF-8 outright; a server text with a broken byte still shows the rest.
-    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-    pango_layout_set_text(layout_.get(), valid, -1);
-    g_free(valid);
+    GCharPtr valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+    pango_layout_set_text(layout_.get(), valid.get(), -1);
     configureBreaking(width, height);
     limitLines();
 }
@@ -131,15 +131,14 @@ void TextLayout::limitLines() {
 }
 
 double TextLayout::linesHeight(int lines) const {
-    PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
+    LayoutIterPtr iter(pango_layout_get_iter(layout_.get()));
     int bottom = 0;
     int index = 0;
     do {
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
         bottom = logical.y + logical.height;
-    } while (++index < lines && pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
+    } while (++index < lines && pango_layout_iter_next_line(iter.get()));
     return static_cast<double>(bottom) / PANGO_SCALE;
 }
 
