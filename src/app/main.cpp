@@ -1,9 +1,13 @@
 #include <cstdio>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/AppDelegate.h"
+#include "flows/FlowParser.h"
+#include "flows/FlowRunner.h"
 #include "render/Renderer.h"
 #include "shell/Shell.h"
 #include "shell/ShellOptions.h"
@@ -11,36 +15,79 @@
 
 namespace {
 
-void printUsage() {
-    std::puts("usage: ondrel [--size WIDTHxHEIGHT]");
-}
+constexpr const char* kUsage =
+    "usage: ondrel [--size WIDTHxHEIGHT]\n"
+    "       ondrel --flow FILE.yaml [--screenshots DIR] [--size WIDTHxHEIGHT]\n"
+    "The first form opens the phone-sized window; the second drives the application through a\n"
+    "flow file headless and exits non-zero when a step fails.\n";
 
-}  // namespace
+struct Arguments {
+    ui::Size screenSize{320, 568};
+    std::optional<std::string> flow;
+    std::string screenshots = ".";
+};
 
-// Opens the phone-sized window and runs the application in it until the window is closed.
-int main(int argc, char** argv) {
-    shell::ShellOptions options;
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+    Arguments arguments;
     for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument == "--size" && i + 1 < argc) {
+        std::string_view option = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (option == "--size" && hasValue) {
             auto size = shell::ShellOptions::parseScreenSize(argv[++i]);
             if (!size) {
-                std::fprintf(stderr, "ondrel: unknown screen size %s\n", argv[i]);
-                return 2;
+                std::cerr << "ondrel: unknown screen size " << argv[i] << "\n";
+                return std::nullopt;
             }
-            options.screenSize = *size;
+            arguments.screenSize = *size;
+        } else if (option == "--flow" && hasValue) {
+            arguments.flow = argv[++i];
+        } else if (option == "--screenshots" && hasValue) {
+            arguments.screenshots = argv[++i];
         } else {
-            printUsage();
-            return argument == "--help" ? 0 : 2;
+            return std::nullopt;
         }
     }
-    render::Renderer::installPlatformServices();
+    return arguments;
+}
+
+int runFlow(const Arguments& arguments) {
+    auto parsed = flows::FlowParser::parseFile(*arguments.flow);
+    if (auto* failure = std::get_if<flows::FlowParser::Failure>(&parsed)) {
+        std::cerr << *arguments.flow << ": " << failure->message << "\n";
+        return 2;
+    }
+    flows::FlowRunner::Options options;
+    options.screenSize = arguments.screenSize;
+    options.screenshotDirectory = arguments.screenshots;
+    flows::FlowRunner runner([] { return std::make_shared<app::AppDelegate>(); }, options, std::cerr);
+    bool passed = runner.run(std::get<flows::Flow>(parsed));
+    std::cout << *arguments.flow << ": " << (passed ? "passed" : "failed") << "\n";
+    return passed ? 0 : 1;
+}
+
+int runWindow(const Arguments& arguments) {
+    shell::ShellOptions options;
+    options.screenSize = arguments.screenSize;
     std::string error;
     auto window = shell::Shell::open(options, error);
     if (!window) {
-        std::fprintf(stderr, "ondrel: cannot open a window (%s)\n", error.c_str());
+        std::cerr << "ondrel: cannot open a window (" << error << ").\n"
+                  << "On a machine without a display, run a flow instead:\n"
+                  << "  ondrel --flow flows/launch.yaml --screenshots out\n";
         return 1;
     }
     ui::Application::shared().launch(std::make_shared<app::AppDelegate>());
     return window->run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto arguments = parseArguments(argc, argv);
+    if (!arguments) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    render::Renderer::installPlatformServices();
+    return arguments->flow ? runFlow(*arguments) : runWindow(*arguments);
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs one flow file against a fresh stand-in service on free loopback ports, with a private
+# data folder, and stops the service afterwards.
+# usage: run-flow.sh SERVICE_BINARY APP_BINARY FLOW_FILE SCREENSHOT_DIR
+set -euo pipefail
+service=$1 app=$2 flow=$3 screenshots=$4
+
+work=$(mktemp -d)
+trap 'kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+"$service" --api-port 0 --web-port 0 --sms-code 123456 >"$work/ports" 2>"$work/service.log" &
+service_pid=$!
+for _ in $(seq 100); do
+  grep -q '^web-port=' "$work/ports" 2>/dev/null && break
+  sleep 0.1
+done
+api_port=$(sed -n 's/^api-port=//p' "$work/ports")
+if [ -z "$api_port" ]; then
+  echo "the stand-in service did not start:" >&2
+  cat "$work/service.log" >&2
+  exit 1
+fi
+
+ONDREL_HOME="$work/home" ONDREL_SERVICE_URL="http://127.0.0.1:$api_port/" \
+  "$app" --flow "$flow" --screenshots "$screenshots"
