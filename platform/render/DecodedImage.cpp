@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "foundation/Log.h"
@@ -107,44 +108,54 @@ void DecodedImage::paint(cairo_t* cr, const ui::Rect& rect, double alpha) const 
     if (rect.isEmpty() || alpha <= 0) {
         return;
     }
-    if (svg_) {
-        paintSvg(cr, rect, alpha);
-    } else {
-        paintRaster(cr, rect, alpha);
+    if (!svg_) {
+        paintSurface(cr, raster_.get(), size_, rect, alpha);
+        return;
+    }
+    // The document is rendered once per device size and then blitted: rendering a full-screen
+    // SVG at every frame would cost more than all the rest of the frame.
+    double width = rect.width();
+    double height = rect.height();
+    cairo_user_to_device_distance(cr, &width, &height);
+    int pixelWidth = static_cast<int>(std::ceil(std::abs(width)));
+    int pixelHeight = static_cast<int>(std::ceil(std::abs(height)));
+    if (cairo_surface_t* rendered = svgAtPixelSize(pixelWidth, pixelHeight)) {
+        ui::Size renderedSize{static_cast<double>(pixelWidth), static_cast<double>(pixelHeight)};
+        paintSurface(cr, rendered, renderedSize, rect, alpha);
     }
 }
 
-void DecodedImage::paintSvg(cairo_t* cr, const ui::Rect& rect, double alpha) const {
-    // librsvg paints opaquely; a translucent icon is painted into a group first.
-    bool translucent = alpha < 1;
-    if (translucent) {
-        cairo_push_group(cr);
+cairo_surface_t* DecodedImage::svgAtPixelSize(int width, int height) const {
+    if (width <= 0 || height <= 0 || width > kLargestRender || height > kLargestRender) {
+        return nullptr;
     }
+    if (rendered_ && cairo_image_surface_get_width(rendered_.get()) == width &&
+        cairo_image_surface_get_height(rendered_.get()) == height) {
+        return rendered_.get();
+    }
+    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    CairoContextPtr cr(cairo_create(surface.get()));
     // The document is stretched to the rectangle, as a scaled image view would show it.
-    cairo_save(cr);
-    cairo_translate(cr, rect.x(), rect.y());
-    cairo_scale(cr, rect.width() / size_.width, rect.height() / size_.height);
+    cairo_scale(cr.get(), width / size_.width, height / size_.height);
     RsvgRectangle viewport{0, 0, size_.width, size_.height};
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(svg_.get(), cr, &viewport, &error)) {
+    if (!rsvg_handle_render_document(svg_.get(), cr.get(), &viewport, &error)) {
         foundation::Log::write(std::string("image: cannot paint SVG: ") +
                                (error ? error->message : "?"));
         g_clear_error(&error);
     }
-    cairo_restore(cr);
-    if (translucent) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha);
-    }
+    rendered_ = std::move(surface);
+    return rendered_.get();
 }
 
-void DecodedImage::paintRaster(cairo_t* cr, const ui::Rect& rect, double alpha) const {
+void DecodedImage::paintSurface(cairo_t* cr, cairo_surface_t* surface, ui::Size surfaceSize,
+                                const ui::Rect& rect, double alpha) {
     cairo_save(cr);
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
     cairo_translate(cr, rect.x(), rect.y());
-    cairo_scale(cr, rect.width() / size_.width, rect.height() / size_.height);
-    cairo_set_source_surface(cr, raster_.get(), 0, 0);
+    cairo_scale(cr, rect.width() / surfaceSize.width, rect.height() / surfaceSize.height);
+    cairo_set_source_surface(cr, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     // Scaling up must not blend the outermost pixels with the transparency beyond the edge.
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);

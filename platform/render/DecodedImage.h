@@ -13,8 +13,9 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace render {
 
-// A picture ready to paint: an SVG document kept as vectors (so icons stay sharp at any scale) or
-// a raster surface (PNG files and pixel buffers).
+// A picture ready to paint: an SVG document kept as vectors (rendered afresh for each device
+// size it is shown at, so icons stay sharp at any scale) or a raster surface (PNG files and
+// pixel buffers).
 class DecodedImage {
   public:
     // Decodes an .svg with librsvg or a .png with cairo; nullptr when the file is missing or is
@@ -40,12 +41,20 @@ class DecodedImage {
 
     static std::shared_ptr<const DecodedImage> fromSvg(const std::string& path);
     static std::shared_ptr<const DecodedImage> fromPng(const std::string& path);
-    void paintSvg(cairo_t* cr, const ui::Rect& rect, double alpha) const;
-    void paintRaster(cairo_t* cr, const ui::Rect& rect, double alpha) const;
+    // The SVG rendered at `width` x `height` pixels, kept for the next paint at that size;
+    // nullptr for sizes that cannot or should not be rendered.
+    cairo_surface_t* svgAtPixelSize(int width, int height) const;
+    static void paintSurface(cairo_t* cr, cairo_surface_t* surface, ui::Size surfaceSize,
+                             const ui::Rect& rect, double alpha);
+
+    // A picture larger than this on a side is a layout mistake, not something to allocate.
+    static constexpr int kLargestRender = 8192;
 
     GObjectPtr<RsvgHandle> svg_;
     CairoSurfacePtr raster_;
     ui::Size size_;
+    // The last rendering of the SVG; painting is main-thread only, so a const paint may refresh it.
+    mutable CairoSurfacePtr rendered_;
 };
 
 }  // namespace render

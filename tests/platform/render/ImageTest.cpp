@@ -108,6 +108,22 @@ TEST_F(CanvasFixture, SvgIsStretchedIntoItsRectangle) {
     EXPECT_EQ(countPixels(bitmap, {0, 80, 100, 100}, green), 0);
 }
 
+TEST_F(CanvasFixture, SvgIsRenderedAfreshForEachSize) {
+    auto path = ui::Image::resourceDirectory() + "/img_logo.svg";
+    auto reused = DecodedImage::fromFile(path);
+    auto fresh = DecodedImage::fromFile(path);
+    ASSERT_NE(reused, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    reused->paint(cr.get(), {0, 0, 60, 60}, 1);
+    reused->paint(cr.get(), {0, 60, 20, 20}, 1);
+    fresh->paint(cr.get(), {50, 60, 20, 20}, 1);
+    for (int y = 60; y < 80; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(bitmap.pixel(x, y), bitmap.pixel(x + 50, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(CanvasFixture, RgbaPixelsKeepTheirColourAndTransparency) {
     // Left pixel opaque red, right pixel blue at half opacity.
     std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 128};
