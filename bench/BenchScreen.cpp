@@ -76,4 +76,27 @@ std::shared_ptr<ui::Window> makeFormScreen() {
     return window;
 }
 
+std::shared_ptr<ui::Window> makeMenuScreen() {
+    auto window = ui::Window::create({0, 0, 320, 568});
+    auto backdrop = ui::ImageView::create(ui::Image::named("bg_menu"));
+    backdrop->setFrame({0, 0, 320, 568});
+    window->addSubview(backdrop);
+    auto avatar = ui::ImageView::create(ui::Image::named("icon_boy"));
+    avatar->setFrame({20, 40, 60, 60});
+    window->addSubview(avatar);
+    const char* titles[] = {"我的行程", "常用地址", "常用联系人", "离线地图",
+                            "优惠券",   "计费规则", "客服中心",   "关于我们"};
+    double y = 130;
+    for (const char* title : titles) {
+        auto icon = ui::ImageView::create(ui::Image::named("icon_linemap"));
+        icon->setFrame({20, y + 10, 24, 24});
+        window->addSubview(icon);
+        auto label = ui::Label::create(title, {56, y, 200, 44});
+        label->setTextColor(ui::Color::white());
+        window->addSubview(label);
+        y += 44;
+    }
+    return window;
+}
+
 }  // namespace bench

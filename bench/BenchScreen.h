@@ -11,4 +11,7 @@ namespace bench {
 // buttons. Heavy enough to stand for the application's form screens.
 std::shared_ptr<ui::Window> makeFormScreen();
 
+// The side menu: the full-screen "bg_menu" artwork, the avatar and eight rows of icon and title.
+std::shared_ptr<ui::Window> makeMenuScreen();
+
 }  // namespace bench

@@ -1,7 +1,8 @@
 // Painting speed and launch time of the rendering library.
 //
-// BM_PaintFormScreen paints a representative screen at scale 2 again and again into one bitmap,
-// as the shell does for each changed frame; a frame should take well under 8 ms.
+// BM_PaintFormScreen and BM_PaintMenuScreen paint representative screens at scale 2 again and
+// again into one bitmap, as the shell does for each changed frame; a frame should take well under
+// 8 ms.
 //
 // BM_LaunchToFirstFrame starts this program anew to build that screen and paint it once into a
 // PNG, and BM_LaunchPangoLine starts it to paint a single line of Pango text into a PNG: the
@@ -87,9 +88,9 @@ void BM_LaunchPangoLine(benchmark::State& state) {
     launchBenchmark(state, kPaintLineMode);
 }
 
-void BM_PaintFormScreen(benchmark::State& state) {
+void paintBenchmark(benchmark::State& state, std::shared_ptr<ui::Window> (*makeScreen)()) {
     render::Renderer::installPlatformServices();
-    auto screen = bench::makeFormScreen();
+    auto screen = makeScreen();
     render::Renderer renderer;
     render::Bitmap frame(renderer.pixelWidth(*screen), renderer.pixelHeight(*screen));
     for (auto _ : state) {
@@ -98,9 +99,17 @@ void BM_PaintFormScreen(benchmark::State& state) {
     }
 }
 
+void BM_PaintFormScreen(benchmark::State& state) {
+    paintBenchmark(state, bench::makeFormScreen);
+}
+void BM_PaintMenuScreen(benchmark::State& state) {
+    paintBenchmark(state, bench::makeMenuScreen);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaintFormScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintMenuScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_LaunchPangoLine)->Unit(benchmark::kMillisecond)->Iterations(20);
 
