@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -262,13 +263,38 @@ TEST_F(ShellTest, TypingFillsTheTappedTextField) {
     EXPECT_EQ(field->text(), "上车地点");
 }
 
-TEST_F(ShellTest, ClosingTheWindowEndsTheLoop) {
-    SDL_Event close{};
-    close.window.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    close.window.windowID = shell->windowId();
-    push(close);
-    EXPECT_FALSE(shell->runFrame(0));
+// Records the process events the application hears.
+class DelegateRecorder : public ui::ApplicationDelegate {
+  public:
+    std::vector<std::string> events;
+    void didEnterBackground() override { events.push_back("background"); }
+    void willEnterForeground() override { events.push_back("foreground"); }
+    void willTerminate() override { events.push_back("terminate"); }
+};
+
+TEST_F(ShellTest, WindowEventsBecomeTheApplicationsProcessEvents) {
+    struct Case {
+        Uint8 windowEvent;
+        const char* heard;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, "background", true},
+        {SDL_WINDOWEVENT_RESTORED, "foreground", true},
+        {SDL_WINDOWEVENT_CLOSE, "terminate", false},
+    };
+    auto delegate = std::make_shared<DelegateRecorder>();
+    ui::Application::shared().launch(delegate);
+    for (const auto& c : cases) {
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = c.windowEvent;
+        event.window.windowID = shell->windowId();
+        push(event);
+        delegate->events.clear();
+        EXPECT_EQ(shell->runFrame(0), c.goesOn) << c.heard;
+        EXPECT_THAT(delegate->events, ::testing::Contains(std::string(c.heard)));
+    }
     EXPECT_FALSE(shell->runFrame(0));
 }
 
