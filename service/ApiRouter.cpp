@@ -22,11 +22,6 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-bool isFormEncoded(const httplib::Request& request) {
-    return request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) ==
-           0;
-}
-
 std::string hookKey(const std::string& method, const std::string& path) {
     return method + " " + path;
 }
@@ -51,6 +46,8 @@ ApiRouter::ApiRouter(httplib::Server& server, RequestLog& log, std::mutex& state
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         receive("GET", request, std::string(), response);
     });
+    // POST routes read the body themselves: httplib's built-in form parsing refuses bodies above
+    // 8 KB, less than an avatar upload.
     server.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& reader) {
         std::string body;
@@ -105,7 +102,7 @@ void ApiRouter::add(const std::string& method, const std::string& path, Envelope
 
 void ApiRouter::receive(const std::string& method, const httplib::Request& request,
                         const std::string& body, httplib::Response& response) {
-    RequestParams params(paramsOf(request, body));
+    RequestParams params = RequestParams::of(request, body);
     if (request.path.rfind("/_", 0) == 0) {
         answerHook(method, request, params, response);
         return;
@@ -174,21 +171,6 @@ void ApiRouter::run(const Handler& handler, EnvelopeForm form, const RequestPara
         sendJson(response, kServerError,
                  Envelope::wrap(form, 0, std::string("服务器内部错误：") + error.what()));
     }
-}
-
-RequestParams::Values ApiRouter::paramsOf(const httplib::Request& request,
-                                          const std::string& body) {
-    httplib::Params all;
-    if (!body.empty() && isFormEncoded(request)) {
-        httplib::detail::parse_query_text(body, all);
-    }
-    all.insert(request.params.begin(), request.params.end());
-    // A key sent twice counts once, with its first value.
-    RequestParams::Values values;
-    for (const auto& [key, value] : all) {
-        values.emplace(key, value);
-    }
-    return values;
 }
 
 int ApiRouter::readBody(const httplib::Request& request, const httplib::ContentReader& reader,

@@ -71,7 +71,6 @@ class ApiRouter {
     void run(const Handler& handler, EnvelopeForm form, const RequestParams& params,
              httplib::Response& response);
 
-    static RequestParams::Values paramsOf(const httplib::Request& request, const std::string& body);
     // Reads the whole body into `body`; answers 0, or the HTTP status of an oversized or broken
     // body.
     static int readBody(const httplib::Request& request, const httplib::ContentReader& reader,

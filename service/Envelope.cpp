@@ -30,9 +30,4 @@ nlohmann::json Envelope::wrap(EnvelopeForm form, int code, const std::string& me
     return {{key, result(code, message)}};
 }
 
-nlohmann::json& Envelope::resultOf(EnvelopeForm form, nlohmann::json& answer) {
-    const char* key = wrapperKey(form);
-    return key == nullptr ? answer : answer[key];
-}
-
 }  // namespace service

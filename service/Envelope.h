@@ -26,8 +26,6 @@ class Envelope {
     static nlohmann::json result(int code, const std::string& message);
     // The result placed where `form` keeps it.
     static nlohmann::json wrap(EnvelopeForm form, int code, const std::string& message);
-    // The object that holds "Code" in an answer of `form`, so a handler can add keys beside it.
-    static nlohmann::json& resultOf(EnvelopeForm form, nlohmann::json& answer);
 };
 
 }  // namespace service

@@ -19,10 +19,9 @@ namespace service {
 //                                                 -> iTotalRecords, aaData (one page of coupons)
 class PersonalSummaryRoutes : public RouteGroup {
   public:
-    // "PVD_STATE" of a coupon.
+    // "PVD_STATE" of a coupon (4 is an expired one).
     static constexpr int kUnused = 2;
     static constexpr int kUsed = 3;
-    static constexpr int kExpired = 4;
     // The largest page that a coupon request may ask for.
     static constexpr long long kLongestPage = 100;
 

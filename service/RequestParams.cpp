@@ -7,6 +7,29 @@
 
 namespace service {
 
+namespace {
+
+bool isFormEncoded(const httplib::Request& request) {
+    const std::string kFormType = "application/x-www-form-urlencoded";
+    return request.get_header_value("Content-Type").compare(0, kFormType.size(), kFormType) == 0;
+}
+
+}  // namespace
+
+RequestParams RequestParams::of(const httplib::Request& request, const std::string& body) {
+    httplib::Params all;
+    if (!body.empty() && isFormEncoded(request)) {
+        // httplib's own form decoder ("+" is a blank, %XX an escaped byte).
+        httplib::detail::parse_query_text(body, all);
+    }
+    all.insert(request.params.begin(), request.params.end());
+    Values values;
+    for (const auto& [key, value] : all) {
+        values.emplace(key, value);
+    }
+    return RequestParams(std::move(values));
+}
+
 const std::string& RequestParams::text(const std::string& key) const {
     auto found = values_.find(key);
     if (found == values_.end()) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <httplib.h>
+
 namespace service {
 
 // The parameters of one request, from the query of a GET or the form-encoded body of a POST. The
@@ -17,7 +19,10 @@ class RequestParams {
     RequestParams() = default;
     explicit RequestParams(Values values) : values_(std::move(values)) {}
 
-    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    // The query parameters of `request` and, when it is form-encoded, those of `body`. A key sent
+    // twice counts once, with its first value (the body's before the query's).
+    static RequestParams of(const httplib::Request& request, const std::string& body);
+
     const Values& values() const { return values_; }
 
     // The text under `key`; refuses when the key is missing (an empty text is a value).

@@ -24,14 +24,20 @@ WebPages::WebPages(httplib::Server& server, ServiceState& state, RequestLog& log
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         receive(request, response);
     });
+    // Other methods, which httplib refuses on its own, get a page that says so.
+    httplib::Server::HandlerWithResponse errorHandler = [](const httplib::Request&,
+                                                           httplib::Response& response) {
+        if (!response.body.empty()) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        sendPage(response, response.status, "请求无效", "<p>只支持GET请求</p>");
+        return httplib::Server::HandlerResponse::Handled;
+    };
+    server.set_error_handler(std::move(errorHandler));
 }
 
 void WebPages::receive(const httplib::Request& request, httplib::Response& response) {
-    RequestParams::Values values;
-    for (const auto& [key, value] : request.params) {
-        values.emplace(key, value);
-    }
-    RequestParams params(std::move(values));
+    RequestParams params = RequestParams::of(request, std::string());
     std::string path = request.path.empty() ? std::string() : request.path.substr(1);
     log_.record("web", "GET", path, params.values());
     if (path == "BillingRule/BillingRule/" || path == "BillingRule/BillingRule") {

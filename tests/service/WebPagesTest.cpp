@@ -54,6 +54,9 @@ TEST_F(WebPagesTest, TheRechargeAgreementIsAPage) {
     EXPECT_EQ(answer.status, 200);
     EXPECT_THAT(answer.body, HasSubstr("充值协议"));
     EXPECT_EQ(getWeb("Other.html").status, 404);
+    Answer posted = answerOf(web_->Post("/RechargeAgreement.html"));
+    EXPECT_GE(posted.status, 400);
+    EXPECT_THAT(posted.body, HasSubstr("请求无效"));
 }
 
 TEST_F(WebPagesTest, PageRequestsAreLoggedAsTheWebServers) {
