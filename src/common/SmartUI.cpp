@@ -1,0 +1,29 @@
+#include "common/SmartUI.h"
+
+#include "ui/Application.h"
+
+namespace common {
+
+namespace {
+constexpr const char* kDefaultTitle = "提示";
+constexpr const char* kDefaultMessage = "请求服务器失败";
+constexpr const char* kButtonTitle = "确定";
+constexpr double kToastSeconds = 3.0;
+}  // namespace
+
+std::shared_ptr<ui::AlertView> SmartUI::showAlertTitle_Message_delegate(
+    const std::optional<std::string>& title, const std::optional<std::string>& message,
+    std::weak_ptr<ui::AlertViewDelegate> delegate) {
+    auto alert =
+        ui::AlertView::create(title.value_or(kDefaultTitle), message.value_or(kDefaultMessage),
+                              std::move(delegate), kButtonTitle);
+    alert->show();
+    return alert;
+}
+
+std::shared_ptr<ui::Toast> SmartUI::showMessage_View(const std::string& message, ui::View& view) {
+    auto screen = ui::Application::shared().mainScreenBounds();
+    return ui::Toast::show(view, message, screen.center(), kToastSeconds);
+}
+
+}  // namespace common
