@@ -1,0 +1,24 @@
+#include "common/UITextFieldEx.h"
+
+#include "common/Common.h"
+
+namespace common {
+
+namespace {
+constexpr std::uint32_t kBorderHex = 0xB3B3B3;
+constexpr double kBorderAlpha = 0.8;
+constexpr double kBorderWidth = 1;
+constexpr double kCornerRadius = 6;
+}  // namespace
+
+std::shared_ptr<UITextFieldEx> UITextFieldEx::create(const ui::Rect& frame) {
+    return std::shared_ptr<UITextFieldEx>(new UITextFieldEx(frame));
+}
+
+UITextFieldEx::UITextFieldEx(const ui::Rect& frame) : ui::TextField(frame) {
+    setBorderWidth(kBorderWidth);
+    setBorderColor(Common::colorWithHex_alpha(kBorderHex, kBorderAlpha));
+    setCornerRadius(kCornerRadius);
+}
+
+}  // namespace common
