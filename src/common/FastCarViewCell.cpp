@@ -1,0 +1,31 @@
+#include "common/FastCarViewCell.h"
+
+namespace common {
+
+namespace {
+constexpr double kIconSide = 30;
+constexpr double kNameX = kIconSide + 25;
+constexpr double kNameWidth = 120;
+const ui::Color kNameColor = ui::Color::hex(0x333333);
+const ui::Color kPhoneColor = ui::Color::hex(0x949494);
+}  // namespace
+
+std::shared_ptr<FastCarViewCell> FastCarViewCell::create(const std::string& reuseIdentifier) {
+    return std::shared_ptr<FastCarViewCell>(new FastCarViewCell(reuseIdentifier));
+}
+
+FastCarViewCell::FastCarViewCell(const std::string& reuseIdentifier)
+    : CustomTableCell(reuseIdentifier),
+      img(addImageView()),
+      namelabel(addLabel(16, kNameColor)),
+      Tellabel(addLabel(15, kPhoneColor, ui::TextAlignment::Right)) {}
+
+void FastCarViewCell::layoutSubviews() {
+    CustomTableCell::layoutSubviews();
+    img->setFrame(centredSquare(kMargin, kIconSide));
+    namelabel->setFrame(column(kNameX, kNameWidth));
+    double phoneX = kNameX + kNameWidth;
+    Tellabel->setFrame(column(phoneX, widthFrom(phoneX)));
+}
+
+}  // namespace common
