@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "service/AccountKeys.h"
+#include "service/AppVersion.h"
 #include "service/Md5.h"
 
 namespace service {
@@ -78,8 +79,13 @@ void DemoData::checkAppVersion(const nlohmann::json& document) {
     for (const char* key : {"latest", "minimum", "url"}) {
         valid = valid && version->contains(key) && (*version)[key].is_string();
     }
+    for (const char* key : {"latest", "minimum"}) {
+        valid = valid && AppVersion::parse((*version)[key].get<std::string>()).has_value();
+    }
     if (!valid) {
-        fail("\"appVersion\" must hold the texts \"latest\", \"minimum\" and \"url\"");
+        fail(
+            "\"appVersion\" must hold the versions \"latest\" and \"minimum\" and the text "
+            "\"url\"");
     }
 }
 

@@ -8,6 +8,9 @@
 namespace service {
 
 int LoopbackListener::start(int port) {
+    if (thread_.joinable()) {
+        throw std::logic_error("the listener is serving already");
+    }
     // httplib's default also sets SO_REUSEPORT, with which a second service could bind the same
     // port and silently share the requests; a port in use must be an error instead.
     server_.set_socket_options([](socket_t socket) {

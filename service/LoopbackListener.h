@@ -18,7 +18,8 @@ class LoopbackListener {
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     // Binds the port (0: a free port that the system picks) and starts serving; answers the
-    // bound port. Throws std::runtime_error when the port cannot be bound.
+    // bound port. Throws std::runtime_error when the port cannot be bound, std::logic_error when
+    // already serving.
     int start(int port);
     // Stops serving and waits for the thread; does nothing when not serving.
     void stop();

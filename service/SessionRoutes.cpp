@@ -1,47 +1,24 @@
 #include "service/SessionRoutes.h"
 
-#include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "service/ApiRouter.h"
+#include "service/AppVersion.h"
 #include "service/Refusal.h"
 
 namespace service {
 
 namespace {
 
-// "2.10.1" as {2, 10, 1}; nothing for a text that is not numbers joined by dots.
-std::optional<std::vector<long long>> versionParts(const std::string& text) {
-    auto parts = RequestParams::parseIntegerList(text, '.');
-    if (parts &&
-        std::any_of(parts->begin(), parts->end(), [](long long part) { return part < 0; })) {
-        return std::nullopt;
-    }
-    return parts;
-}
-
-// Compares part by part; a missing part counts as 0, so "2.1" equals "2.1.0".
-bool isOlder(const std::vector<long long>& version, const std::vector<long long>& than) {
-    for (std::size_t i = 0; i < std::max(version.size(), than.size()); ++i) {
-        long long mine = i < version.size() ? version[i] : 0;
-        long long theirs = i < than.size() ? than[i] : 0;
-        if (mine != theirs) {
-            return mine < theirs;
-        }
-    }
-    return false;
-}
-
-std::vector<long long> settingVersion(const nlohmann::json& appVersion, const char* key) {
-    auto parts = versionParts(appVersion.at(key).get<std::string>());
-    if (!parts) {
+// A version of the demo data's "appVersion", which loading has checked.
+AppVersion settingVersion(const nlohmann::json& appVersion, const char* key) {
+    auto version = AppVersion::parse(appVersion.at(key).get<std::string>());
+    if (!version) {
         throw std::runtime_error(std::string("the demo data's appVersion.") + key +
                                  " is not a version");
     }
-    return *parts;
+    return *version;
 }
 
 }  // namespace
@@ -59,15 +36,15 @@ void SessionRoutes::addTo(ApiRouter& router) {
 nlohmann::json SessionRoutes::checkVersion(const RequestParams& params) {
     params.integer("appType");
     params.integer("terminalType");
-    auto version = versionParts(params.text("version"));
+    auto version = AppVersion::parse(params.text("version"));
     if (!version) {
         throw Refusal("参数格式不正确：version");
     }
     const nlohmann::json& appVersion = state_.setting("appVersion");
     int result = kVersionCurrent;
-    if (isOlder(*version, settingVersion(appVersion, "minimum"))) {
+    if (*version < settingVersion(appVersion, "minimum")) {
         result = kUpdateRequired;
-    } else if (isOlder(*version, settingVersion(appVersion, "latest"))) {
+    } else if (*version < settingVersion(appVersion, "latest")) {
         result = kUpdateAdvised;
     }
     return {{"result", result}, {"url", appVersion.at("url")}};

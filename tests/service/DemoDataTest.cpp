@@ -51,6 +51,7 @@ TEST(DemoDataTest, DocumentsTheServiceCannotUseAreExplained) {
         {"/personalUsers/0/PU_PHONE", 13900000001LL, "lacks the text \"PU_PHONE\""},
         {"/customers/0/password", nullptr, "lacks the text \"password\""},
         {"/appVersion/url", nullptr, "\"appVersion\""},
+        {"/appVersion/minimum", "0.x", "\"appVersion\""},
         {"/appVersion", "1.0", "\"appVersion\""},
     };
     for (const Case& c : cases) {
