@@ -6,6 +6,8 @@ namespace {
 constexpr double kIconSide = 30;
 constexpr double kNameX = kIconSide + 25;
 constexpr double kNameWidth = 120;
+constexpr double kNameFontSize = 16;
+constexpr double kPhoneFontSize = 15;
 const ui::Color kNameColor = ui::Color::hex(0x333333);
 const ui::Color kPhoneColor = ui::Color::hex(0x949494);
 }  // namespace
@@ -17,8 +19,8 @@ std::shared_ptr<FastCarViewCell> FastCarViewCell::create(const std::string& reus
 FastCarViewCell::FastCarViewCell(const std::string& reuseIdentifier)
     : CustomTableCell(reuseIdentifier),
       img(addImageView()),
-      namelabel(addLabel(16, kNameColor)),
-      Tellabel(addLabel(15, kPhoneColor, ui::TextAlignment::Right)) {}
+      namelabel(addLabel(kNameFontSize, kNameColor)),
+      Tellabel(addLabel(kPhoneFontSize, kPhoneColor, ui::TextAlignment::Right)) {}
 
 void FastCarViewCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();

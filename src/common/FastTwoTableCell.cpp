@@ -6,6 +6,7 @@ namespace {
 constexpr double kIconX = 20;
 constexpr double kIconSide = 24;
 constexpr double kTitleX = kIconX + kIconSide + 14;
+constexpr double kTitleFontSize = 16;
 const ui::Color kTitleColor = ui::Color::hex(0x333333);
 }  // namespace
 
@@ -16,7 +17,7 @@ std::shared_ptr<FastTwoTableCell> FastTwoTableCell::create(const std::string& re
 FastTwoTableCell::FastTwoTableCell(const std::string& reuseIdentifier)
     : CustomTableCell(reuseIdentifier),
       img(addImageView()),
-      messagelabel(addLabel(16, kTitleColor)) {}
+      messagelabel(addLabel(kTitleFontSize, kTitleColor)) {}
 
 void FastTwoTableCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();

@@ -5,6 +5,8 @@ namespace common {
 namespace {
 constexpr double kTitleWidth = 100;
 constexpr double kGap = 8;
+constexpr double kTitleFontSize = 16;
+constexpr double kValueFontSize = 15;
 const ui::Color kTitleColor = ui::Color::hex(0x333333);
 const ui::Color kValueColor = ui::Color::hex(0x949494);
 }  // namespace
@@ -15,8 +17,8 @@ std::shared_ptr<PersonViewCell> PersonViewCell::create(const std::string& reuseI
 
 PersonViewCell::PersonViewCell(const std::string& reuseIdentifier)
     : CustomTableCell(reuseIdentifier),
-      titlabel(addLabel(16, kTitleColor)),
-      rigtitlabel(addLabel(15, kValueColor, ui::TextAlignment::Right)) {}
+      titlabel(addLabel(kTitleFontSize, kTitleColor)),
+      rigtitlabel(addLabel(kValueFontSize, kValueColor, ui::TextAlignment::Right)) {}
 
 void PersonViewCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();
