@@ -22,7 +22,7 @@ TEST(NSDataBase64Test, EncodesWithPaddingAndLineBreaksAtRoundedUpLengths) {
         {"a", 0, "YQ=="},
         {"ab", 0, "YWI="},
         {"abc", 0, "YWJj"},
-        {"abcdefghijkl", 8, "YWJj\nZGVm\n"},
+        {"abcdefghijkl", 8, "YWJjZGVm\nZ2hpamts\n"},
         // Eight characters reach the length of 8 at the second group: a break follows it.
         {"abcdef", 8, "YWJjZGVm\n"},
         // A length of 6 is rounded up to 8.
