@@ -59,7 +59,8 @@ int runFlow(const Arguments& arguments) {
     flows::FlowRunner::Options options;
     options.screenSize = arguments.screenSize;
     options.screenshotDirectory = arguments.screenshots;
-    flows::FlowRunner runner([] { return std::make_shared<app::AppDelegate>(); }, options, std::cerr);
+    flows::FlowRunner runner([] { return std::make_shared<app::AppDelegate>(); }, options,
+                             std::cerr);
     bool passed = runner.run(std::get<flows::Flow>(parsed));
     std::cout << *arguments.flow << ": " << (passed ? "passed" : "failed") << "\n";
     return passed ? 0 : 1;

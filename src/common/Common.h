@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ class Common {
     // The model name for a machine identifier such as "iPhone7,2". An identifier that the table
     // does not know is logged and answered as it is.
     static std::string deviceString(std::string_view machineIdentifier);
+
+    // The single-device session guard: asks the server whether the login record has since been
+    // taken over by another device and, if so, returns to a new login screen and says why a
+    // second later. Fire and forget; without an id there is nothing to check.
+    static void lgoutGetLoad(const std::optional<std::string>& loginRecordId);
 };
 
 }  // namespace common

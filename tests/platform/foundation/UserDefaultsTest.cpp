@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnvironmentVariable.h"
-#include "TemporaryDirectory.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
 #include "foundation/LogCapture.h"
 
 namespace {

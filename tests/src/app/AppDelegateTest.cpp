@@ -119,8 +119,10 @@ TEST_F(AppDelegateTest, PaymentAnswersReachObserversOnTheMainThread) {
         {{pay::ChatResponse::Kind::Payment, -2, "用户取消"}, "fail"},
         {{pay::ChatResponse::Kind::Payment, 3, "x"}, "fail"},
     };
+    // Each answer arrives on a thread of its own; one at a time keeps their order known.
     for (const auto& c : cases) {
         pay::ChatApi::deliver(c.response, delegate);
+        pay::ChatApi::waitForDeliveries();
     }
     pay::ChatApi::deliver({pay::ChatResponse::Kind::Message, 0, ""}, delegate);
     pay::ChatApi::waitForDeliveries();

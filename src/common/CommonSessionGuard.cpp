@@ -1,0 +1,49 @@
+#include "app/AppDelegate.h"
+#include "common/Common.h"
+#include "foundation/RunLoop.h"
+#include "net/Envelope.h"
+#include "net/ZOTAHttp.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
+#include "ui/NavigationController.h"
+
+namespace common {
+
+namespace {
+
+void returnToLogin() {
+    auto login = account::LoginViewController::create();
+    if (auto delegate = app::AppDelegate::shared()) {
+        delegate->loginview = login;
+    }
+    if (auto window = ui::Application::shared().keyWindow()) {
+        window->setRootViewController(ui::NavigationController::create(login));
+    }
+    foundation::RunLoop::main().postAfter(1.0, [] {
+        ui::AlertView::create("提示", "您的帐号在其他设备登录，请检查您的帐号是否安全", {}, "确定")
+            ->show();
+    });
+}
+
+}  // namespace
+
+void Common::lgoutGetLoad(const std::optional<std::string>& loginRecordId) {
+    if (!loginRecordId) {
+        return;
+    }
+    net::Parameters parameters;
+    parameters["lrid"] = *loginRecordId;
+    net::ZOTAHttp::GET_parameters_success_failure(
+        "Customer/WhetherQuit", parameters,
+        [](const std::optional<net::Json>& answer) {
+            // Only "Code" 2 inside "operateResult" means another device took the account over.
+            if (net::Envelope::code(answer, "operateResult") == 2) {
+                returnToLogin();
+            }
+        },
+        [](const http::Error&) {
+            ui::AlertView::create("网络连接错误", "网络断开，请检查网络情况！", {}, "确定")->show();
+        });
+}
+
+}  // namespace common

@@ -1,0 +1,49 @@
+#include "common/HomeScreenController.h"
+
+#include "common/Common.h"
+#include "common/ScreenChrome.h"
+#include "ui/Application.h"
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/NavigationItem.h"
+#include "ui/SideMenuController.h"
+#include "ui/Window.h"
+
+namespace common {
+
+HomeScreenController::HomeScreenController(std::string title) {
+    setTitle(title);
+}
+
+void HomeScreenController::viewDidLoad() {
+    view()->setBackgroundColor(ui::Color::rgb(241, 241, 241));
+    auto menu = ui::Button::create();
+    menu->setFrame({0, 0, 40, 40});
+    menu->setImage(ui::Image::named("icon_people"));
+    menu->setAccessibilityLabel("menu");
+    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+    menu->addTarget(ui::ControlEvent::TouchUpInside, [this, weakSelf](ui::Control&) {
+        if (weakSelf.lock()) {
+            openMenu();
+        }
+    });
+    navigationItem()->setLeftBarButtonItem(ui::BarButtonItem::withCustomView(menu));
+}
+
+void HomeScreenController::viewWillAppear(bool /*animated*/) {
+    ScreenChrome::styleGreenBar(*this);
+}
+
+void HomeScreenController::openMenu() {
+    Common::lgoutGetLoad(loginRecordId());
+    auto window = ui::Application::shared().keyWindow();
+    auto container =
+        window ? std::dynamic_pointer_cast<ui::SideMenuController>(window->rootViewController())
+               : nullptr;
+    if (container) {
+        container->presentLeftMenuViewController();
+    }
+}
+
+}  // namespace common

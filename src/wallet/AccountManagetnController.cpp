@@ -1,0 +1,40 @@
+#include "wallet/AccountManagetnController.h"
+
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "wallet/RechargeController.h"
+
+namespace wallet {
+
+void AccountManagetnController::viewDidLoad() {
+    MenuDestinationController::viewDidLoad();
+    double width = view()->bounds().width();
+    auto row = ui::View::create({0, 20, width, 44});
+    row->setBackgroundColor(ui::Color::white());
+    row->addSubview(ui::Label::create("账户余额", {15, 0, 80, 44}));
+    row->addSubview(ui::Label::create(userbalance, {95, 0, width - 180, 44}));
+    auto recharge = ui::Button::create();
+    recharge->setFrame({width - 75, 7, 60, 30});
+    recharge->setTitle("充值");
+    recharge->setTitleColor(ui::Color::rgb(21, 126, 251));
+    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+    recharge->addTarget(ui::ControlEvent::TouchUpInside, [this, weakSelf](ui::Control&) {
+        if (weakSelf.lock()) {
+            openRecharge();
+        }
+    });
+    row->addSubview(recharge);
+    view()->addSubview(row);
+}
+
+void AccountManagetnController::openRecharge() {
+    auto recharge = RechargeController::create();
+    recharge->pushType = false;
+    recharge->UserBalance = userbalance;
+    if (auto navigation = navigationController()) {
+        navigation->push(recharge, true);
+    }
+}
+
+}  // namespace wallet

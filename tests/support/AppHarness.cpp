@@ -1,0 +1,64 @@
+#include "support/AppHarness.h"
+
+#include "crash/CrashReporter.h"
+#include "foundation/Date.h"
+#include "foundation/UserDefaults.h"
+#include "http/HttpClient.h"
+#include "http/ScriptedAnswer.h"
+#include "map/MapManager.h"
+#include "pay/ChatApi.h"
+#include "pay/WalletApi.h"
+
+namespace testsupport {
+
+namespace {
+
+void resetStandIns() {
+    mapkit::MapManager::resetForTesting();
+    pay::ChatApi::resetForTesting();
+    pay::WalletApi::resetForTesting();
+    crash::CrashReporter::resetForTesting();
+}
+
+}  // namespace
+
+AppHarness::AppHarness()
+    : homeVariable_("ONDREL_HOME", home_.path().string()),
+      transport_(
+          std::make_shared<http::ScriptedTransport>(http::ScriptedTransport::Delivery::Immediate)) {
+    foundation::UserDefaults::resetStandardForTesting();
+    resetStandIns();
+    http::HttpClient::setDefaultTransport(transport_);
+    driver_ = std::make_unique<uitest::AppDriver>();
+}
+
+AppHarness::~AppHarness() {
+    driver_.reset();
+    http::HttpClient::setDefaultTransport(nullptr);
+    resetStandIns();
+    foundation::Date::resetNowForTesting();
+    foundation::UserDefaults::resetStandardForTesting();
+}
+
+void AppHarness::launch() {
+    delegate_ = std::make_shared<app::AppDelegate>();
+    driver_->launch(delegate_);
+}
+
+void AppHarness::answer(const std::string& path, const std::string& json) {
+    transport_->enqueue(path, http::ScriptedAnswer::json(json));
+}
+
+std::optional<http::Parameters> AppHarness::lastParameters(const std::string& path) const {
+    auto requests = transport_->requestsTo(path);
+    if (requests.empty()) {
+        return std::nullopt;
+    }
+    return requests.back().parameters;
+}
+
+std::size_t AppHarness::requestCount(const std::string& path) const {
+    return transport_->requestsTo(path).size();
+}
+
+}  // namespace testsupport

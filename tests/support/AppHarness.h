@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "http/ScriptedTransport.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
+#include "testing/AppDriver.h"
+
+namespace testsupport {
+
+// The application launched in-process for screen tests: its own data folder (fresh user
+// defaults), the service answered from a script (`transport`, answers delivered at once through
+// the main run loop), the platform stand-ins reset, and the test driver on the virtual clock.
+class AppHarness {
+  public:
+    AppHarness();
+    ~AppHarness();
+    AppHarness(const AppHarness&) = delete;
+    AppHarness& operator=(const AppHarness&) = delete;
+
+    // Launches the application; its login screen is then on the window.
+    void launch();
+
+    // Queues a JSON answer for the next request to `path`.
+    void answer(const std::string& path, const std::string& json);
+    // The parameters of the last request to `path`, in the order sent; none when none was sent.
+    std::optional<http::Parameters> lastParameters(const std::string& path) const;
+    std::size_t requestCount(const std::string& path) const;
+
+    uitest::AppDriver& driver() { return *driver_; }
+    http::ScriptedTransport& transport() { return *transport_; }
+    std::shared_ptr<app::AppDelegate> delegate() const { return delegate_; }
+
+  private:
+    TemporaryDirectory home_;
+    ScopedEnvironmentVariable homeVariable_;
+    std::shared_ptr<http::ScriptedTransport> transport_;
+    std::unique_ptr<uitest::AppDriver> driver_;
+    std::shared_ptr<app::AppDelegate> delegate_;
+};
+
+}  // namespace testsupport
