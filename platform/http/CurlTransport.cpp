@@ -11,11 +11,20 @@ namespace {
 // How long the worker waits when nothing happens; new requests and cancellations wake it at once.
 constexpr int idleWaitMilliseconds = 1000;
 
+// Connections opened to one host at a time, as phone platforms limit them; further requests wait
+// for a free connection. Without a limit, a burst of requests opens as many connections, and
+// their idle keep-alives can pin every worker of a small threaded server.
+constexpr long maxConnectionsPerHost = 4;
+
 CURLM* makeMultiHandle() {
     // libcurl's global state is set up once per process, before the first handle, and kept until
     // the process ends.
     static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return initialized == CURLE_OK ? curl_multi_init() : nullptr;
+    CURLM* multi = initialized == CURLE_OK ? curl_multi_init() : nullptr;
+    if (multi != nullptr) {
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsPerHost);
+    }
+    return multi;
 }
 
 }  // namespace

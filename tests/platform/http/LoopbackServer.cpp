@@ -17,6 +17,11 @@ LoopbackServer::LoopbackServer(std::map<std::string, Reply> replies)
     }
     // The socket listens from here on; connections wait in its backlog until the thread accepts.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A server stopped before its thread has started running would never stop, so the
+    // constructor returns only once it runs, which is at the very start of the thread's work.
+    while (!server_.is_running()) {
+        std::this_thread::yield();
+    }
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -1,0 +1,155 @@
+#include "http/CurlTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "TestSocket.h"
+
+namespace {
+
+using http::CurlTransport;
+using http::ErrorCode;
+using http::Request;
+using http::Result;
+using httptest::LoopbackServer;
+using httptest::Reply;
+using httptest::TestSocket;
+
+// Catches the one result of a request, which arrives on the transport's worker thread.
+class ResultProbe {
+public:
+    http::Transport::Completion completion() {
+        return [this](Result result) { promise_.set_value(std::move(result)); };
+    }
+    // Bounded, so a transport that never answers fails the test instead of hanging it.
+    std::optional<Result> wait() {
+        if (future_.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            return std::nullopt;
+        }
+        return future_.get();
+    }
+
+private:
+    std::promise<Result> promise_;
+    std::future<Result> future_ = promise_.get_future();
+};
+
+std::optional<ErrorCode> errorCodeOf(const std::optional<Result>& result) {
+    if (!result || !result->error()) {
+        return std::nullopt;
+    }
+    return result->error()->code();
+}
+
+Request getWithTimeout(std::string url, double seconds) {
+    Request request = Request::get(std::move(url), {});
+    request.timeoutSeconds = seconds;
+    return request;
+}
+
+class CurlTransportTest : public ::testing::Test {
+protected:
+    std::optional<Result> sendAndWait(Request request) {
+        ResultProbe probe;
+        transport->send(std::move(request), probe.completion());
+        return probe.wait();
+    }
+
+    LoopbackServer server{{{"/ok", Reply{200, "application/json", "{\"Code\":1}", {}}}}};
+    std::shared_ptr<CurlTransport> transport = std::make_shared<CurlTransport>();
+};
+
+TEST_F(CurlTransportTest, ARefusedConnectionCannotConnect) {
+    TestSocket closedPort;
+    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout(closedPort.url("x"), 10))),
+              ErrorCode::CannotConnect);
+}
+
+TEST_F(CurlTransportTest, ASilentServerTimesOutOnCurlsOwnClockToo) {
+    TestSocket silent;
+    silent.listen();
+    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout(silent.url("x"), 0.2))), ErrorCode::TimedOut);
+}
+
+struct BrokenReplyCase {
+    std::string name;
+    std::string bytes;
+    ErrorCode code;
+};
+
+class CurlTransportBrokenReplyTest : public CurlTransportTest,
+                                     public ::testing::WithParamInterface<BrokenReplyCase> {};
+
+TEST_P(CurlTransportBrokenReplyTest, GarbageFromTheServerIsAnError) {
+    TestSocket socket;
+    socket.replyOnceWith(GetParam().bytes);
+    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout(socket.url("x"), 10))), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CurlTransportBrokenReplyTest,
+    ::testing::Values(
+        BrokenReplyCase{"NotHttp", "garbage\r\n\r\n", ErrorCode::BadServerResponse},
+        BrokenReplyCase{"Nothing", "", ErrorCode::ConnectionLost},
+        BrokenReplyCase{"CutShort", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc",
+                        ErrorCode::ConnectionLost}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CurlTransportTest, URLsThatAreNotHttpAreRefused) {
+    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout("ftp://127.0.0.1/file", 10))), ErrorCode::BadUrl);
+    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout("http://[::1", 10))), ErrorCode::BadUrl);
+}
+
+TEST_F(CurlTransportTest, ACancelledRequestNeverCompletes) {
+    TestSocket silent;
+    silent.listen();
+    bool called = false;
+    auto id = transport->send(getWithTimeout(silent.url("x"), 30), [&](Result) { called = true; });
+    transport->cancel(id);
+    // The worker takes commands in order, so by the time a later request has completed the
+    // cancellation has been carried out.
+    auto later = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    ASSERT_TRUE(later && later->response());
+    transport.reset();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(CurlTransportTest, DestroyingTheTransportDropsRequestsInFlight) {
+    TestSocket silent;
+    silent.listen();
+    auto token = std::make_shared<int>(0);
+    transport->send(getWithTimeout(silent.url("x"), 30), [token](Result) { ++*token; });
+    // Let the worker start the transfer before the transport goes.
+    ASSERT_TRUE(sendAndWait(getWithTimeout(server.url("ok"), 10)));
+    transport.reset();
+    EXPECT_EQ(token.use_count(), 1) << "the completion is destroyed with the transport";
+    EXPECT_EQ(*token, 0);
+}
+
+TEST_F(CurlTransportTest, RequestsFromManyThreadsAreAllAnswered) {
+    constexpr int threads = 4;
+    constexpr int perThread = 8;
+    std::vector<ResultProbe> probes(threads * perThread);
+    std::vector<std::thread> senders;
+    for (int t = 0; t < threads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                transport->send(getWithTimeout(server.url("ok"), 10),
+                                probes[t * perThread + i].completion());
+            }
+        });
+    }
+    for (auto& sender : senders) {
+        sender.join();
+    }
+    for (auto& probe : probes) {
+        auto result = probe.wait();
+        ASSERT_TRUE(result && result->response());
+        EXPECT_EQ(result->response()->body, "{\"Code\":1}");
+    }
+}
+
+}  // namespace

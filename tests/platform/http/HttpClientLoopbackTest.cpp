@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "TestSocket.h"
+#include "foundation/RunLoop.h"
+#include "http/CurlTransport.h"
+#include "http/HttpClient.h"
+
+namespace {
+
+using foundation::RunLoop;
+using http::HttpClient;
+using http::Parameters;
+using http::Request;
+using http::Result;
+using httptest::LoopbackServer;
+using httptest::Reply;
+
+const std::string binaryBody("\0\1\2\xff", 4);
+
+// The client over libcurl against a real server on 127.0.0.1, with the run loop on the real
+// clock as in the application.
+class HttpClientLoopbackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop.reset();
+        loop.useRealClock();
+    }
+    void TearDown() override { loop.reset(); }
+
+    // Sends the request and turns the run loop until the completion has run, for 20 seconds at
+    // most.
+    std::optional<Result> sendAndWait(Request request) {
+        std::optional<Result> received;
+        auto testThread = std::this_thread::get_id();
+        client.send(std::move(request), [&](Result result) {
+            EXPECT_EQ(std::this_thread::get_id(), testThread);
+            received = std::move(result);
+        });
+        for (int turn = 0; turn < 400 && !received; ++turn) {
+            loop.runOnce(0.05);
+        }
+        return received;
+    }
+
+    RunLoop& loop = RunLoop::main();
+    LoopbackServer server{{
+        {"/json", Reply{200, "application/json", "{\"Code\":1}", {}}},
+        {"/html", Reply{200, "text/html; charset=utf-8", "<p>hi</p>", {}}},
+        {"/plain", Reply{200, "text/plain", "OK", {}}},
+        {"/failed", Reply{500, "application/json", "{\"Message\":\"down\"}", {}}},
+        {"/empty", Reply{204, "", "", {}}},
+        {"/moved", Reply{302, "text/html", "moved", {{"Location", "/json"}}}},
+        {"/binary", Reply{200, "application/octet-stream", binaryBody, {}}},
+        {"/echo", Reply{200, "application/json", "{}", {}}},
+    }};
+    HttpClient client{std::make_shared<http::CurlTransport>()};
+};
+
+struct ReplyCase {
+    std::string path;
+    int status;
+    std::string contentType;
+    std::string body;
+};
+
+class HttpClientReplyTest : public HttpClientLoopbackTest,
+                            public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(HttpClientReplyTest, TheAnswerArrivesAsTheServerSentIt) {
+    auto result = sendAndWait(Request::get(server.url(GetParam().path), {}));
+    ASSERT_TRUE(result && result->response()) << (result ? result->error()->description() : "none");
+    EXPECT_EQ(result->response()->status, GetParam().status);
+    EXPECT_EQ(result->response()->contentType(), GetParam().contentType);
+    EXPECT_EQ(result->response()->body, GetParam().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HttpClientReplyTest,
+    ::testing::Values(ReplyCase{"json", 200, "application/json", "{\"Code\":1}"},
+                      ReplyCase{"html", 200, "text/html", "<p>hi</p>"},
+                      ReplyCase{"plain", 200, "text/plain", "OK"},
+                      ReplyCase{"failed", 500, "application/json", "{\"Message\":\"down\"}"},
+                      ReplyCase{"empty", 204, "", ""},
+                      // Redirects are answers of their own, not followed.
+                      ReplyCase{"moved", 302, "text/html", "moved"},
+                      ReplyCase{"binary", 200, "application/octet-stream", binaryBody},
+                      ReplyCase{"Nowhere", 404, "text/plain", "no such path"}),
+    [](const auto& info) { return info.param.path; });
+
+TEST_F(HttpClientLoopbackTest, ParametersArriveInOrderAndEscaped) {
+    Parameters parameters{{"zh", "张三"}, {"space", "a b"}, {"amp", "&"}, {"eq", "="}, {"a", "1"}};
+    std::string encoded = "zh=%E5%BC%A0%E4%B8%89&space=a%20b&amp=%26&eq=%3D&a=1";
+    ASSERT_TRUE(sendAndWait(Request::get(server.url("echo"), parameters)));
+    ASSERT_TRUE(sendAndWait(Request::postForm(server.url("echo"), parameters)));
+
+    auto received = server.received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].method, "GET");
+    EXPECT_EQ(received[0].target, "/echo?" + encoded);
+    EXPECT_EQ(received[0].body, "");
+    EXPECT_EQ(received[1].method, "POST");
+    EXPECT_EQ(received[1].target, "/echo");
+    EXPECT_EQ(received[1].contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(received[1].body, encoded);
+}
+
+TEST_F(HttpClientLoopbackTest, ALargeBodyArrivesWhole) {
+    Request request;
+    request.method = http::Method::Post;
+    request.url = server.url("echo");
+    request.headers.set("Content-Type", "application/octet-stream");
+    for (int i = 0; i < 200'000; ++i) {
+        request.body.push_back(static_cast<char>(i % 251));
+    }
+    auto result = sendAndWait(request);
+    ASSERT_TRUE(result && result->response());
+    EXPECT_EQ(result->response()->status, 200);
+    auto received = server.received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].body, request.body);
+}
+
+TEST_F(HttpClientLoopbackTest, ARefusedConnectionFailsWithItsDescription) {
+    httptest::TestSocket closedPort;
+    auto result = sendAndWait(Request::get(closedPort.url("Customer/LoginNew"), {}));
+    ASSERT_TRUE(result && result->error());
+    EXPECT_EQ(result->error()->code(), http::ErrorCode::CannotConnect);
+    EXPECT_EQ(result->error()->description(), "Could not connect to the server.");
+}
+
+}  // namespace
