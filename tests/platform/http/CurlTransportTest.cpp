@@ -20,7 +20,7 @@ using httptest::TestSocket;
 
 // Catches the one result of a request, which arrives on the transport's worker thread.
 class ResultProbe {
-public:
+  public:
     http::Transport::Completion completion() {
         return [this](Result result) { promise_.set_value(std::move(result)); };
     }
@@ -32,7 +32,7 @@ public:
         return future_.get();
     }
 
-private:
+  private:
     std::promise<Result> promise_;
     std::future<Result> future_ = promise_.get_future();
 };
@@ -51,7 +51,7 @@ Request getWithTimeout(std::string url, double seconds) {
 }
 
 class CurlTransportTest : public ::testing::Test {
-protected:
+  protected:
     std::optional<Result> sendAndWait(Request request) {
         ResultProbe probe;
         transport->send(std::move(request), probe.completion());
@@ -78,6 +78,8 @@ struct BrokenReplyCase {
     std::string name;
     std::string bytes;
     ErrorCode code;
+
+    friend void PrintTo(const BrokenReplyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CurlTransportBrokenReplyTest : public CurlTransportTest,
@@ -91,15 +93,16 @@ TEST_P(CurlTransportBrokenReplyTest, GarbageFromTheServerIsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, CurlTransportBrokenReplyTest,
-    ::testing::Values(
-        BrokenReplyCase{"NotHttp", "garbage\r\n\r\n", ErrorCode::BadServerResponse},
-        BrokenReplyCase{"Nothing", "", ErrorCode::ConnectionLost},
-        BrokenReplyCase{"CutShort", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc",
-                        ErrorCode::ConnectionLost}),
+    ::testing::Values(BrokenReplyCase{"NotHttp", "garbage\r\n\r\n", ErrorCode::BadServerResponse},
+                      BrokenReplyCase{"Nothing", "", ErrorCode::ConnectionLost},
+                      BrokenReplyCase{"CutShort",
+                                      "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc",
+                                      ErrorCode::ConnectionLost}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CurlTransportTest, URLsThatAreNotHttpAreRefused) {
-    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout("ftp://127.0.0.1/file", 10))), ErrorCode::BadUrl);
+    EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout("ftp://127.0.0.1/file", 10))),
+              ErrorCode::BadUrl);
     EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout("http://[::1", 10))), ErrorCode::BadUrl);
 }
 

@@ -17,6 +17,8 @@ TEST(ErrorTest, StandardDescriptionsReadAsAlertsDo) {
 struct StatusCase {
     int status;
     std::string description;
+
+    friend void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.status; }
 };
 
 class ErrorBadStatusTest : public ::testing::TestWithParam<StatusCase> {};

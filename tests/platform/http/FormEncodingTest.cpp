@@ -12,6 +12,8 @@ using http::Parameters;
 struct EscapeCase {
     std::string value;
     std::string encoded;
+
+    friend void PrintTo(const EscapeCase& c, std::ostream* out) { *out << '"' << c.value << '"'; }
 };
 
 class FormEncodingEscapeTest : public ::testing::TestWithParam<EscapeCase> {};

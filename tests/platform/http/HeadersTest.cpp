@@ -38,6 +38,10 @@ TEST(HeadersTest, AddKeepsRepeatedFieldsAndValueReadsTheFirst) {
 struct ContentTypeCase {
     std::optional<std::string> header;
     std::string contentType;
+
+    friend void PrintTo(const ContentTypeCase& c, std::ostream* out) {
+        *out << (c.header ? '"' + *c.header + '"' : "no header");
+    }
 };
 
 class ResponseContentTypeTest : public ::testing::TestWithParam<ContentTypeCase> {};

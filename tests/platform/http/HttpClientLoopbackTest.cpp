@@ -23,7 +23,7 @@ const std::string binaryBody("\0\1\2\xff", 4);
 // The client over libcurl against a real server on 127.0.0.1, with the run loop on the real
 // clock as in the application.
 class HttpClientLoopbackTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loop.reset();
         loop.useRealClock();
@@ -64,6 +64,8 @@ struct ReplyCase {
     int status;
     std::string contentType;
     std::string body;
+
+    friend void PrintTo(const ReplyCase& c, std::ostream* out) { *out << "/" << c.path; }
 };
 
 class HttpClientReplyTest : public HttpClientLoopbackTest,

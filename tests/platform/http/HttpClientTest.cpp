@@ -96,6 +96,8 @@ TEST_F(HttpClientTest, EvenAnImmediateAnswerArrivesThroughTheRunLoop) {
 struct TimeoutCase {
     double requested;
     double effective;
+
+    friend void PrintTo(const TimeoutCase& c, std::ostream* out) { *out << c.requested << " s"; }
 };
 
 class HttpClientTimeoutTest : public HttpClientTest,
