@@ -20,6 +20,20 @@ class ViewController::RootView : public View {
         return std::shared_ptr<RootView>(new RootView(owner, frame));
     }
 
+    // The controller is the next responder of its view.
+    void touchesBegan(const Touch& touch) override {
+        pass(touch, &ViewController::touchesBegan, &View::touchesBegan);
+    }
+    void touchesMoved(const Touch& touch) override {
+        pass(touch, &ViewController::touchesMoved, &View::touchesMoved);
+    }
+    void touchesEnded(const Touch& touch) override {
+        pass(touch, &ViewController::touchesEnded, &View::touchesEnded);
+    }
+    void touchesCancelled(const Touch& touch) override {
+        pass(touch, &ViewController::touchesCancelled, &View::touchesCancelled);
+    }
+
   protected:
     void layoutSubviews() override {
         if (auto owner = owner_.lock()) {
@@ -31,8 +45,38 @@ class ViewController::RootView : public View {
     RootView(std::weak_ptr<ViewController> owner, const Rect& frame)
         : View(frame), owner_(std::move(owner)) {}
 
+    void pass(const Touch& touch, TouchHandler toOwner, void (View::*toSuperview)(const Touch&)) {
+        if (auto owner = owner_.lock()) {
+            (*owner.*toOwner)(touch);
+        } else if (auto next = superview()) {
+            (*next.*toSuperview)(touch);
+        }
+    }
+
     std::weak_ptr<ViewController> owner_;
 };
+
+void ViewController::passToSuperview(const Touch& touch, void (View::*handler)(const Touch&)) {
+    if (auto next = view_ ? view_->superview() : nullptr) {
+        (*next.*handler)(touch);
+    }
+}
+
+void ViewController::touchesBegan(const Touch& touch) {
+    passToSuperview(touch, &View::touchesBegan);
+}
+
+void ViewController::touchesMoved(const Touch& touch) {
+    passToSuperview(touch, &View::touchesMoved);
+}
+
+void ViewController::touchesEnded(const Touch& touch) {
+    passToSuperview(touch, &View::touchesEnded);
+}
+
+void ViewController::touchesCancelled(const Touch& touch) {
+    passToSuperview(touch, &View::touchesCancelled);
+}
 
 std::shared_ptr<ViewController> ViewController::create() {
     return make<ViewController>();

@@ -93,6 +93,14 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     AppearanceState appearanceState() const { return appearanceState_; }
     bool isViewOnWindow() const { return view_ && view_->window(); }
 
+    // The responder chain: touches that the controller's own view does not handle (a tap on its
+    // background or on a label) come to the controller next. The defaults pass them on to the
+    // view's superview; a screen overrides them to end editing on a touch outside its fields.
+    virtual void touchesBegan(const Touch& touch);
+    virtual void touchesMoved(const Touch& touch);
+    virtual void touchesEnded(const Touch& touch);
+    virtual void touchesCancelled(const Touch& touch);
+
   protected:
     ViewController();
 
@@ -112,6 +120,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   private:
     class RootView;
     friend class RootView;
+    using TouchHandler = void (ViewController::*)(const Touch&);
+
+    void passToSuperview(const Touch& touch, void (View::*handler)(const Touch&));
 
     std::shared_ptr<ViewController> outermostController();
     void dismissPresented(bool animated);

@@ -185,4 +185,47 @@ TEST_F(PresentationTest, DismissingWithNothingPresentedOnlyCompletes) {
     EXPECT_TRUE(takeLog().empty());
 }
 
+// A screen that logs the touches its view leaves unhandled.
+class TouchScreen : public ViewController {
+  public:
+    std::vector<std::string> touches;
+
+  protected:
+    void touchesBegan(const ui::Touch&) override { touches.push_back("began"); }
+    void touchesEnded(const ui::Touch&) override { touches.push_back("ended"); }
+};
+
+// A view that logs the touches passed up to it.
+class TouchSink : public ui::View {
+  public:
+    static std::shared_ptr<TouchSink> create() {
+        return std::shared_ptr<TouchSink>(new TouchSink());
+    }
+    std::vector<std::string> touches;
+    void touchesBegan(const ui::Touch&) override { touches.push_back("began"); }
+    void touchesEnded(const ui::Touch&) override { touches.push_back("ended"); }
+};
+
+TEST_F(ViewControllerTest, TouchesTheViewLeavesUnhandledReachItsController) {
+    auto touchScreen = ViewController::make<TouchScreen>();
+    window_->setRootViewController(touchScreen);
+    auto label = ui::Label::create("text", {10, 100, 100, 30});
+    touchScreen->view()->addSubview(label);
+
+    window_->tap({200, 400});
+    tapOn(*label);
+    EXPECT_EQ(touchScreen->touches, (std::vector<std::string>{"began", "ended", "began", "ended"}));
+}
+
+TEST_F(ViewControllerTest, AControllerThatIgnoresTouchesPassesThemToTheViewBehindIt) {
+    auto sink = TouchSink::create();
+    sink->setFrame(window_->bounds());
+    window_->addSubview(sink);
+    auto plain = screen("A");
+    sink->addSubview(plain->view());
+
+    tapOn(*plain->view());
+    EXPECT_EQ(sink->touches, (std::vector<std::string>{"began", "ended"}));
+}
+
 }  // namespace
