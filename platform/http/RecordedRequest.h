@@ -11,7 +11,7 @@
 namespace http {
 
 // A request as a ScriptedTransport saw it, with what tests usually ask about it already taken
-// apart: the path and the parameters of the query (GET) or of the form body (POST).
+// apart: the path, and the parameters of the query followed by those of a form body.
 struct RecordedRequest {
     RecordedRequest(RequestId id, Request request);
 
