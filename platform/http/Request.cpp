@@ -1,5 +1,7 @@
 #include "http/Request.h"
 
+#include <cmath>
+
 namespace http {
 
 std::string_view methodName(Method method) {
@@ -28,7 +30,8 @@ Request Request::postForm(std::string url, const Parameters& form) {
 }
 
 double Request::effectiveTimeoutSeconds() const {
-    return timeoutSeconds > 0 ? timeoutSeconds : defaultTimeoutSeconds;
+    return std::isfinite(timeoutSeconds) && timeoutSeconds > 0 ? timeoutSeconds
+                                                               : defaultTimeoutSeconds;
 }
 
 }  // namespace http

@@ -22,7 +22,7 @@ struct Request {
     Headers headers;
     std::string body;
     // How long the request may take in all before it fails with TimedOut. A value that is not
-    // positive means the default.
+    // a positive finite number means the default.
     double timeoutSeconds = defaultTimeoutSeconds;
 
     // A GET with the parameters in the URL's query.

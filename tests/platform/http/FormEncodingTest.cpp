@@ -67,12 +67,4 @@ TEST(RequestTest, PostFormCarriesTheParametersInAFormBody) {
     EXPECT_EQ(request.headers.value("content-type"), "application/x-www-form-urlencoded");
 }
 
-TEST(RequestTest, ANonPositiveTimeoutMeansTheDefault) {
-    http::Request request;
-    request.timeoutSeconds = 0;
-    EXPECT_EQ(request.effectiveTimeoutSeconds(), http::Request::defaultTimeoutSeconds);
-    request.timeoutSeconds = 180;
-    EXPECT_EQ(request.effectiveTimeoutSeconds(), 180);
-}
-
 }  // namespace

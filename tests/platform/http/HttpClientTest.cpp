@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "foundation/RunLoop.h"
@@ -119,7 +121,9 @@ TEST_P(HttpClientTimeoutTest, AnUnansweredRequestTimesOutOnTheRunLoopsClock) {
 
 INSTANTIATE_TEST_SUITE_P(Timeouts, HttpClientTimeoutTest,
                          ::testing::Values(TimeoutCase{180, 180}, TimeoutCase{0, 60},
-                                           TimeoutCase{-5, 60}));
+                                           TimeoutCase{-5, 60},
+                                           TimeoutCase{std::numeric_limits<double>::infinity(), 60},
+                                           TimeoutCase{std::nan(""), 60}));
 
 TEST_F(HttpClientTest, AnAnswerDisarmsTheTimeout) {
     scripted->enqueue(ScriptedAnswer::json("{}"));
