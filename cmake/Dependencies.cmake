@@ -17,6 +17,7 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(YAMLCPP REQUIRED IMPORTED_TARGET yaml-cpp)
 find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
 # Debian builds cpp-httplib as a library with TLS and compression compiled in; its header must be
 # read with the same definitions, which pkg-config gives.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
