@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t kMobileLength = 11;
 constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 20;
+// The stand-in's own flag on a demo account whose every login is taken over by another device.
+constexpr const char* kTakenOverElsewhere = "takenOverElsewhere";
 
 bool isJpeg(const std::string& bytes) {
     return bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
@@ -54,7 +56,13 @@ nlohmann::json& AccountTable::create(nlohmann::json fields, const std::string& p
 }
 
 long long AccountTable::openLogin(const nlohmann::json& account) {
-    return state_.loginRecords().open(keys_.edition, account.at(keys_.id).get<long long>());
+    long long recordId =
+        state_.loginRecords().open(keys_.edition, account.at(keys_.id).get<long long>());
+    // A demo account that shows the single-device guard: as if another device logged in at once.
+    if (account.value(kTakenOverElsewhere, nlohmann::json()) == true) {
+        state_.loginRecords().takeOver(recordId);
+    }
+    return recordId;
 }
 
 void AccountTable::changePassword(nlohmann::json& account, const std::string& oldDigest,

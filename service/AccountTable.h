@@ -28,6 +28,7 @@ class AccountTable {
     // checks the password before anything is added.
     nlohmann::json& create(nlohmann::json fields, const std::string& password);
     // Opens a login record for the account (taking over its older ones); answers the record's id.
+    // An account flagged "takenOverElsewhere" has the new record taken over at once.
     long long openLogin(const nlohmann::json& account);
 
     // Replaces the password after checking the old one; the app sends both as MD5 digests.

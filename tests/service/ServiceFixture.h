@@ -31,6 +31,8 @@ class ServiceFixture : public ::testing::Test {
     static constexpr const char* kCustomerPhone = "13800000001";
     static constexpr const char* kCustomerWithoutDepartmentPhone = "13800000002";
     static constexpr const char* kCustomerWithoutDepartmentPassword = "654321";
+    // Every login of this account is reported as taken over by another device.
+    static constexpr const char* kCustomerTakenOverElsewherePhone = "13800000003";
     static constexpr const char* kPersonalPhone = "13900000001";
     static constexpr const char* kDemoPassword = "123456";
     static constexpr long long kCustomerId = 1;

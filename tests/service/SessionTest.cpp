@@ -68,6 +68,16 @@ TEST_F(SessionTest, ANewerLoginOfTheSameAccountTakesOverTheOlderRecord) {
     EXPECT_EQ(sessionCode(personalSecond), 1);
 }
 
+TEST_F(SessionTest, EveryLoginOfTheAccountFlaggedTakenOverElsewhereIsTakenOverAtOnce) {
+    long long first = enterpriseRecord(kCustomerTakenOverElsewherePhone);
+    long long second = enterpriseRecord(kCustomerTakenOverElsewherePhone);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(sessionCode(first), 2);
+    EXPECT_EQ(sessionCode(second), 2);
+    // The flag is that account's alone.
+    EXPECT_EQ(sessionCode(enterpriseRecord()), 1);
+}
+
 TEST_F(SessionTest, UnknownAndSignedOutRecordsAreNeitherValidNorTakenOver) {
     long long record = personalRecord();
     EXPECT_EQ(post("PersonalUser/SignOut", {{"lrId", std::to_string(record)}}).json["Code"], 1);
