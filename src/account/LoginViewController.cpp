@@ -1,20 +1,405 @@
 #include "account/LoginViewController.h"
 
-#include "ui/Label.h"
+#include "account/LeftViewController.h"
+#include "account/MenuController.h"
+#include "account/RegisterController.h"
+#include "account/RememberedLogin.h"
+#include "app/AppDelegate.h"
+#include "booking_enterprise/RootViewController.h"
+#include "booking_personal/MainRootController.h"
+#include "common/Common.h"
+#include "common/CommonFunc.h"
+#include "common/RegularTools.h"
+#include "common/SmartUI.h"
+#include "common/UISegmentedControlCustem.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "foundation/UserDefaults.h"
+#include "models/Mapper.h"
+#include "net/Envelope.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
+#include "ui/FirstResponder.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationItem.h"
+#include "ui/Window.h"
 
 namespace account {
+
+namespace {
+
+using net::Envelope;
+using net::Json;
+
+// Where the top of the screen's view stands: raised while a field is edited, so that the keyboard
+// leaves the field and the login button in sight, and otherwise just under the opaque bar.
+constexpr double kAccountEditingTop = -80;
+constexpr double kPasswordEditingTop = -100;
+constexpr double kRestingTop = 64;
+
+// The edition switch is as high as the bar; the panels start below the band it leaves.
+constexpr double kSwitchHeight = 44;
+const ui::Color kSelectedEditionTitle = ui::Color::rgb(50, 165, 75);
+
+constexpr std::size_t kShortestPassword = 6;
+constexpr int kLoggedIn = 1;
+constexpr int kUpdateAdvised = 2;
+constexpr int kUpdateRequired = 3;
+
+// Said when a refusal comes without a message of its own, so that the person is never shown an
+// empty toast.
+constexpr const char* kNoAnswerMessage = "请求服务器失败";
+
+// The object to map a model from: an absent value maps to an empty model.
+const Json& objectOrEmpty(const Json* value) {
+    static const Json empty = Json::object();
+    return value ? *value : empty;
+}
+
+}  // namespace
 
 std::shared_ptr<LoginViewController> LoginViewController::create() {
     return make<LoginViewController>();
 }
 
+// Layout.
+
 void LoginViewController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::white());
-    auto name = ui::Label::create("Ondrel", {0, 200, view()->bounds().width(), 40});
-    name->setFont(ui::Font::boldSystem(28));
-    name->setTextAlignment(ui::TextAlignment::Center);
-    name->setTextColor(ui::Color::hex(0x35B05A));
-    view()->addSubview(name);
+    checkVersion();
+    styleBar();
+    addEditionSwitch();
+    addPanels();
+}
+
+void LoginViewController::styleBar() {
+    if (auto navigation = navigationController()) {
+        auto& bar = *navigation->navigationBar();
+        bar.setBarTintColor(ui::Color::white());
+        bar.setTranslucent(false);
+    }
+}
+
+void LoginViewController::addEditionSwitch() {
+    double width = view()->bounds().width();
+    segCtrl = common::UISegmentedControlCustem::customWithItems_frame(
+        {"企业用户登录", "个人用户登录"}, {0, 0, width, kSwitchHeight});
+    segCtrl->setTintColor(ui::Color::white());
+    segCtrl->setBorderWidth(0);
+    segCtrl->setTitleColor(kSelectedEditionTitle, ui::ControlState::Selected);
+    segCtrl->setTitleColor(ui::Color::black(), ui::ControlState::Normal);
+    segCtrl->setSelectedSegmentIndex(0);
+    segCtrl->addTarget(
+        ui::ControlEvent::ValueChanged,
+        weakly([](LoginViewController& screen, ui::Control&) { screen.segmentCtrlClick(); }));
+    navigationItem()->setTitleView(segCtrl);
+}
+
+void LoginViewController::addPanels() {
+    ui::Rect bounds = view()->bounds();
+    ui::Rect frame{0, kSwitchHeight, bounds.width(), bounds.height() - kSwitchHeight};
+    busnessView = LoginPanel::create(frame, LoginPanel::Links::None);
+    personView = LoginPanel::create(frame, LoginPanel::Links::RecoveryAndRegistration);
+    personView->setHidden(true);
+    wirePanel(*busnessView, &LoginViewController::loginClick);
+    wirePanel(*personView, &LoginViewController::loginpersonClick);
+    for (const auto& link : personView->linkButtons()) {
+        link->addTarget(ui::ControlEvent::TouchUpInside,
+                        weakly([](LoginViewController& screen, ui::Control& control) {
+                            screen.regsterClick(static_cast<const ui::Button&>(control));
+                        }));
+    }
+    view()->addSubview(busnessView);
+    view()->addSubview(personView);
+
+    Accounttext = busnessView->accountField();
+    Passwordtext = busnessView->passwordField();
+    rememberpassbt = busnessView->rememberButton();
+    AccounttextPerson = personView->accountField();
+    PasswordtextPerson = personView->passwordField();
+    rememberpassbtPerson = personView->rememberButton();
+}
+
+void LoginViewController::wirePanel(LoginPanel& panel, void (LoginViewController::*login)()) {
+    std::weak_ptr<ui::TextFieldDelegate> delegate = self();
+    panel.accountField()->setDelegate(delegate);
+    panel.passwordField()->setDelegate(delegate);
+    panel.loginButton()->addTarget(
+        ui::ControlEvent::TouchUpInside,
+        weakly([login](LoginViewController& screen, ui::Control&) { (screen.*login)(); }));
+    panel.rememberButton()->addTarget(ui::ControlEvent::TouchUpInside,
+                                      weakly([](LoginViewController& screen, ui::Control& control) {
+                                          screen.rememberClick(static_cast<ui::Button&>(control));
+                                      }));
+}
+
+// Appearing.
+
+void LoginViewController::viewWillAppear(bool /*animated*/) {
+    memoryOf(Edition::Enterprise).restore(*busnessView);
+    memoryOf(Edition::Personal).restore(*personView);
+    styleBar();
+}
+
+// Version check.
+
+void LoginViewController::checkVersion() {
+    net::Parameters parameters;
+    parameters["appType"] = "2";
+    // The check runs before an edition is chosen, so it always names the enterprise terminal.
+    parameters["terminalType"] = "1";
+    parameters["version"] = ui::Application::shared().shortVersionString();
+    net::ZOTAHttp::GET_parameters_success_failure(
+        "Order/CheckVersion", parameters,
+        [screen = self()](const std::optional<Json>& answer) { screen->showVersionAnswer(answer); },
+        // An unanswered check must not keep anyone from logging in.
+        [](const http::Error&) {});
+}
+
+void LoginViewController::showVersionAnswer(const std::optional<Json>& answer) {
+    const Json* url = Envelope::find(answer, "url");
+    urlString = url && url->is_string() ? std::optional(url->get<std::string>()) : std::nullopt;
+    std::shared_ptr<ui::AlertView> alert;
+    switch (Envelope::intValue(Envelope::find(answer, "result"))) {
+        case kUpdateAdvised:
+            alert = ui::AlertView::create("提示", "您当前不是最新版本，建议升级", self(), "取消",
+                                          {"确定"});
+            alert->setTag(kAdviseUpdateAlertTag);
+            break;
+        case kUpdateRequired:
+            alert = ui::AlertView::create("提示", "您当前使用版本过低，请您升级", self(), "确定");
+            alert->setTag(kRequireUpdateAlertTag);
+            break;
+        default:
+            return;
+    }
+    alert->show();
+}
+
+void LoginViewController::alertViewClickedButton(ui::AlertView& alert, int buttonIndex) {
+    bool update = (alert.tag() == kAdviseUpdateAlertTag && buttonIndex == 1) ||
+                  (alert.tag() == kRequireUpdateAlertTag && buttonIndex == 0);
+    if (update && urlString && !urlString->empty()) {
+        ui::Application::shared().openURL(*urlString);
+    }
+}
+
+// Actions.
+
+void LoginViewController::segmentCtrlClick() {
+    // A hidden field must not keep the keyboard.
+    ui::FirstResponder::endEditing(*view(), true);
+    bool personal = segCtrl->selectedSegmentIndex() == 1;
+    busnessView->setHidden(personal);
+    personView->setHidden(!personal);
+}
+
+void LoginViewController::loginClick() {
+    login(Edition::Enterprise);
+}
+
+void LoginViewController::loginpersonClick() {
+    login(Edition::Personal);
+}
+
+void LoginViewController::rememberClick(ui::Button& box) {
+    box.setSelected(!box.isSelected());
+}
+
+void LoginViewController::regsterClick(const ui::Button& button) {
+    auto registration = RegisterController::create();
+    registration->pushType = button.tag() == LoginPanel::kRecoveryTag;
+    if (auto navigation = navigationController()) {
+        navigation->push(registration, true);
+    }
+}
+
+void LoginViewController::touchesBegan(const ui::Touch& /*touch*/) {
+    ui::FirstResponder::endEditing(*view(), true);
+}
+
+// The fields.
+
+void LoginViewController::textFieldDidBeginEditing(ui::TextField& field) {
+    if (isAccountField(field)) {
+        moveViewTo(kAccountEditingTop);
+    } else if (isPasswordField(field)) {
+        moveViewTo(kPasswordEditingTop);
+    }
+}
+
+void LoginViewController::textFieldDidEndEditing(ui::TextField& /*field*/) {
+    moveViewTo(kRestingTop);
+}
+
+bool LoginViewController::shouldChangeCharactersInRange(ui::TextField& field,
+                                                        foundation::TextRange range,
+                                                        const std::string& replacement) {
+    if (replacement.empty() || !isPasswordField(field)) {
+        return true;
+    }
+    auto changed = foundation::Text::replacingUtf16Range(field.text(), range, replacement);
+    return foundation::Text::utf16Length(changed) <= kPasswordLimit;
+}
+
+bool LoginViewController::textFieldShouldReturn(ui::TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+bool LoginViewController::isAccountField(const ui::TextField& field) const {
+    return &field == Accounttext.get() || &field == AccounttextPerson.get();
+}
+
+bool LoginViewController::isPasswordField(const ui::TextField& field) const {
+    return &field == Passwordtext.get() || &field == PasswordtextPerson.get();
+}
+
+void LoginViewController::moveViewTo(double top) {
+    ui::Rect frame = view()->frame();
+    frame.origin.y = top;
+    view()->setFrame(frame);
+}
+
+// Logging in.
+
+LoginPanel& LoginViewController::panelOf(Edition edition) const {
+    return edition == Edition::Enterprise ? *busnessView : *personView;
+}
+
+RememberedLogin LoginViewController::memoryOf(Edition edition) {
+    return edition == Edition::Enterprise ? RememberedLogin::enterprise()
+                                          : RememberedLogin::personal();
+}
+
+void LoginViewController::login(Edition edition) {
+    const LoginPanel& panel = panelOf(edition);
+    if (auto problem = firstInputProblem(panel)) {
+        common::SmartUI::showMessage_View(*problem, *view());
+        return;
+    }
+    common::CommonFunc::showHUD(true);
+    const char* path =
+        edition == Edition::Enterprise ? "Customer/LoginNew" : "PersonalUser/LoginNew";
+    net::ZOTAHttp::POST_parameters_success_failure(
+        path, loginParameters(edition, panel),
+        [screen = self(), edition](const std::optional<Json>& answer) {
+            common::CommonFunc::showHUD(false);
+            screen->loginAnswered(edition, answer);
+        },
+        [](const http::Error& error) {
+            common::CommonFunc::showHUD(false);
+            common::SmartUI::showAlertTitle_Message_delegate("网络连接错误", error.description());
+        });
+}
+
+std::optional<std::string> LoginViewController::firstInputProblem(const LoginPanel& panel) const {
+    const std::string& account = panel.accountField()->text();
+    const std::string& password = panel.passwordField()->text();
+    if (account.empty()) {
+        return "请输入用户名";
+    }
+    if (password.empty()) {
+        return "请输入密码";
+    }
+    if (foundation::Text::utf16Length(password) < kShortestPassword) {
+        return "请输入6位以上的密码";
+    }
+    if (!common::RegularTools::validateMobile(account)) {
+        return "请输入正确手机号";
+    }
+    return std::nullopt;
+}
+
+net::Parameters LoginViewController::loginParameters(Edition edition,
+                                                     const LoginPanel& panel) const {
+    net::Parameters parameters;
+    parameters["Mobile"] = panel.accountField()->text();
+    parameters["Password"] = common::Common::md5HexDigest(panel.passwordField()->text());
+    parameters["EquipmentType"] = "2";
+    parameters["TerminalType"] = edition == Edition::Enterprise ? "1" : "3";
+    parameters["CurrentVersionNumber"] = ui::Application::shared().shortVersionString();
+    parameters["PhoneBrand"] = "iphone";
+    parameters["PhoneModel"] = common::Common::deviceString();
+    return parameters;
+}
+
+void LoginViewController::loginAnswered(Edition edition, const std::optional<Json>& answer) {
+    bool enterprise = edition == Edition::Enterprise;
+    std::string logged = foundation::Text::describe(answer ? &*answer : nullptr);
+    foundation::Log::write(enterprise ? logged : "个人版登陆 " + logged);
+
+    const char* resultKey = enterprise ? "operateResult" : "PERSONALUSER";
+    if (Envelope::code(answer, resultKey) != kLoggedIn) {
+        std::string message = Envelope::message(answer, resultKey);
+        common::SmartUI::showMessage_View(message.empty() ? kNoAnswerMessage : message, *view());
+        return;
+    }
+    if (enterprise) {
+        enterpriseLoggedIn(answer);
+    } else {
+        personalLoggedIn(answer);
+    }
+}
+
+void LoginViewController::enterpriseLoggedIn(const std::optional<Json>& answer) {
+    const Json* customer = Envelope::find(answer, "Br_Customer");
+    auto& defaults = foundation::UserDefaults::standard();
+    auto recordId =
+        Envelope::text(Envelope::find(Envelope::find(customer, "BR_LOGINRECORD"), "LR_ID"));
+    if (recordId) {
+        defaults.setText("LR_ID", *recordId);
+    } else {
+        // A record id of an earlier session would check the wrong login.
+        defaults.remove("LR_ID");
+    }
+    memoryOf(Edition::Enterprise).store(*busnessView);
+
+    auto business = models::Mapper::object<models::BrsnuessModel>(
+        objectOrEmpty(Envelope::find(customer, "BR_BUSINESS")));
+    if (const Json* department = Envelope::find(customer, "BR_BUSINESSDEPARTMENT")) {
+        business.BD_NAME = Envelope::text(Envelope::find(department, "BD_NAME"));
+    }
+    if (auto session = app::AppDelegate::shared()) {
+        session->brnussModel = std::make_shared<models::BrsnuessModel>(std::move(business));
+        session->user = std::make_shared<models::User>(
+            models::Mapper::object<models::User>(objectOrEmpty(customer)));
+    }
+    showHome(booking_enterprise::RootViewController::create(), LeftViewController::create());
+}
+
+void LoginViewController::personalLoggedIn(const std::optional<Json>& answer) {
+    memoryOf(Edition::Personal).store(*personView);
+    const Json* personalUser = Envelope::find(answer, "PERSONALUSER");
+    if (auto session = app::AppDelegate::shared()) {
+        session->userPersonModel = std::make_shared<models::UserModel>(
+            models::Mapper::object<models::UserModel>(objectOrEmpty(personalUser)));
+    }
+    showHome(booking_personal::MainRootController::create(), MenuController::create());
+}
+
+void LoginViewController::showHome(std::shared_ptr<ui::ViewController> home,
+                                   std::shared_ptr<ui::ViewController> menu) {
+    nav = ui::NavigationController::create(std::move(home));
+    sideViewController = ui::SideMenuController::create(nav, std::move(menu));
+    if (auto* window = view()->window()) {
+        window->setRootViewController(sideViewController);
+    }
+}
+
+// Helpers.
+
+std::shared_ptr<LoginViewController> LoginViewController::self() {
+    return std::static_pointer_cast<LoginViewController>(shared_from_this());
+}
+
+ui::Control::Action LoginViewController::weakly(
+    std::function<void(LoginViewController&, ui::Control&)> body) {
+    std::weak_ptr<LoginViewController> weak = self();
+    return [weak, body = std::move(body)](ui::Control& control) {
+        if (auto screen = weak.lock()) {
+            body(*screen, control);
+        }
+    };
 }
 
 }  // namespace account

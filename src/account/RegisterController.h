@@ -15,7 +15,7 @@ class RegisterController : public ui::ViewController {
     bool pushType = false;
 
   protected:
-    RegisterController() = default {}
+    RegisterController() = default;
 };
 
 }  // namespace account

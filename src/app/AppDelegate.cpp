@@ -30,9 +30,14 @@ bool AppDelegate::application_didFinishLaunchingWithOptions() {
     pay::ChatApi::registerApp(kChatAppId, kChatAppDescription);
     crash::CrashReporter::startWithAppId(kCrashReporterAppId);
 
-    loginview = account::LoginViewController::create();
-    window->setRootViewController(ui::NavigationController::create(loginview));
+    returnToLogin(*window);
     return true;
+}
+
+std::shared_ptr<account::LoginViewController> AppDelegate::returnToLogin(ui::Window& target) {
+    loginview = account::LoginViewController::create();
+    target.setRootViewController(ui::NavigationController::create(loginview));
+    return loginview;
 }
 
 void AppDelegate::applicationDidBecomeActive() {

@@ -37,6 +37,11 @@ class AppDelegate : public ui::ApplicationDelegate,
     // Called on the chat application SDK's thread.
     void onResp(const pay::ChatResponse& response) override;
 
+    // Every return to the login screen (start-up, sign-out, password change, session takeover):
+    // a new login screen, registered as `loginview`, becomes the root of `window` inside a new
+    // navigation stack. Nothing stored is cleared. Answers the new screen.
+    std::shared_ptr<account::LoginViewController> returnToLogin(ui::Window& window);
+
     // The session and what lives as long as the process.
     std::shared_ptr<ui::Window> window;
     std::unique_ptr<mapkit::MapManager> mapManager;

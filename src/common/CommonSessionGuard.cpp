@@ -5,19 +5,16 @@
 #include "net/ZOTAHttp.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
-#include "ui/NavigationController.h"
 
 namespace common {
 
 namespace {
 
 void returnToLogin() {
-    auto login = account::LoginViewController::create();
-    if (auto delegate = app::AppDelegate::shared()) {
-        delegate->loginview = login;
-    }
-    if (auto window = ui::Application::shared().keyWindow()) {
-        window->setRootViewController(ui::NavigationController::create(login));
+    auto delegate = app::AppDelegate::shared();
+    auto window = ui::Application::shared().keyWindow();
+    if (delegate && window) {
+        delegate->returnToLogin(*window);
     }
     foundation::RunLoop::main().postAfter(1.0, [] {
         ui::AlertView::create("提示", "您的帐号在其他设备登录，请检查您的帐号是否安全", {}, "确定")

@@ -1,0 +1,127 @@
+#include "account/LoginPanel.h"
+
+#include <string>
+
+#include "common/Common.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+
+namespace account {
+
+namespace {
+
+constexpr double kSideMargin = 20;
+constexpr double kFieldHeight = 50;
+constexpr double kCornerRadius = 6;
+constexpr double kBoxSide = 30;
+constexpr std::uint32_t kThemeGreen = 0x35B05A;
+
+// The blank inset that keeps typed text off a field's rounded left edge.
+std::shared_ptr<ui::View> fieldInset() {
+    return ui::View::create({0, 0, 10, 10});
+}
+
+std::shared_ptr<common::UITextFieldEx> makeField(const ui::Rect& frame,
+                                                 const std::string& placeholder) {
+    auto field = common::UITextFieldEx::create(frame);
+    field->setPlaceholder(placeholder);
+    field->setLeftView(fieldInset());
+    field->setLeftViewMode(ui::TextFieldViewMode::Always);
+    return field;
+}
+
+}  // namespace
+
+std::shared_ptr<LoginPanel> LoginPanel::create(const ui::Rect& frame, Links links) {
+    auto panel = std::shared_ptr<LoginPanel>(new LoginPanel(frame));
+    double width = frame.width();
+    double top = panel->addLogo(width);
+    top = panel->addFields(top, width);
+    top = panel->addRememberBox(top);
+    top = panel->addLoginButton(top, width);
+    if (links == Links::RecoveryAndRegistration) {
+        panel->addLinks(top, width);
+    }
+    return panel;
+}
+
+LoginPanel::LoginPanel(const ui::Rect& frame) : ui::View(frame) {}
+
+double LoginPanel::addLogo(double width) {
+    double side = width * 80 / 320;
+    auto logo = ui::ImageView::create(ui::Image::named("img_logo"));
+    logo->setFrame({width / 2 - 40, 0, side, side});
+    logo->setCornerRadius(kCornerRadius);
+    logo->setClipsToBounds(true);
+    // The logo stands for the application's name where a reader looks for it.
+    logo->setAccessibilityLabel("Ondrel");
+    addSubview(logo);
+    return logo->frame().maxY();
+}
+
+double LoginPanel::addFields(double top, double width) {
+    accountField_ =
+        makeField({kSideMargin, top + 40, width - 2 * kSideMargin, kFieldHeight}, "手机号");
+    accountField_->setKeyboardType(ui::KeyboardType::DecimalPad);
+    addSubview(accountField_);
+
+    passwordField_ = makeField(
+        {kSideMargin, accountField_->frame().maxY() + 10, width - 2 * kSideMargin, kFieldHeight},
+        "密码");
+    passwordField_->setSecureTextEntry(true);
+    addSubview(passwordField_);
+    return passwordField_->frame().maxY();
+}
+
+double LoginPanel::addRememberBox(double top) {
+    rememberButton_ =
+        ui::Button::create(ui::ButtonType::Custom, {kSideMargin, top + 10, kBoxSide, kBoxSide});
+    rememberButton_->setImage(ui::Image::named("btn_xuanze_def"), ui::ControlState::Normal);
+    rememberButton_->setImage(ui::Image::named("btn_xuanze_set"), ui::ControlState::Selected);
+    rememberButton_->setCornerRadius(kCornerRadius);
+    rememberButton_->setAccessibilityIdentifier("rememberPassword");
+    addSubview(rememberButton_);
+
+    const auto& box = rememberButton_->frame();
+    auto caption = ui::Label::create("记住密码", {box.maxX() + 5, box.y(), 70, kBoxSide});
+    caption->setFont(ui::Font::system(13));
+    addSubview(caption);
+    return box.y();
+}
+
+double LoginPanel::addLoginButton(double top, double width) {
+    loginButton_ = ui::Button::create(
+        ui::ButtonType::Custom, {kSideMargin, top + 40, width - 2 * kSideMargin, kFieldHeight});
+    loginButton_->setTitle("登录");
+    loginButton_->setTitleColor(ui::Color::white());
+    loginButton_->titleLabel().setFont(ui::Font::system(20));
+    loginButton_->setBackgroundColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    loginButton_->setCornerRadius(kCornerRadius);
+    addSubview(loginButton_);
+    return loginButton_->frame().maxY();
+}
+
+void LoginPanel::addLinks(double top, double width) {
+    double linksTop = top + 10;
+    auto divider = ui::View::create({width / 2 - 0.5, linksTop, 1, 20});
+    divider->setBackgroundColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    addSubview(divider);
+    linkButtons_.push_back(
+        addLink("找回密码", kRecoveryTag, divider->frame().minX() - 20 - 70, linksTop));
+    linkButtons_.push_back(
+        addLink("注册账号", kRegistrationTag, divider->frame().maxX() + 20, linksTop));
+}
+
+std::shared_ptr<ui::Button> LoginPanel::addLink(const std::string& title, int tag, double x,
+                                                double top) {
+    auto link = ui::Button::create(ui::ButtonType::Custom, {x, top, 70, 20});
+    link->setTitle(title);
+    link->setTitleColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    link->titleLabel().setFont(ui::Font::system(13));
+    link->setTag(tag);
+    addSubview(link);
+    return link;
+}
+
+}  // namespace account
