@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "app/AppDelegate.h"
+#include "http/HttpClient.h"
+#include "http/ScriptedTransport.h"
+#include "ui/Application.h"
+
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -73,6 +78,16 @@ std::shared_ptr<ui::Window> makeFormScreen() {
     addNavigationBar(*window);
     addRows(*window);
     addControls(*window);
+    return window;
+}
+
+std::shared_ptr<ui::Window> makeLoginScreen() {
+    http::HttpClient::setDefaultTransport(std::make_shared<http::ScriptedTransport>());
+    auto& application = ui::Application::shared();
+    application.setMainScreenSize({320, 568});
+    application.launch(std::make_shared<app::AppDelegate>());
+    auto window = application.keyWindow();
+    window->layoutIfNeeded();
     return window;
 }
 

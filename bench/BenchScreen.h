@@ -11,6 +11,10 @@ namespace bench {
 // buttons. Heavy enough to stand for the application's form screens.
 std::shared_ptr<ui::Window> makeFormScreen();
 
+// The application's first screen, the login screen, as its launch shows it: the application is
+// launched in-process on a transport that never answers, so the version check stays pending.
+std::shared_ptr<ui::Window> makeLoginScreen();
+
 // The side menu: the full-screen "bg_menu" artwork, the avatar and eight rows of icon and title.
 std::shared_ptr<ui::Window> makeMenuScreen();
 

@@ -1,12 +1,12 @@
 // Painting speed and launch time of the rendering library.
 //
-// BM_PaintFormScreen and BM_PaintMenuScreen paint representative screens at scale 2 again and
-// again into one bitmap, as the shell does for each changed frame; a frame should take well under
-// 8 ms.
+// BM_PaintLoginScreen, BM_PaintFormScreen and BM_PaintMenuScreen paint representative screens at
+// scale 2 again and again into one bitmap, as the shell does for each changed frame; a frame
+// should take well under 8 ms.
 //
-// BM_LaunchToFirstFrame starts this program anew to build that screen and paint it once into a
-// PNG, and BM_LaunchPangoLine starts it to paint a single line of Pango text into a PNG: the
-// difference is what the platform layer adds to a bare Pango program's start.
+// BM_LaunchToFirstFrame starts this program anew to launch the application to its login screen
+// and paint it once into a PNG, and BM_LaunchPangoLine starts it to paint a single line of Pango
+// text into a PNG: the difference is what the platform layer adds to a bare Pango program's start.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ std::string outputPath(const char* name) {
 
 int paintScreenOnce() {
     render::Renderer::installPlatformServices();
-    auto screen = bench::makeFormScreen();
+    auto screen = bench::makeLoginScreen();
     return render::Renderer().renderToPNG(*screen, outputPath("ondrel-bench-screen.png")) ? 0 : 1;
 }
 
@@ -99,6 +99,9 @@ void paintBenchmark(benchmark::State& state, std::shared_ptr<ui::Window> (*makeS
     }
 }
 
+void BM_PaintLoginScreen(benchmark::State& state) {
+    paintBenchmark(state, bench::makeLoginScreen);
+}
 void BM_PaintFormScreen(benchmark::State& state) {
     paintBenchmark(state, bench::makeFormScreen);
 }
@@ -108,6 +111,7 @@ void BM_PaintMenuScreen(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_PaintLoginScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFormScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintMenuScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
