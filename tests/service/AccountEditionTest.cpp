@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ServiceFixture.h"
 #include "service/LoopbackListener.h"
 
@@ -24,6 +26,9 @@ struct Edition {
     const char* uploadPath;
     const char* uploadIdKey;
 };
+
+// Test lists name a case by its edition rather than by the bytes of the record.
+void PrintTo(const Edition& edition, std::ostream* os) { *os << edition.name; }
 
 const Edition kEditions[] = {
     {"Enterprise", "Customer/LoginNew", "operateResult", "13800000001", 1,
