@@ -28,7 +28,9 @@ struct Edition {
 };
 
 // Test lists name a case by its edition rather than by the bytes of the record.
-void PrintTo(const Edition& edition, std::ostream* os) { *os << edition.name; }
+void PrintTo(const Edition& edition, std::ostream* os) {
+    *os << edition.name;
+}
 
 const Edition kEditions[] = {
     {"Enterprise", "Customer/LoginNew", "operateResult", "13800000001", 1,
