@@ -1,5 +1,8 @@
 #include "net/Envelope.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/Text.h"
 
 namespace net {
@@ -35,7 +38,11 @@ int Envelope::intValue(const Json* value) {
         return 0;
     }
     if (value->is_number()) {
-        return static_cast<int>(value->get<double>());
+        // A number beyond an int's range is held at its nearest end, as texts are: converting it
+        // as it stands would be undefined.
+        constexpr double lowest = std::numeric_limits<int>::min();
+        constexpr double highest = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp(value->get<double>(), lowest, highest));
     }
     if (value->is_boolean()) {
         return value->get<bool>() ? 1 : 0;

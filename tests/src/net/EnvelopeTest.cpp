@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using net::Envelope;
@@ -42,6 +44,14 @@ TEST(EnvelopeTest, ValuesReadAsTheScreensReadThem) {
     EXPECT_EQ(Envelope::text(Envelope::find(answer, "n")), "12.5");
     EXPECT_EQ(Envelope::text(Envelope::find(answer, "b")), "1");
     EXPECT_FALSE(Envelope::text(Envelope::find(answer, "missing")));
+}
+
+TEST(EnvelopeTest, NumbersBeyondAnIntAreHeldAtItsEnds) {
+    std::optional<Json> answer =
+        Json::parse(R"({"big": 1e300, "small": -99999999999, "u": 18446744073709551615})");
+    EXPECT_EQ(Envelope::intValue(Envelope::find(answer, "big")), std::numeric_limits<int>::max());
+    EXPECT_EQ(Envelope::intValue(Envelope::find(answer, "small")), std::numeric_limits<int>::min());
+    EXPECT_EQ(Envelope::intValue(Envelope::find(answer, "u")), std::numeric_limits<int>::max());
 }
 
 }  // namespace
