@@ -13,6 +13,37 @@ bool isAncestorOrSelf(const ui::View& maybeAncestor, const ui::View& view) {
     return view.isDescendantOf(maybeAncestor);
 }
 
+// The view and its ancestors, the outermost first.
+std::vector<const ui::View*> chainFromRoot(const ui::View& view) {
+    std::vector<const ui::View*> chain;
+    for (auto current = view.shared_from_this(); current; current = current->superview()) {
+        chain.push_back(current.get());
+    }
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// Whether `upper` is painted after `lower`, neither holding the other: below their nearest common
+// ancestor, subviews paint in order, so the later branch is on top.
+bool paintsAfter(const ui::View& upper, const ui::View& lower) {
+    auto upperChain = chainFromRoot(upper);
+    auto lowerChain = chainFromRoot(lower);
+    std::size_t depth = 0;
+    while (depth < upperChain.size() && depth < lowerChain.size() &&
+           upperChain[depth] == lowerChain[depth]) {
+        ++depth;
+    }
+    if (depth == 0 || depth == upperChain.size() || depth == lowerChain.size()) {
+        return false;
+    }
+    const auto& siblings = upperChain[depth - 1]->subviews();
+    auto position = [&siblings](const ui::View* view) {
+        return std::find_if(siblings.begin(), siblings.end(),
+                            [view](const auto& sibling) { return sibling.get() == view; });
+    };
+    return position(upperChain[depth]) > position(lowerChain[depth]);
+}
+
 void dump(const ui::View& view, int depth, std::ostringstream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view.className() << " "
         << view.frame();
@@ -92,13 +123,14 @@ bool ViewQuery::isVisibleOnTop(const ui::View& view) const {
         return false;
     }
     // Whatever a tap at the centre would reach must belong to the view: the view itself, a view
-    // inside it, or a container around it (labels take no touches, their cell does).
+    // inside it, or a container around it (labels take no touches, their cell does). A view that
+    // lets touches through, such as a toast, still shows when it is painted over what they reach.
     ui::Point centre = root_->convertFromWindow(rect.center());
     auto hit = root_->hitTest(centre);
     if (!hit) {
         return true;  // Nothing takes touches there, so nothing covers the view either.
     }
-    return isAncestorOrSelf(view, *hit) || isAncestorOrSelf(*hit, view);
+    return isAncestorOrSelf(view, *hit) || isAncestorOrSelf(*hit, view) || paintsAfter(view, *hit);
 }
 
 void ViewQuery::collect(const std::shared_ptr<ui::View>& view,

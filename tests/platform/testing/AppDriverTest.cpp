@@ -15,6 +15,7 @@
 #include "ui/TableViewDelegate.h"
 #include "ui/TextField.h"
 #include "ui/TextFieldDelegate.h"
+#include "ui/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -110,6 +111,24 @@ TEST_F(AppDriverTest, ViewsUnderTheBusyIndicatorAreNeitherVisibleNorTappable) {
     hud->hide(false);
     driver.settle();
     EXPECT_TRUE(driver.tap({"提交", {}, "UIButton", 0}));
+}
+
+TEST_F(AppDriverTest, AToastOverAButtonShowsAndLetsTapsThrough) {
+    auto button = driver.find({"提交", {}, "UIButton", 0});
+    ASSERT_TRUE(button);
+    ui::Toast::show(*app->form->view(), "已保存", button->frame().center(), 1.0);
+    driver.settle();
+    EXPECT_EQ(driver.toasts(), std::vector<std::string>{"已保存"});
+    EXPECT_TRUE(driver.isTextVisible("已保存"));
+    EXPECT_TRUE(driver.tap({"提交", {}, "UIButton", 0}));
+    EXPECT_EQ(app->form->taps, 1);
+
+    // Under an alert the toast is covered like everything else on the screen.
+    driver.back();
+    ui::Toast::show(*app->form->view(), "已保存", button->frame().center(), 1.0);
+    ui::AlertView::create("提示", "请求服务器失败", {}, "确定")->show();
+    driver.settle();
+    EXPECT_FALSE(driver.isTextVisible("已保存"));
 }
 
 TEST_F(AppDriverTest, TypingPassesEachKeyThroughTheFieldsGate) {
