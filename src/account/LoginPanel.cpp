@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Common.h"
+#include "common/ThemeButton.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -91,13 +92,8 @@ double LoginPanel::addRememberBox(double top) {
 }
 
 double LoginPanel::addLoginButton(double top, double width) {
-    loginButton_ = ui::Button::create(
-        ui::ButtonType::Custom, {kSideMargin, top + 40, width - 2 * kSideMargin, kFieldHeight});
-    loginButton_->setTitle("登录");
-    loginButton_->setTitleColor(ui::Color::white());
-    loginButton_->titleLabel().setFont(ui::Font::system(20));
-    loginButton_->setBackgroundColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
-    loginButton_->setCornerRadius(kCornerRadius);
+    loginButton_ = common::ThemeButton::create(
+        "登录", {kSideMargin, top + 40, width - 2 * kSideMargin, kFieldHeight});
     addSubview(loginButton_);
     return loginButton_->frame().maxY();
 }
