@@ -1,0 +1,246 @@
+#include "account/ChangeViewController.h"
+
+#include "app/AppDelegate.h"
+#include "common/Common.h"
+#include "common/ScreenChrome.h"
+#include "common/SmartUI.h"
+#include "common/ThemeButton.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "foundation/UserDefaults.h"
+#include "models/Mapper.h"
+#include "models/OperateResults.h"
+#include "ui/FirstResponder.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "ui/ProgressHUD.h"
+#include "ui/Toast.h"
+#include "ui/Window.h"
+
+namespace account {
+
+namespace {
+
+using net::Json;
+
+const ui::Color kBackground = ui::Color::rgb(241, 241, 241);
+constexpr double kRowHeight = 44;
+constexpr double kCaptionX = 10;
+constexpr double kCaptionWidth = 70;
+constexpr double kFieldGap = 20;
+
+constexpr std::size_t kShortestNewPassword = 6;
+constexpr std::size_t kLongestNewPassword = 8;
+constexpr int kChanged = 1;
+
+// The success toast stands a little above the middle of the login screen that follows: a second
+// in full sight, with half a second to fade in and another to fade out.
+constexpr double kSuccessToastRaise = 20;
+constexpr double kSuccessToastSeconds = 1.0 + 2 * 0.5;
+
+// Said when a refusal comes without a message of its own, so that the person never sees an
+// empty toast.
+constexpr const char* kNoAnswerMessage = "请求服务器失败";
+// The screen is reached only after a login of its edition; without the user's id the server
+// could not tell whose password to change.
+constexpr const char* kNoUserMessage = "未获取到用户信息，请重新登录";
+
+struct EditionKeys {
+    const char* path;
+    const char* rememberFlag;
+    const char* password;
+};
+constexpr EditionKeys kEnterprise{"Customer/UpdatePassword", "state", "password"};
+constexpr EditionKeys kPersonal{"PersonalUser/UpdatePassword", "statepu", "passwordpu"};
+
+}  // namespace
+
+std::shared_ptr<ChangeViewController> ChangeViewController::create() {
+    return make<ChangeViewController>();
+}
+
+ChangeViewController::ChangeViewController() {
+    setTitle("修改密码");
+}
+
+// Layout.
+
+void ChangeViewController::viewDidLoad() {
+    view()->setBackgroundColor(kBackground);
+    std::weak_ptr<ViewController> weak = shared_from_this();
+    common::ScreenChrome::installBackButton(*this, [weak] {
+        auto screen = weak.lock();
+        if (auto navigation = screen ? screen->navigationController() : nullptr) {
+            navigation->pop(true);
+        }
+    });
+    double width = view()->bounds().width();
+    double top = addOldPasswordRow(10, width);
+    top = addNewPasswordBlock(top + 10, width);
+    addConfirmButton(top + 50, width);
+}
+
+void ChangeViewController::viewWillAppear(bool /*animated*/) {
+    common::ScreenChrome::styleGreenBar(*this);
+}
+
+double ChangeViewController::addOldPasswordRow(double top, double width) {
+    auto row = ui::View::create({0, top, width, kRowHeight});
+    row->setBackgroundColor(ui::Color::white());
+    view()->addSubview(row);
+    oldtextfield = addRow(*row, "旧密码", "请输入旧密码", {0, 0, width, kRowHeight});
+    return row->frame().maxY();
+}
+
+double ChangeViewController::addNewPasswordBlock(double top, double width) {
+    auto block = ui::View::create({0, top, width, 2 * kRowHeight});
+    block->setBackgroundColor(ui::Color::white());
+    view()->addSubview(block);
+    newtextfield = addRow(*block, "新密码", "请输入新密码", {0, 0, width, kRowHeight});
+
+    auto separator = ui::View::create({10, kRowHeight, width - 10, 1});
+    separator->setBackgroundColor(kBackground);
+    block->addSubview(separator);
+
+    releattextfield = addRow(*block, "重复密码", "请再次输入新密码",
+                             {0, separator->frame().maxY() + 10, width, 30});
+    return block->frame().maxY();
+}
+
+std::shared_ptr<ui::TextField> ChangeViewController::addRow(ui::View& parent,
+                                                            const std::string& caption,
+                                                            const std::string& placeholder,
+                                                            const ui::Rect& frame) {
+    auto label = ui::Label::create(caption, {kCaptionX, frame.y(), kCaptionWidth, frame.height()});
+    label->setTextColor(ui::Color::black());
+    parent.addSubview(label);
+
+    double fieldX = label->frame().maxX() + kFieldGap;
+    auto field = ui::TextField::create({fieldX, frame.y(), frame.width() - fieldX, frame.height()});
+    field->setPlaceholder(placeholder);
+    field->setSecureTextEntry(true);
+    field->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+    parent.addSubview(field);
+    return field;
+}
+
+void ChangeViewController::addConfirmButton(double top, double width) {
+    auto button = common::ThemeButton::create("确定修改", {20, top, width - 40, 50});
+    std::weak_ptr<ChangeViewController> weak =
+        std::static_pointer_cast<ChangeViewController>(shared_from_this());
+    button->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
+        if (auto screen = weak.lock()) {
+            screen->changeClick();
+        }
+    });
+    view()->addSubview(button);
+}
+
+bool ChangeViewController::textFieldShouldReturn(ui::TextField& /*field*/) {
+    ui::FirstResponder::endEditing(*view(), true);
+    return true;
+}
+
+// Changing.
+
+void ChangeViewController::changeClick() {
+    if (changing_) {
+        return;
+    }
+    if (auto problem = firstInputProblem()) {
+        common::SmartUI::showMessage_View(*problem, *view());
+        return;
+    }
+    auto parameters = changeParameters();
+    if (!parameters) {
+        common::SmartUI::showMessage_View(kNoUserMessage, *view());
+        return;
+    }
+    changing_ = true;
+    ui::ProgressHUD::showAddedTo(*view(), true);
+    auto screen = std::static_pointer_cast<ChangeViewController>(shared_from_this());
+    net::ZOTAHttp::POST_parameters_success_failure(
+        changePasswordType ? kPersonal.path : kEnterprise.path, *parameters,
+        [screen](const std::optional<Json>& answer) { screen->changeAnswered(answer); },
+        [screen](const http::Error& error) { screen->changeFailed(error.description()); });
+}
+
+std::optional<std::string> ChangeViewController::firstInputProblem() const {
+    std::size_t newLength = foundation::Text::utf16Length(newtextfield->text());
+    if (oldtextfield->text().empty()) {
+        return "请输入旧密码";
+    }
+    if (newLength < kShortestNewPassword || newLength > kLongestNewPassword) {
+        return "密码为6到8位";
+    }
+    if (releattextfield->text().empty()) {
+        return "请重复输入新密码";
+    }
+    if (newtextfield->text() != releattextfield->text()) {
+        return "两次输入的新密码不一致";
+    }
+    return std::nullopt;
+}
+
+std::optional<net::Parameters> ChangeViewController::changeParameters() const {
+    auto session = app::AppDelegate::shared();
+    net::Parameters parameters;
+    if (!changePasswordType) {
+        auto user = session ? session->user : nullptr;
+        if (!user || !user->C_ID) {
+            return std::nullopt;
+        }
+        parameters["cId"] = *user->C_ID;
+    } else {
+        auto user = session ? session->userPersonModel : nullptr;
+        if (!user || !user->PU_ID || user->PU_ID->empty()) {
+            return std::nullopt;
+        }
+        parameters["puid"] = *user->PU_ID;
+    }
+    parameters["password"] = common::Common::md5HexDigest(oldtextfield->text());
+    parameters["newpassword"] = common::Common::md5HexDigest(newtextfield->text());
+    return parameters;
+}
+
+void ChangeViewController::changeAnswered(const std::optional<Json>& answer) {
+    changing_ = false;
+    ui::ProgressHUD::hideFor(*view(), true);
+    foundation::Log::write(foundation::Text::describe(answer ? &*answer : nullptr));
+    auto result = models::Mapper::object<models::OperateResults>(answer.value_or(Json::object()));
+    if (result.Code != kChanged) {
+        std::string message = result.Message.value_or("");
+        common::SmartUI::showMessage_View(message.empty() ? kNoAnswerMessage : message, *view());
+        return;
+    }
+    const EditionKeys& keys = changePasswordType ? kPersonal : kEnterprise;
+    auto& defaults = foundation::UserDefaults::standard();
+    defaults.setBoolean(keys.rememberFlag, false);
+    defaults.remove(keys.password);
+    defaults.synchronize();
+    returnToLogin();
+}
+
+void ChangeViewController::changeFailed(const std::string& description) {
+    changing_ = false;
+    ui::ProgressHUD::hideFor(*view(), true);
+    common::SmartUI::showMessage_View(description, *view());
+}
+
+void ChangeViewController::returnToLogin() {
+    auto session = app::AppDelegate::shared();
+    auto* window = view()->window();
+    if (!session || !window) {
+        foundation::Log::write("no window to return to login on");
+        return;
+    }
+    // This screen leaves the window with its session: the message goes on the screen that
+    // follows, where the person can read it.
+    auto login = session->returnToLogin(*window);
+    ui::View& loginView = *login->view();
+    ui::Point center = loginView.bounds().center();
+    center.y -= kSuccessToastRaise;
+    ui::Toast::show(loginView, "修改成功，请重新登录", center, kSuccessToastSeconds);
+}
+
+}  // namespace account
