@@ -1,0 +1,95 @@
+#include "account/AccountFormController.h"
+
+#include "common/ScreenChrome.h"
+#include "common/ThemeButton.h"
+#include "foundation/Text.h"
+#include "ui/FirstResponder.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationController.h"
+
+namespace account {
+
+namespace {
+const ui::Color kBarTint = ui::Color::rgb(59, 175, 94);
+const ui::Color kBackground = ui::Color::rgb(239, 239, 239);
+constexpr double kButtonMargin = 10;
+// Keeps typed text off the field's left edge.
+constexpr double kFieldInset = 10;
+}  // namespace
+
+void AccountFormController::viewDidLoad() {
+    view()->setBackgroundColor(kBackground);
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    common::ScreenChrome::installBackButton(*this, [weak] {
+        auto screen = weak.lock();
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        if (navigation) {
+            navigation->pop(true);
+        }
+    });
+}
+
+void AccountFormController::viewWillAppear(bool /*animated*/) {
+    // The login screen below whitens the shared bar, so it is tinted again on every appearance.
+    if (auto navigation = navigationController()) {
+        auto& bar = *navigation->navigationBar();
+        common::ScreenChrome::styleGreenBar(bar);
+        bar.setBarTintColor(kBarTint);
+    }
+}
+
+std::shared_ptr<ui::TextField> AccountFormController::addField(const ui::Rect& frame,
+                                                               const std::string& placeholder) {
+    auto field = ui::TextField::create(frame);
+    field->setBackgroundColor(ui::Color::white());
+    field->setPlaceholder(placeholder);
+    field->setLeftView(ui::View::create({0, 0, kFieldInset, kFieldInset}));
+    field->setLeftViewMode(ui::TextFieldViewMode::Always);
+    field->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+    view()->addSubview(field);
+    return field;
+}
+
+std::shared_ptr<ui::Button> AccountFormController::addWideButton(const std::string& title,
+                                                                 double top,
+                                                                 std::function<void()> action) {
+    double width = view()->bounds().width();
+    auto button = common::ThemeButton::create(
+        title, {kButtonMargin, top, width - 2 * kButtonMargin, kRowHeight});
+    button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive(std::move(action)));
+    view()->addSubview(button);
+    return button;
+}
+
+std::function<void(ui::Control&)> AccountFormController::whileAlive(std::function<void()> action) {
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    return [weak, action = std::move(action)](ui::Control&) {
+        if (auto screen = weak.lock(); screen && action) {
+            action();
+        }
+    };
+}
+
+void AccountFormController::endEditing() {
+    ui::FirstResponder::endEditing(*view(), true);
+}
+
+bool AccountFormController::textFieldShouldReturn(ui::TextField& field) {
+    field.resignFirstResponder();
+    return true;
+}
+
+void AccountFormController::touchesBegan(const ui::Touch& /*touch*/) {
+    endEditing();
+}
+
+bool AccountFormController::editFits(const ui::TextField& field, foundation::TextRange range,
+                                     const std::string& replacement, std::size_t limit) {
+    if (replacement.empty()) {
+        return true;
+    }
+    auto changed = foundation::Text::replacingUtf16Range(field.text(), range, replacement);
+    return foundation::Text::utf16Length(changed) <= limit;
+}
+
+}  // namespace account
