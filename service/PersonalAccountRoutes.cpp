@@ -67,8 +67,12 @@ nlohmann::json PersonalAccountRoutes::updateProfile(const RequestParams& params)
         {"PU_NAME", params.text("PU_NAME")},
         {"PU_SEX", params.integerInRange("PU_SEX", 0, kHighestSex)},
         {"PU_MAILBOX", params.text("PU_MAILBOX")},
-        {"PU_AGEGROUP", params.integerInRange("PU_AGEGROUP", kLowestAgeGroup, kHighestAgeGroup)},
     };
+    // An empty age group means the person has not given one: the stored group stays.
+    if (!params.text("PU_AGEGROUP").empty()) {
+        changes["PU_AGEGROUP"] =
+            params.integerInRange("PU_AGEGROUP", kLowestAgeGroup, kHighestAgeGroup);
+    }
     user.update(changes);
     return Envelope::result(Envelope::kSuccess, "个人信息修改成功");
 }

@@ -16,7 +16,8 @@ namespace service {
 //   GET  PersonalUser/UserInfo            puid -> PU_NAME, PU_PHONE, PU_AGEGROUP, PU_MAILBOX,
 //                                         PU_PHOTO, PU_SEX
 //   POST PersonalUser/UpdatePersonalUser  PU_ID, FileData (ignored), PU_NAME, PU_SEX (0 to 2),
-//                                         PU_MAILBOX, PU_AGEGROUP (1 to 6) -> Code, Message
+//                                         PU_MAILBOX, PU_AGEGROUP (1 to 6, or empty to
+//                                         keep the stored one) -> Code, Message
 //   POST PersonalUser/SaveFile            FileData (Base64 JPEG), PU_ID -> Code, Message
 //   POST PersonalUser/SignOut             lrId -> Code, Message
 class PersonalAccountRoutes : public RouteGroup {

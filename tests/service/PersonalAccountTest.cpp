@@ -77,6 +77,13 @@ TEST_F(PersonalAccountTest, ASexOfZeroMeansNotGivenAndIsKept) {
     EXPECT_EQ(profile()["PU_SEX"], 0);
 }
 
+TEST_F(PersonalAccountTest, AnEmptyAgeGroupSavesTheRestAndKeepsTheStoredGroup) {
+    EXPECT_EQ(saveProfile({{"PU_AGEGROUP", ""}, {"PU_NAME", "陈小静"}})["Code"], 1);
+    nlohmann::json saved = profile();
+    EXPECT_EQ(saved["PU_NAME"], "陈小静");
+    EXPECT_EQ(saved["PU_AGEGROUP"], 4);
+}
+
 TEST_F(PersonalAccountTest, RefusedProfileSavesChangeNothing) {
     struct Case {
         const char* what;

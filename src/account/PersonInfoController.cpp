@@ -1,0 +1,432 @@
+#include "account/PersonInfoController.h"
+
+#include "account/ChangeViewController.h"
+#include "app/AppDelegate.h"
+#include "app/HomeNavigation.h"
+#include "common/Common.h"
+#include "common/CommonFunc.h"
+#include "common/ScreenChrome.h"
+#include "common/SmartUI.h"
+#include "common/ThemeButton.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "models/UserModel.h"
+#include "net/Envelope.h"
+#include "ui/FirstResponder.h"
+#include "ui/NavigationController.h"
+#include "ui/TableViewCell.h"
+#include "ui/Window.h"
+#include "webimage/WebImage.h"
+
+namespace account {
+
+namespace {
+
+using net::Envelope;
+using net::Json;
+
+constexpr std::uint32_t kThemeGreen = 0x35B05A;
+const ui::Color kBackground = ui::Color::rgb(239, 239, 239);
+
+constexpr double kAvatarTop = 20;
+constexpr double kSideMargin = 10;
+constexpr double kPanelGap = 10;
+constexpr double kPanelHeight = PersonInfoPanel::kRowHeight * PersonInfoPanel::kRowCount;
+constexpr double kLogoutHeight = 40;
+constexpr ui::Size kSaveButtonSize{40, 30};
+
+// Where the top of the screen's view stands: raised while the name or the e-mail address is
+// edited, so that the keyboard leaves the field in sight, and otherwise just under the opaque bar.
+constexpr double kNameEditingTop = -10;
+constexpr double kEmailEditingTop = -100;
+constexpr double kRestingTop = 64;
+
+// The age list drops from the age field at the right of the screen.
+constexpr double kAgeListWidth = 70;
+constexpr double kAgeListHeight = 100;
+constexpr double kAgeListRightInset = 15;
+constexpr double kAgeListGap = 5;
+constexpr double kAgeListFontSize = 15;
+constexpr std::uint32_t kLineColor = 0xE5E5E5;
+constexpr const char* kAgeCellIdentifier = "cellID";
+
+constexpr int kSaved = 1;
+constexpr int kSignedOut = 1;
+constexpr const char* kFailureTitle = "系统错误";
+// Said when a refusal or an unreadable answer comes without a message of its own, so that the
+// person is never shown an empty toast.
+constexpr const char* kNoAnswerMessage = "请求服务器失败";
+
+const std::vector<std::string>& ageGroupTexts() {
+    static const std::vector<std::string> texts = {"50后", "60后", "70后", "80后", "90后", "其他"};
+    return texts;
+}
+
+}  // namespace
+
+PersonInfoController::PersonInfoController() : MenuDestinationController("个人信息", true) {}
+
+// Layout.
+
+void PersonInfoController::viewDidLoad() {
+    MenuDestinationController::viewDidLoad();
+    view()->setBackgroundColor(kBackground);
+    addSaveButton();
+    double top = addAvatar();
+    top = addPanel(top);
+    addLogoutButton(top);
+    GetArtificerInfoData();
+    ageArr = ageGroupTexts();
+}
+
+void PersonInfoController::addSaveButton() {
+    auto save = common::ScreenChrome::installRightTextButton(
+        *this, "修改", [weak = std::weak_ptr<PersonInfoController>(self())] {
+            if (auto screen = weak.lock()) {
+                screen->ReviseClick();
+            }
+        });
+    save->setFrame({{0, 0}, kSaveButtonSize});
+}
+
+double PersonInfoController::addAvatar() {
+    auto user = sessionUser();
+    avatar_ = AvatarEditor::create(
+        *this, {"PersonalUser/SaveFile", "PU_ID", user ? user->PU_ID.value_or("") : "", {}});
+    headImg = avatar_->headImg();
+    double side = AvatarEditor::kSide;
+    headImg->setFrame({(view()->bounds().width() - side) / 2, kAvatarTop, side, side});
+    view()->addSubview(headImg);
+    return headImg->frame().maxY();
+}
+
+double PersonInfoController::addPanel(double top) {
+    double width = view()->bounds().width() - 2 * kSideMargin;
+    panel_ = PersonInfoPanel::create({kSideMargin, top + kPanelGap, width, kPanelHeight});
+    view()->addSubview(panel_);
+
+    name = panel_->nameField();
+    sexboy = panel_->boyButton();
+    sexgirl = panel_->girlButton();
+    ageField = panel_->ageField();
+    tellphone = panel_->phoneLabel();
+    emailName = panel_->emailField();
+
+    std::weak_ptr<ui::TextFieldDelegate> delegate = self();
+    for (const auto& field : {name, ageField, emailName}) {
+        field->setDelegate(delegate);
+    }
+    auto sexAction = weakly([](PersonInfoController& screen, ui::Control& control) {
+        screen.sexTypeClick(static_cast<const ui::Button&>(control));
+    });
+    sexboy->addTarget(ui::ControlEvent::TouchUpInside, sexAction);
+    sexgirl->addTarget(ui::ControlEvent::TouchUpInside, sexAction);
+    panel_->changePasswordButton()->addTarget(
+        ui::ControlEvent::TouchUpInside,
+        weakly([](PersonInfoController& screen, ui::Control&) { screen.changeClick(); }));
+    return panel_->frame().maxY();
+}
+
+void PersonInfoController::addLogoutButton(double top) {
+    double width = view()->bounds().width() - 2 * kSideMargin;
+    auto logout = common::ThemeButton::create("退出登录",
+                                              {kSideMargin, top + kPanelGap, width, kLogoutHeight});
+    logout->setBorderWidth(1);
+    logout->setBorderColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    logout->addTarget(
+        ui::ControlEvent::TouchUpInside,
+        weakly([](PersonInfoController& screen, ui::Control&) { screen.logoutClick(); }));
+    view()->addSubview(logout);
+}
+
+// The profile.
+
+void PersonInfoController::GetArtificerInfoData() {
+    auto user = sessionUser();
+    if (!user || !user->PU_ID) {
+        return;  // No personal user to ask about.
+    }
+    net::Parameters parameters;
+    parameters["puid"] = *user->PU_ID;
+    net::ZOTAHttp::GET_parameters_success_failure(
+        "PersonalUser/UserInfo", parameters,
+        [screen = self()](const std::optional<Json>& answer) {
+            foundation::Log::write("个人信息 ＝ " +
+                                   foundation::Text::describe(answer ? &*answer : nullptr));
+            if (!answer || !answer->is_object()) {
+                // Nothing readable came back: say so, and keep what the screen shows.
+                common::SmartUI::showAlertTitle_Message_delegate(kFailureTitle, std::nullopt);
+                return;
+            }
+            screen->applyProfile(*answer);
+        },
+        &PersonInfoController::showFailure);
+}
+
+// Each value is applied in the server's order; a null (or missing) one leaves its control as it
+// was, so a save that follows sends what the screen showed before.
+void PersonInfoController::applyProfile(const Json& answer) {
+    if (auto text = Envelope::text(Envelope::find(&answer, "PU_NAME"))) {
+        name->setText(*text);
+    }
+    if (auto text = Envelope::text(Envelope::find(&answer, "PU_PHONE"))) {
+        tellphone->setText(*text);
+    }
+    if (const Json* group = Envelope::find(&answer, "PU_AGEGROUP")) {
+        applyAgeGroup(Envelope::intValue(group));
+    }
+    if (auto text = Envelope::text(Envelope::find(&answer, "PU_MAILBOX"))) {
+        emailName->setText(*text);
+    }
+    if (auto path = Envelope::text(Envelope::find(&answer, "PU_PHOTO"))) {
+        applyPhoto(*path);
+    }
+    if (const Json* sex = Envelope::find(&answer, "PU_SEX")) {
+        int code = Envelope::intValue(sex);
+        // A code the screen does not know means the server holds no sex for the person.
+        chooseSex(code == kBoy || code == kGirl ? code : kNoSex);
+    }
+}
+
+void PersonInfoController::applyAgeGroup(int code) {
+    const auto& texts = ageGroupTexts();
+    if (code < 1 || code > static_cast<int>(texts.size())) {
+        return;  // Not a group the screen knows: what it showed stays.
+    }
+    ageField->setText(texts[code - 1]);
+    ageDu = code - 1;
+}
+
+void PersonInfoController::applyPhoto(const std::string& relativePath) {
+    if (relativePath.empty()) {
+        // The server holds no photo: the placeholder, without asking the base address for one.
+        imageString.clear();
+        webimage::WebImage::setImage(*headImg, imageString,
+                                     ui::Image::named(AvatarEditor::kPlaceholder));
+        return;
+    }
+    imageString = AvatarEditor::photoURL(relativePath);
+    avatar_->showPhoto(relativePath);
+}
+
+// Editing.
+
+void PersonInfoController::sexTypeClick(const ui::Button& button) {
+    endAllEditing();
+    chooseSex(button.tag() == PersonInfoPanel::kGirlTag ? kGirl : kBoy);
+}
+
+void PersonInfoController::chooseSex(std::int32_t sex) {
+    sexType = sex;
+    panel_->showSex(sex == kBoy, sex == kGirl);
+}
+
+bool PersonInfoController::textFieldShouldBeginEditing(ui::TextField& field) {
+    if (&field != ageField.get()) {
+        return true;
+    }
+    // The age group is chosen from the list, never typed.
+    endAllEditing();
+    showAgeList();
+    return false;
+}
+
+void PersonInfoController::textFieldDidBeginEditing(ui::TextField& field) {
+    if (&field == name.get()) {
+        moveViewTo(kNameEditingTop);
+    } else if (&field == emailName.get()) {
+        moveViewTo(kEmailEditingTop);
+    }
+}
+
+void PersonInfoController::textFieldDidEndEditing(ui::TextField& field) {
+    if (&field == name.get() || &field == emailName.get()) {
+        endAllEditing();
+        moveViewTo(kRestingTop);
+    }
+}
+
+bool PersonInfoController::textFieldShouldReturn(ui::TextField& /*field*/) {
+    endAllEditing();
+    return true;
+}
+
+void PersonInfoController::touchesBegan(const ui::Touch& /*touch*/) {
+    ui::FirstResponder::endEditing(*view(), true);
+}
+
+void PersonInfoController::endAllEditing() {
+    for (const auto& field : {name, ageField, emailName}) {
+        field->resignFirstResponder();
+    }
+}
+
+// The view reaches down to the bottom of the screen wherever its top stands, so that raising it
+// uncovers nothing below.
+void PersonInfoController::moveViewTo(double top) {
+    ui::Rect frame = view()->frame();
+    if (const ui::Window* window = view()->window()) {
+        frame.size.height = window->bounds().height() - top;
+    }
+    frame.origin.y = top;
+    view()->setFrame(frame);
+}
+
+// The age list.
+
+void PersonInfoController::showAgeList() {
+    if (!tableView) {
+        tableView = ui::TableView::create();
+        tableView->registerCell(kAgeCellIdentifier, [](const std::string& identifier) {
+            return ui::TableViewCell::create(ui::TableViewCellStyle::Subtitle, identifier);
+        });
+        tableView->setDataSource(std::weak_ptr<ui::TableViewDataSource>(self()));
+        tableView->setDelegate(std::weak_ptr<ui::TableViewDelegate>(self()));
+        tableView->setBorderWidth(1);
+        tableView->setBorderColor(common::Common::colorWithHex_alpha(kLineColor, 1));
+    }
+    ui::Rect field = ageField->frame();
+    double top = panel_->frame().minY() + field.maxY() + kAgeListGap;
+    double left = view()->bounds().width() - kAgeListRightInset - kAgeListWidth;
+    tableView->setFrame({left, top, kAgeListWidth, kAgeListHeight});
+    view()->addSubview(tableView);
+}
+
+int PersonInfoController::numberOfRows(ui::TableView& /*table*/, int /*section*/) {
+    return static_cast<int>(ageArr.size());
+}
+
+std::shared_ptr<ui::TableViewCell> PersonInfoController::cellForRow(ui::TableView& table,
+                                                                    const ui::IndexPath& path) {
+    auto cell = table.dequeueReusableCell(kAgeCellIdentifier);
+    cell->textLabel()->setText(ageArr.at(static_cast<std::size_t>(path.row)));
+    cell->textLabel()->setFont(ui::Font::system(kAgeListFontSize));
+    return cell;
+}
+
+void PersonInfoController::didSelectRow(ui::TableView& table, const ui::IndexPath& path) {
+    ageField->setText(ageArr.at(static_cast<std::size_t>(path.row)));
+    ageDu = path.row;
+    table.removeFromSuperview();
+}
+
+// Saving.
+
+void PersonInfoController::ReviseClick() {
+    net::Parameters parameters = saveParameters();
+    common::CommonFunc::showHUD(true);
+    net::ZOTAHttp::POST_parameters_success_failure(
+        "PersonalUser/UpdatePersonalUser", parameters,
+        [screen = self(), parameters](const std::optional<Json>& answer) {
+            common::CommonFunc::showHUD(false);
+            foundation::Log::write(parameters.dump());
+            foundation::Log::write(foundation::Text::describe(answer ? &*answer : nullptr));
+            screen->saveAnswered(answer);
+        },
+        [](const http::Error& error) {
+            common::CommonFunc::showHUD(false);
+            showFailure(error);
+        });
+}
+
+net::Parameters PersonInfoController::saveParameters() const {
+    auto user = sessionUser();
+    net::Parameters parameters;
+    parameters["PU_ID"] = user ? user->PU_ID.value_or("") : "";
+    parameters["FileData"] = "";  // A save never carries the avatar.
+    parameters["PU_NAME"] = name->text();
+    parameters["PU_SEX"] = sexType;
+    parameters["PU_MAILBOX"] = emailName->text();
+    // Without a known group the key still goes, empty: the server keeps what it holds.
+    parameters["PU_AGEGROUP"] = ageDu ? std::to_string(*ageDu + 1) : std::string();
+    return parameters;
+}
+
+void PersonInfoController::saveAnswered(const std::optional<Json>& answer) {
+    bool saved = Envelope::code(answer) == kSaved;
+    if (saved) {
+        GetArtificerInfoData();
+    }
+    std::string message = Envelope::message(answer);
+    if (message.empty() && !saved) {
+        message = kNoAnswerMessage;
+    }
+    if (!message.empty()) {
+        common::SmartUI::showMessage_View(message, *view());
+    }
+}
+
+// The password change and signing out.
+
+void PersonInfoController::changeClick() {
+    auto user = sessionUser();
+    common::Common::lgoutGetLoad(user ? user->lrId : std::nullopt);
+    auto change = ChangeViewController::create();
+    change->changePasswordType = true;
+    if (auto navigation = navigationController()) {
+        navigation->push(change, true);
+    }
+}
+
+void PersonInfoController::logoutClick() {
+    auto user = sessionUser();
+    net::Parameters parameters;
+    parameters["lrId"] = user ? user->lrId.value_or("") : "";
+    common::CommonFunc::showHUD(true);
+    net::ZOTAHttp::POST_parameters_success_failure(
+        "PersonalUser/SignOut", parameters,
+        [screen = self()](const std::optional<Json>& answer) {
+            common::CommonFunc::showHUD(false);
+            screen->signOutAnswered(answer);
+        },
+        [](const http::Error& error) {
+            common::CommonFunc::showHUD(false);
+            showFailure(error);
+        });
+}
+
+void PersonInfoController::signOutAnswered(const std::optional<Json>& answer) {
+    if (Envelope::code(answer) != kSignedOut) {
+        std::string message = Envelope::message(answer);
+        common::SmartUI::showMessage_View(message.empty() ? kNoAnswerMessage : message, *view());
+        return;
+    }
+    auto delegate = app::AppDelegate::shared();
+    ui::Window* window = view()->window();
+    if (delegate && window) {
+        delegate->returnToLogin(*window);
+    }
+}
+
+// The bar.
+
+void PersonInfoController::backClick() {
+    returnHome();
+}
+
+// Helpers.
+
+void PersonInfoController::showFailure(const http::Error& error) {
+    common::SmartUI::showAlertTitle_Message_delegate(kFailureTitle, error.description());
+}
+
+std::shared_ptr<models::UserModel> PersonInfoController::sessionUser() {
+    auto delegate = app::AppDelegate::shared();
+    return delegate ? delegate->userPersonModel : nullptr;
+}
+
+std::shared_ptr<PersonInfoController> PersonInfoController::self() {
+    return std::static_pointer_cast<PersonInfoController>(shared_from_this());
+}
+
+ui::Control::Action PersonInfoController::weakly(
+    std::function<void(PersonInfoController&, ui::Control&)> body) {
+    std::weak_ptr<PersonInfoController> weak = self();
+    return [weak, body = std::move(body)](ui::Control& control) {
+        if (auto screen = weak.lock()) {
+            body(*screen, control);
+        }
+    };
+}
+
+}  // namespace account
