@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,24 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
   protected:
     ViewController();
+
+    // `body` as a callback for this controller's own controls, timers and bar items: it runs only
+    // while the controller lives and never keeps it alive, as the platform's target-actions hold
+    // their targets weakly. The callback takes whatever its caller passes (a control, a timer) and
+    // hands it on when `body` wants it.
+    template <class Body>
+    auto whileAlive(Body body) {
+        return [weak = weak_from_this(), body = std::move(body)](auto&&... arguments) {
+            if (!weak.lock()) {
+                return;
+            }
+            if constexpr (std::is_invocable_v<Body&, decltype(arguments)...>) {
+                body(std::forward<decltype(arguments)>(arguments)...);
+            } else {
+                body();
+            }
+        };
+    }
 
     // Makes the view; the default is a plain clear view of the main screen's size.
     virtual void loadView();

@@ -19,14 +19,7 @@ constexpr double kFieldInset = 10;
 
 void AccountFormController::viewDidLoad() {
     view()->setBackgroundColor(kBackground);
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    common::ScreenChrome::installBackButton(*this, [weak] {
-        auto screen = weak.lock();
-        auto navigation = screen ? screen->navigationController() : nullptr;
-        if (navigation) {
-            navigation->pop(true);
-        }
-    });
+    common::ScreenChrome::installPopBackButton(*this);
 }
 
 void AccountFormController::viewWillAppear(bool /*animated*/) {
@@ -56,18 +49,13 @@ std::shared_ptr<ui::Button> AccountFormController::addWideButton(const std::stri
     double width = view()->bounds().width();
     auto button = common::ThemeButton::create(
         title, {kButtonMargin, top, width - 2 * kButtonMargin, kRowHeight});
-    button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive(std::move(action)));
+    button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([action = std::move(action)] {
+                          if (action) {
+                              action();
+                          }
+                      }));
     view()->addSubview(button);
     return button;
-}
-
-std::function<void(ui::Control&)> AccountFormController::whileAlive(std::function<void()> action) {
-    std::weak_ptr<ui::ViewController> weak = shared_from_this();
-    return [weak, action = std::move(action)](ui::Control&) {
-        if (auto screen = weak.lock(); screen && action) {
-            action();
-        }
-    };
 }
 
 void AccountFormController::endEditing() {

@@ -35,8 +35,6 @@ class AccountFormController : public ui::ViewController, public ui::TextFieldDel
     // while the screen lives.
     std::shared_ptr<ui::Button> addWideButton(const std::string& title, double top,
                                               std::function<void()> action);
-    // A control action that reaches `action` only while the screen lives.
-    std::function<void(ui::Control&)> whileAlive(std::function<void()> action);
     // Ends editing of every field of the screen.
     void endEditing();
 

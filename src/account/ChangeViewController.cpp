@@ -67,13 +67,7 @@ ChangeViewController::ChangeViewController() {
 
 void ChangeViewController::viewDidLoad() {
     view()->setBackgroundColor(kBackground);
-    std::weak_ptr<ViewController> weak = shared_from_this();
-    common::ScreenChrome::installBackButton(*this, [weak] {
-        auto screen = weak.lock();
-        if (auto navigation = screen ? screen->navigationController() : nullptr) {
-            navigation->pop(true);
-        }
-    });
+    common::ScreenChrome::installPopBackButton(*this);
     double width = view()->bounds().width();
     double top = addOldPasswordRow(10, width);
     top = addNewPasswordBlock(top + 10, width);

@@ -88,9 +88,7 @@ void LoginViewController::addEditionSwitch() {
     segCtrl->setTitleColor(kSelectedEditionTitle, ui::ControlState::Selected);
     segCtrl->setTitleColor(ui::Color::black(), ui::ControlState::Normal);
     segCtrl->setSelectedSegmentIndex(0);
-    segCtrl->addTarget(
-        ui::ControlEvent::ValueChanged,
-        weakly([](LoginViewController& screen, ui::Control&) { screen.segmentCtrlClick(); }));
+    segCtrl->addTarget(ui::ControlEvent::ValueChanged, whileAlive([this] { segmentCtrlClick(); }));
     navigationItem()->setTitleView(segCtrl);
 }
 
@@ -103,9 +101,8 @@ void LoginViewController::addPanels() {
     wirePanel(*busnessView, &LoginViewController::loginClick);
     wirePanel(*personView, &LoginViewController::loginpersonClick);
     for (const auto& link : personView->linkButtons()) {
-        link->addTarget(ui::ControlEvent::TouchUpInside,
-                        weakly([](LoginViewController& screen, ui::Control& control) {
-                            screen.regsterClick(static_cast<const ui::Button&>(control));
+        link->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this](ui::Control& control) {
+                            regsterClick(static_cast<const ui::Button&>(control));
                         }));
     }
     view()->addSubview(busnessView);
@@ -123,12 +120,11 @@ void LoginViewController::wirePanel(LoginPanel& panel, void (LoginViewController
     std::weak_ptr<ui::TextFieldDelegate> delegate = self();
     panel.accountField()->setDelegate(delegate);
     panel.passwordField()->setDelegate(delegate);
-    panel.loginButton()->addTarget(
-        ui::ControlEvent::TouchUpInside,
-        weakly([login](LoginViewController& screen, ui::Control&) { (screen.*login)(); }));
+    panel.loginButton()->addTarget(ui::ControlEvent::TouchUpInside,
+                                   whileAlive([this, login] { (this->*login)(); }));
     panel.rememberButton()->addTarget(ui::ControlEvent::TouchUpInside,
-                                      weakly([](LoginViewController& screen, ui::Control& control) {
-                                          screen.rememberClick(static_cast<ui::Button&>(control));
+                                      whileAlive([this](ui::Control& control) {
+                                          rememberClick(static_cast<ui::Button&>(control));
                                       }));
 }
 
@@ -390,16 +386,6 @@ void LoginViewController::showHome(std::shared_ptr<ui::ViewController> home,
 
 std::shared_ptr<LoginViewController> LoginViewController::self() {
     return std::static_pointer_cast<LoginViewController>(shared_from_this());
-}
-
-ui::Control::Action LoginViewController::weakly(
-    std::function<void(LoginViewController&, ui::Control&)> body) {
-    std::weak_ptr<LoginViewController> weak = self();
-    return [weak, body = std::move(body)](ui::Control& control) {
-        if (auto screen = weak.lock()) {
-            body(*screen, control);
-        }
-    };
 }
 
 }  // namespace account

@@ -84,8 +84,6 @@ class LoginViewController : public ui::ViewController,
     enum class Edition { Enterprise, Personal };
 
     std::shared_ptr<LoginViewController> self();
-    // A control action that reaches this screen while it lives, without keeping it alive.
-    ui::Control::Action weakly(std::function<void(LoginViewController&, ui::Control&)> body);
     void styleBar();
     void addEditionSwitch();
     void addPanels();

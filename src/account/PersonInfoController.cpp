@@ -80,12 +80,8 @@ void PersonInfoController::viewDidLoad() {
 }
 
 void PersonInfoController::addSaveButton() {
-    auto save = common::ScreenChrome::installRightTextButton(
-        *this, "修改", [weak = std::weak_ptr<PersonInfoController>(self())] {
-            if (auto screen = weak.lock()) {
-                screen->ReviseClick();
-            }
-        });
+    auto save = common::ScreenChrome::installRightTextButton(*this, "修改",
+                                                             whileAlive([this] { ReviseClick(); }));
     save->setFrame({{0, 0}, kSaveButtonSize});
 }
 
@@ -116,14 +112,12 @@ double PersonInfoController::addPanel(double top) {
     for (const auto& field : {name, ageField, emailName}) {
         field->setDelegate(delegate);
     }
-    auto sexAction = weakly([](PersonInfoController& screen, ui::Control& control) {
-        screen.sexTypeClick(static_cast<const ui::Button&>(control));
-    });
+    auto sexAction = whileAlive(
+        [this](ui::Control& control) { sexTypeClick(static_cast<const ui::Button&>(control)); });
     sexboy->addTarget(ui::ControlEvent::TouchUpInside, sexAction);
     sexgirl->addTarget(ui::ControlEvent::TouchUpInside, sexAction);
-    panel_->changePasswordButton()->addTarget(
-        ui::ControlEvent::TouchUpInside,
-        weakly([](PersonInfoController& screen, ui::Control&) { screen.changeClick(); }));
+    panel_->changePasswordButton()->addTarget(ui::ControlEvent::TouchUpInside,
+                                              whileAlive([this] { changeClick(); }));
     return panel_->frame().maxY();
 }
 
@@ -133,9 +127,7 @@ void PersonInfoController::addLogoutButton(double top) {
                                               {kSideMargin, top + kPanelGap, width, kLogoutHeight});
     logout->setBorderWidth(1);
     logout->setBorderColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
-    logout->addTarget(
-        ui::ControlEvent::TouchUpInside,
-        weakly([](PersonInfoController& screen, ui::Control&) { screen.logoutClick(); }));
+    logout->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { logoutClick(); }));
     view()->addSubview(logout);
 }
 
@@ -417,16 +409,6 @@ std::shared_ptr<models::UserModel> PersonInfoController::sessionUser() {
 
 std::shared_ptr<PersonInfoController> PersonInfoController::self() {
     return std::static_pointer_cast<PersonInfoController>(shared_from_this());
-}
-
-ui::Control::Action PersonInfoController::weakly(
-    std::function<void(PersonInfoController&, ui::Control&)> body) {
-    std::weak_ptr<PersonInfoController> weak = self();
-    return [weak, body = std::move(body)](ui::Control& control) {
-        if (auto screen = weak.lock()) {
-            body(*screen, control);
-        }
-    };
 }
 
 }  // namespace account

@@ -102,8 +102,6 @@ class PersonInfoController : public common::MenuDestinationController,
 
   private:
     std::shared_ptr<PersonInfoController> self();
-    // A control action that reaches this screen while it lives, without keeping it alive.
-    ui::Control::Action weakly(std::function<void(PersonInfoController&, ui::Control&)> body);
 
     void addSaveButton();
     double addAvatar();

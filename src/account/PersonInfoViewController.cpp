@@ -147,12 +147,8 @@ void PersonInfoViewController::addLogoutButton(double top, double width) {
         "退出登录", {kSideMargin, top, width - 2 * kSideMargin, kLogoutHeight});
     logoutButton_->setBorderWidth(1);
     logoutButton_->setBorderColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
-    std::weak_ptr<PersonInfoViewController> weak = self();
-    logoutButton_->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
-        if (auto screen = weak.lock()) {
-            screen->logoutClick();
-        }
-    });
+    logoutButton_->addTarget(ui::ControlEvent::TouchUpInside,
+                             whileAlive([this] { logoutClick(); }));
     view()->addSubview(logoutButton_);
 }
 

@@ -170,12 +170,8 @@ void RegisterController::startCountdown() {
 
 void RegisterController::scheduleTicks() {
     stopTicks();
-    std::weak_ptr<RegisterController> weak = self();
-    postcodeTime = foundation::RunLoop::main().scheduleTimer(1.0, true, [weak](foundation::Timer&) {
-        if (auto screen = weak.lock()) {
-            screen->function();
-        }
-    });
+    postcodeTime =
+        foundation::RunLoop::main().scheduleTimer(1.0, true, whileAlive([this] { function(); }));
 }
 
 void RegisterController::function() {

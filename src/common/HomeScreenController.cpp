@@ -22,12 +22,7 @@ void HomeScreenController::viewDidLoad() {
     menu->setFrame({0, 0, 40, 40});
     menu->setImage(ui::Image::named("icon_people"));
     menu->setAccessibilityLabel("menu");
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    menu->addTarget(ui::ControlEvent::TouchUpInside, [this, weakSelf](ui::Control&) {
-        if (weakSelf.lock()) {
-            openMenu();
-        }
-    });
+    menu->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { openMenu(); }));
     navigationItem()->setLeftBarButtonItem(ui::BarButtonItem::withCustomView(menu));
 }
 

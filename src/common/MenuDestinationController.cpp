@@ -12,12 +12,7 @@ MenuDestinationController::MenuDestinationController(std::string title, bool ani
 
 void MenuDestinationController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::rgb(241, 241, 241));
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    ScreenChrome::installBackButton(*this, [this, weakSelf] {
-        if (weakSelf.lock()) {
-            back();
-        }
-    });
+    ScreenChrome::installBackButton(*this, whileAlive([this] { back(); }));
 }
 
 void MenuDestinationController::viewWillAppear(bool /*animated*/) {

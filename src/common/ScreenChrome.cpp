@@ -36,6 +36,15 @@ std::shared_ptr<ui::Button> ScreenChrome::installBackButton(ui::ViewController& 
     return button;
 }
 
+std::shared_ptr<ui::Button> ScreenChrome::installPopBackButton(ui::ViewController& controller) {
+    return installBackButton(controller, [weak = controller.weak_from_this()] {
+        auto screen = weak.lock();
+        if (auto navigation = screen ? screen->navigationController() : nullptr) {
+            navigation->pop(true);
+        }
+    });
+}
+
 std::shared_ptr<ui::Button> ScreenChrome::installRightTextButton(ui::ViewController& controller,
                                                                  const std::string& title,
                                                                  std::function<void()> action) {

@@ -18,12 +18,7 @@ void AccountManagetnController::viewDidLoad() {
     recharge->setFrame({width - 75, 7, 60, 30});
     recharge->setTitle("充值");
     recharge->setTitleColor(ui::Color::rgb(21, 126, 251));
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    recharge->addTarget(ui::ControlEvent::TouchUpInside, [this, weakSelf](ui::Control&) {
-        if (weakSelf.lock()) {
-            openRecharge();
-        }
-    });
+    recharge->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { openRecharge(); }));
     row->addSubview(recharge);
     view()->addSubview(row);
 }

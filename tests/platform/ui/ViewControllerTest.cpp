@@ -4,6 +4,7 @@
 
 #include "ControllerTestSupport.h"
 #include "foundation/LogCapture.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/NavigationItem.h"
@@ -226,6 +227,40 @@ TEST_F(ViewControllerTest, AControllerThatIgnoresTouchesPassesThemToTheViewBehin
 
     tapOn(*plain->view());
     EXPECT_EQ(sink->touches, (std::vector<std::string>{"began", "ended"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A screen whose button counts taps through a callback that holds the screen only weakly.
+class CountingScreen : public ui::ViewController {
+  public:
+    int plainTaps = 0;
+    std::vector<const ui::Control*> tappedControls;
+    std::shared_ptr<ui::Button> button = ui::Button::create();
+
+  protected:
+    void viewDidLoad() override {
+        button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { ++plainTaps; }));
+        button->addTarget(ui::ControlEvent::TouchUpInside,
+                          whileAlive([this](ui::Control& c) { tappedControls.push_back(&c); }));
+    }
+};
+
+TEST(ViewControllerCallbackTest, CallbacksRunWhileTheScreenLivesAndNeverKeepItAlive) {
+    auto screen = ViewController::make<CountingScreen>();
+    screen->view();
+    auto button = screen->button;
+    button->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(screen->plainTaps, 1);
+    ASSERT_EQ(screen->tappedControls.size(), 1u);
+    EXPECT_EQ(screen->tappedControls.front(), button.get());
+
+    std::weak_ptr<CountingScreen> weak = screen;
+    screen.reset();
+    EXPECT_TRUE(weak.expired());
+    button->sendActions(ui::ControlEvent::TouchUpInside);  // must not reach the freed screen
 }
 
 }  // namespace
