@@ -120,13 +120,7 @@ std::shared_ptr<ui::TextField> ChangeViewController::addRow(ui::View& parent,
 
 void ChangeViewController::addConfirmButton(double top, double width) {
     auto button = common::ThemeButton::create("确定修改", {20, top, width - 40, 50});
-    std::weak_ptr<ChangeViewController> weak =
-        std::static_pointer_cast<ChangeViewController>(shared_from_this());
-    button->addTarget(ui::ControlEvent::TouchUpInside, [weak](ui::Control&) {
-        if (auto screen = weak.lock()) {
-            screen->changeClick();
-        }
-    });
+    button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { changeClick(); }));
     view()->addSubview(button);
 }
 
