@@ -138,12 +138,9 @@ void TableViewCell::layoutStandardViews(const Rect& content) {
         case TableViewCellStyle::Default:
             textLabel_->setFrame({x, 0, std::max(0.0, right - x), h});
             break;
-        case TableViewCellStyle::Value1: {
-            double detailWidth = std::min(detailTextLabel_->sizeThatFits({}).width, right - x);
-            detailTextLabel_->setFrame({right - detailWidth, 0, detailWidth, h});
-            textLabel_->setFrame({x, 0, std::max(0.0, right - detailWidth - kLabelGap - x), h});
+        case TableViewCellStyle::Value1:
+            layoutValue1Labels(x, right, h);
             break;
-        }
         case TableViewCellStyle::Value2:
             textLabel_->setFrame({x, 0, kValue2Column - x, h});
             detailTextLabel_->setFrame({kValue2Column + kLabelGap, 0,
@@ -159,6 +156,19 @@ void TableViewCell::layoutStandardViews(const Rect& content) {
             break;
         }
     }
+}
+
+void TableViewCell::layoutValue1Labels(double left, double right, double height) {
+    // The title keeps its natural width; the detail takes what is left after the gap,
+    // right-aligned, and is the one cut short when it is too long (a long e-mail address).
+    double available = std::max(0.0, right - left);
+    double titleWidth = std::min(textLabel_->sizeThatFits({}).width, available);
+    double room = titleWidth > 0 ? available - titleWidth - kLabelGap : available;
+    double detailWidth = std::min(detailTextLabel_->sizeThatFits({}).width, std::max(0.0, room));
+    detailTextLabel_->setFrame({right - detailWidth, 0, detailWidth, height});
+    // The title's frame runs up to the detail, so a longer title set later still has its room.
+    double titleEnd = detailWidth > 0 ? right - detailWidth - kLabelGap : right;
+    textLabel_->setFrame({left, 0, std::max(titleWidth, titleEnd - left), height});
 }
 
 void TableViewCell::draw(Canvas& canvas) {

@@ -74,6 +74,7 @@ class TableViewCell : public View {
     // constructor does not yet have.
     void attachContentView();
     void layoutStandardViews(const Rect& content);
+    void layoutValue1Labels(double left, double right, double height);
     double accessoryWidth() const;
     void drawAccessory(Canvas& canvas) const;
     void drawSeparator(Canvas& canvas) const;

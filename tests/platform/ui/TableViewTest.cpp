@@ -319,6 +319,64 @@ TEST(TableViewCellTest, StylesPlaceTheirLabels) {
     EXPECT_EQ(plain->textLabel()->frame().minX(), 50);
 }
 
+// How a value-style row shares its width: the title keeps its natural width and the detail,
+// right-aligned at the margin, takes what is left.
+struct Value1Case {
+    std::string name;
+    std::string title;
+    std::string detail;
+    bool titleWhole;
+    bool detailWhole;
+};
+
+void PrintTo(const Value1Case& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Value1CellTest : public ::testing::TestWithParam<Value1Case> {
+  protected:
+    static double naturalWidth(const ui::Label& label) {
+        return ui::TextMeasurer::current().measure(label.text(), label.textStyle(), 0).width;
+    }
+};
+
+TEST_P(Value1CellTest, TheTitleKeepsItsWidthAndTheDetailTakesTheRest) {
+    const Value1Case& row = GetParam();
+    auto cell = TableViewCell::create(ui::TableViewCellStyle::Value1, "info");
+    cell->setFrame({0, 0, 320, 44});
+    cell->textLabel()->setText(row.title);
+    cell->detailTextLabel()->setText(row.detail);
+    cell->layoutIfNeeded();
+
+    const ui::Rect title = cell->textLabel()->frame();
+    const ui::Rect detail = cell->detailTextLabel()->frame();
+    const double margin = 15;
+    EXPECT_EQ(title.minX(), margin);
+    EXPECT_EQ(detail.maxX(), 320 - margin);
+    EXPECT_LE(title.maxX(), detail.minX()) << "the labels overlap";
+    EXPECT_EQ(title.width() >= naturalWidth(*cell->textLabel()), row.titleWhole);
+    EXPECT_EQ(detail.width() >= naturalWidth(*cell->detailTextLabel()), row.detailWhole);
+    if (row.titleWhole) {
+        EXPECT_GT(detail.width(), 0) << "a title that fits leaves the detail some room";
+    } else {
+        EXPECT_EQ(title.maxX(), 320 - margin) << "a cut title still takes the whole row";
+        EXPECT_EQ(detail.width(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Value1CellTest,
+    ::testing::Values(Value1Case{"BothFit", "E_mail", "zw@ondrel.cn", true, true},
+                      Value1Case{"LongDetailIsCut", "E_mail",
+                                 "zhang.wei.procurement.department@anda-technology-group.com.cn",
+                                 true, false},
+                      Value1Case{"NoTitleLeavesTheRowToTheDetail", "",
+                                 "an address that fits in the row", true, true},
+                      Value1Case{"ATitleWiderThanTheRowLeavesNoRoom",
+                                 "a title that is far too long to fit on one row of the table", "x",
+                                 false, false}),
+    [](const ::testing::TestParamInfo<Value1Case>& info) { return info.param.name; });
+
 TEST(ScrollViewTest, OffsetStaysWithinTheContentAndInsets) {
     auto scroller = ui::ScrollView::create({0, 0, 320, 400});
     scroller->setContentSize({320, 1000});
