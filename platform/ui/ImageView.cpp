@@ -26,6 +26,8 @@ ImageView::ImageView(const Rect& frame)
 }
 
 void ImageView::setImage(std::shared_ptr<const Image> image) {
+    // Counted even when nothing changes: setting the image shown is still the latest word on it.
+    ++imageRevision_;
     image = orEmpty(std::move(image));
     if (image == image_) {
         return;

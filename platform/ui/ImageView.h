@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "ui/ContentMode.h"
@@ -18,6 +19,10 @@ class ImageView : public View {
     // Never nullptr: setting nullptr stores the empty image.
     const std::shared_ptr<const Image>& image() const { return image_; }
     void setImage(std::shared_ptr<const Image> image);
+    // Counts the calls of setImage, the same image again included. Work that sets the image
+    // later (a download) notes it when it starts and gives way when it has changed: the image
+    // set last wins.
+    std::uint64_t imageRevision() const { return imageRevision_; }
     const std::shared_ptr<const Image>& highlightedImage() const { return highlightedImage_; }
     void setHighlightedImage(std::shared_ptr<const Image> image);
     bool isHighlighted() const { return highlighted_; }
@@ -38,6 +43,7 @@ class ImageView : public View {
   private:
     std::shared_ptr<const Image> image_;
     std::shared_ptr<const Image> highlightedImage_;
+    std::uint64_t imageRevision_ = 0;
     bool highlighted_ = false;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
 };

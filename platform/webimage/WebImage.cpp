@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 
 #include "foundation/Log.h"
 #include "http/HttpClient.h"
@@ -13,25 +12,8 @@ namespace webimage {
 
 namespace {
 
-// The URL a view asked for last. The ticket tells a later call for the same view (even for the
-// same URL) from the one that started a download.
-struct Wanted {
-    std::weak_ptr<ui::View> view;
-    std::uint64_t ticket = 0;
-};
-
-struct Loader {
-    MemoryCache cache{WebImage::kCacheCapacity};
-    std::unordered_map<const ui::View*, Wanted> wanted;
-    std::uint64_t nextTicket = 1;
-
-    void forgetGoneViews() {
-        std::erase_if(wanted, [](const auto& entry) { return entry.second.view.expired(); });
-    }
-};
-
-Loader& loader() {
-    static Loader instance;
+MemoryCache& cache() {
+    static MemoryCache instance{WebImage::kCacheCapacity};
     return instance;
 }
 
@@ -58,19 +40,12 @@ std::shared_ptr<const ui::Image> pictureOf(const http::Result& result, const std
     return image;
 }
 
-void deliver(const std::weak_ptr<ui::ImageView>& weakView, std::uint64_t ticket,
+// Shows the picture unless the view is gone or its image has been set since the download
+// started (another picture, another download, even the same URL again): the newer image wins.
+void deliver(const std::weak_ptr<ui::ImageView>& weakView, std::uint64_t revision,
              const std::shared_ptr<const ui::Image>& picture) {
     auto view = weakView.lock();
-    if (!view) {
-        return;
-    }
-    auto& state = loader();
-    auto found = state.wanted.find(view.get());
-    if (found == state.wanted.end() || found->second.ticket != ticket) {
-        return;
-    }
-    state.wanted.erase(found);
-    if (picture) {
+    if (view && picture && view->imageRevision() == revision) {
         view->setImage(picture);
     }
 }
@@ -79,10 +54,7 @@ void deliver(const std::weak_ptr<ui::ImageView>& weakView, std::uint64_t ticket,
 
 void WebImage::setImage(ui::ImageView& view, const std::string& url,
                         std::shared_ptr<const ui::Image> placeholder) {
-    auto& state = loader();
-    state.forgetGoneViews();
-    state.wanted.erase(&view);
-    if (auto cached = url.empty() ? nullptr : state.cache.find(url)) {
+    if (auto cached = url.empty() ? nullptr : cache().find(url)) {
         view.setImage(std::move(cached));
         return;
     }
@@ -90,22 +62,21 @@ void WebImage::setImage(ui::ImageView& view, const std::string& url,
     if (url.empty()) {
         return;
     }
-    auto self = std::static_pointer_cast<ui::ImageView>(view.shared_from_this());
-    std::uint64_t ticket = state.nextTicket++;
-    state.wanted[&view] = Wanted{self, ticket};
-    std::weak_ptr<ui::ImageView> weakView = self;
+    std::weak_ptr<ui::ImageView> weakView =
+        std::static_pointer_cast<ui::ImageView>(view.shared_from_this());
+    std::uint64_t revision = view.imageRevision();
     http::HttpClient().send(http::Request::get(url, {}),
-                            [weakView, url, ticket](http::Result result) {
+                            [weakView, url, revision](http::Result result) {
                                 auto picture = pictureOf(result, url);
                                 if (picture) {
-                                    loader().cache.store(url, picture);
+                                    cache().store(url, picture);
                                 }
-                                deliver(weakView, ticket, picture);
+                                deliver(weakView, revision, picture);
                             });
 }
 
 void WebImage::clearCache() {
-    loader().cache.clear();
+    cache().clear();
 }
 
 }  // namespace webimage

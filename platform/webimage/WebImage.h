@@ -12,8 +12,9 @@ namespace webimage {
 // placeholder shows at once, the picture replaces it when it has arrived and decoded (JPEG or
 // PNG), and pictures already fetched come from a small in-memory cache without a request.
 //
-// Main thread only. A view that is gone, or that has been given another URL since, is left alone
-// when an answer arrives: the latest call for a view wins. A failed or unreadable download keeps
+// Main thread only. A view that is gone, or whose image has been set since (another call here,
+// or an image set on the view directly), is left alone when an answer arrives: the image set
+// last wins, and the picture still goes into the cache. A failed or unreadable download keeps
 // the placeholder.
 class WebImage {
   public:

@@ -114,6 +114,30 @@ TEST_F(WebImageTest, ALaterPlainImageIsNotOverwrittenByTheDownload) {
     EXPECT_EQ(requestsTo(""), 0u);
 }
 
+// An image set straight on the view while its download is on the way stays: the newer image
+// wins, even when it is the placeholder the download started with. The download still fills
+// the cache.
+TEST_F(WebImageTest, AnImageSetWhileTheDownloadIsPendingStaysAndThePictureIsCached) {
+    const std::vector<std::pair<std::string, std::shared_ptr<const ui::Image>>> laterImages = {
+        {"another picture", ui::Image::withColor({1, 0, 0, 1})},
+        {"the placeholder again", placeholder},
+    };
+    for (const auto& [name, later] : laterImages) {
+        SCOPED_TRACE(name);
+        WebImage::clearCache();
+        transport->enqueue("a.png", picture(4, 4));
+        WebImage::setImage(*view, "http://host/a.png", placeholder);
+        view->setImage(later);
+        deliverAll();
+        EXPECT_EQ(view->image(), later);
+
+        auto another = ui::ImageView::create();
+        WebImage::setImage(*another, "http://host/a.png", placeholder);
+        EXPECT_EQ(another->image()->pixelWidth(), 4);
+    }
+    EXPECT_EQ(requestsTo("a.png"), laterImages.size());
+}
+
 TEST_F(WebImageTest, FetchedPicturesComeFromTheCacheWithoutARequest) {
     transport->enqueue("a.png", picture(4, 4));
     WebImage::setImage(*view, "http://host/a.png", placeholder);
