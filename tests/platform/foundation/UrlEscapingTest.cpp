@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -11,6 +12,21 @@ using foundation::UrlEscaping;
 struct EscapeCase {
     std::string url;
     std::string escaped;
+
+    // The address as typed, its control characters written as escapes so that a test list keeps
+    // one line per case.
+    friend void PrintTo(const EscapeCase& c, std::ostream* out) {
+        *out << '"';
+        for (unsigned char ch : c.url) {
+            if (ch < 0x20 || ch == 0x7F) {
+                constexpr const char* kDigits = "0123456789ABCDEF";
+                *out << "\\x" << kDigits[ch >> 4] << kDigits[ch & 0xF];
+            } else {
+                *out << static_cast<char>(ch);
+            }
+        }
+        *out << '"';
+    }
 };
 
 class UrlEscapingTest : public testing::TestWithParam<EscapeCase> {};

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -114,6 +115,8 @@ struct TreeCase {
     std::function<void(View& root)> build;
     ui::Point probe;
     render::Pixel expected;
+
+    friend void PrintTo(const TreeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::shared_ptr<View> square(const Rect& frame, const Color& color) {

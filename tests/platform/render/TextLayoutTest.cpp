@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -79,6 +80,8 @@ struct LinesCase {
     LineBreakMode mode;
     int minLines;
     int maxLines;
+
+    friend void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TextLinesTest : public ::testing::TestWithParam<LinesCase> {};

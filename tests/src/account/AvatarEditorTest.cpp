@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ struct SheetCase {
     std::string button;
     bool opensLibrary;
     bool logsNoCamera;
+
+    friend void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.button; }
 };
 
 class AvatarSheetTest : public AvatarEditorTest, public ::testing::WithParamInterface<SheetCase> {};
@@ -142,6 +145,8 @@ struct EditionCase {
     AvatarEditor::Upload upload;
     std::string idText;
     bool logsAnswer;
+
+    friend void PrintTo(const EditionCase& c, std::ostream* out) { *out << c.upload.path; }
 };
 
 class AvatarUploadTest : public AvatarEditorTest,
@@ -201,6 +206,8 @@ struct RefusalCase {
     http::ScriptedAnswer answer;
     std::vector<std::string> toasts;
     std::string alertMessage;
+
+    friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AvatarRefusalTest : public AvatarEditorTest,
@@ -213,7 +220,6 @@ TEST_P(AvatarRefusalTest, RestoresThePreviousPictureAndSaysWhy) {
     pickFromLibrary(coordinatePicture(6, 4));
 
     EXPECT_TRUE(showsPlaceholder());
-    EXPECT_EQ(harness.driver().toasts(), GetParam().toasts);
     auto alerts = harness.driver().alerts();
     if (GetParam().alertMessage.empty()) {
         EXPECT_TRUE(alerts.empty());
@@ -225,6 +231,8 @@ TEST_P(AvatarRefusalTest, RestoresThePreviousPictureAndSaysWhy) {
         EXPECT_TRUE(harness.driver().pressAlertButton("知道了"));
         EXPECT_TRUE(harness.driver().alerts().empty());
     }
+    // Read once any alert is gone, since its backdrop would hide a toast under it.
+    EXPECT_EQ(harness.driver().toasts(), GetParam().toasts);
     EXPECT_FALSE(log.contains("上传头像"));
 }
 
@@ -302,6 +310,31 @@ TEST_F(AvatarEditorTest, AnUnreadablePickIsToldAndNotSent) {
 TEST_F(AvatarEditorTest, PhotoAddressEscapesWhatCannotStandInAUrl) {
     EXPECT_EQ(AvatarEditor::photoURL("UploadFile/HeadImg/头 像.jpg"),
               net::ZOTAHttp::baseURL() + "UploadFile/HeadImg/%E5%A4%B4%20%E5%83%8F.jpg");
+}
+
+// A profile picture still on its way when the person picks a photo must not replace the photo
+// when it finally arrives.
+TEST_F(AvatarEditorTest, ASlowProfilePictureGivesWayToThePickedPhoto) {
+    makeEnterpriseEditor();
+    holdAnswers();
+    const std::string photo = "UploadFile/HeadImg/c7-1.jpg";
+    auto jpeg = ui::ImageCoding::JPEGRepresentation(*coordinatePicture(5, 5), 1.0);
+    ASSERT_TRUE(jpeg);
+    harness.transport().enqueue(
+        photo,
+        http::ScriptedAnswer::respond(200, "image/jpeg", std::string(jpeg->begin(), jpeg->end())));
+    harness.transport().enqueue(
+        kEnterprisePath, http::ScriptedAnswer::json(R"({"Code":1,"Message":"头像上传成功"})"));
+    editor->showPhoto(photo);
+    pickFromLibrary(coordinatePicture(6, 4));
+
+    auto loads = harness.transport().requestsTo(photo);
+    ASSERT_EQ(loads.size(), 1u);
+    deliver(loads[0]);
+    EXPECT_TRUE(showsCropOfPicked()) << "the profile picture replaced the picked photo";
+    deliver(harness.transport().requestsTo(kEnterprisePath).at(0));
+    EXPECT_TRUE(showsCropOfPicked());
+    EXPECT_EQ(harness.driver().toasts(), (std::vector<std::string>{"头像上传成功"}));
 }
 
 }  // namespace

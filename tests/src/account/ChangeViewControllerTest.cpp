@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "WindowToasts.h"
 #include "account/LoginViewController.h"
 #include "foundation/UserDefaults.h"
 #include "http/ScriptedAnswer.h"
@@ -155,7 +155,7 @@ TEST_F(ChangeViewControllerTest, ChecksTheFieldsInOrderAndSendsNothingUntilTheyP
         // Nothing limits the fields while typing: the length rule is the button's.
         EXPECT_EQ(screen->newtextfield->text(), c.fresh);
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(account_test::windowToasts(driver()), std::vector<std::string>{c.toast});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         EXPECT_EQ(sentChanges(), 0u);
         EXPECT_FALSE(progressShown());
         clearToasts();
@@ -235,10 +235,9 @@ TEST_F(ChangeViewControllerTest, SuccessForgetsOnlyThatEditionsPasswordAndReturn
         EXPECT_EQ(root->viewControllers().front(), login);
         EXPECT_FALSE(screen->isViewOnWindow());
         EXPECT_EQ(harness.delegate()->user, previousUser);
-        EXPECT_EQ(account_test::windowToasts(driver()),
-                  std::vector<std::string>{"修改成功，请重新登录"});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"修改成功，请重新登录"});
         clearToasts();
-        EXPECT_TRUE(account_test::windowToasts(driver()).empty());
+        EXPECT_TRUE(driver().toasts().empty());
     }
 }
 
@@ -294,7 +293,7 @@ TEST_F(ChangeViewControllerTest, RefusalsAndFailuresTellWhyAndChangeNothing) {
         SCOPED_TRACE(c.toast);
         c.script(harness);
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(account_test::windowToasts(driver()), std::vector<std::string>{c.toast});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         EXPECT_FALSE(progressShown());
         EXPECT_EQ(driver().windowRoot(), container);
         EXPECT_EQ(driver().topScreen(), screen);
@@ -327,7 +326,7 @@ TEST_F(ChangeViewControllerTest, WithoutTheUsersIdItSaysSoAndSendsNothing) {
         open(c.edition);
         fill("oldpass1", "abc123", "abc123");
         ASSERT_TRUE(confirm());
-        EXPECT_EQ(account_test::windowToasts(driver()), std::vector<std::string>{kNoUserMessage});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{kNoUserMessage});
         EXPECT_EQ(sentChanges(), 0u);
         EXPECT_FALSE(progressShown());
         clearToasts();
@@ -348,7 +347,7 @@ TEST_F(ChangeViewControllerTest, ASecondTapWhileTheChangeRunsSendsNothingMore) {
     harness.transport().deliverAll();
     driver().settle();
     EXPECT_FALSE(progressShown());
-    EXPECT_EQ(account_test::windowToasts(driver()), std::vector<std::string>{"原密码错误"});
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"原密码错误"});
     // Answered: the next tap may try again.
     ASSERT_TRUE(confirm());
     EXPECT_EQ(harness.requestCount(kPersonalPath), 2u);

@@ -76,7 +76,7 @@ TEST_F(InputPasswordControllerTest, PasswordsMustBeSixCharactersAndAlike) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " / " << c.second);
         submit(c.first, c.second);
-        EXPECT_EQ(toastTexts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         EXPECT_EQ(driver().topScreen(), screen);
         letToastsGo();
     }
@@ -123,7 +123,7 @@ TEST_F(InputPasswordControllerTest, SuccessSendsThePlainPasswordAndReturnsToLogi
         EXPECT_FALSE(progressShownOver(*screen->view()));
         ASSERT_EQ(driver().navigationStack().size(), 1u);
         EXPECT_TRUE(std::dynamic_pointer_cast<account::LoginViewController>(driver().topScreen()));
-        EXPECT_EQ(toastTexts(), std::vector<std::string>{"操作成功"});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"操作成功"});
 
         harness.transport().setDelivery(http::ScriptedTransport::Delivery::Immediate);
     }
@@ -169,7 +169,7 @@ TEST_F(InputPasswordControllerTest, ARefusalIsToldOnTheScreenWhichStays) {
             SCOPED_TRACE(c.answer);
             harness.answer(finish.path, c.answer);
             submit("secret7", "secret7");
-            EXPECT_EQ(toastTexts(), std::vector<std::string>{c.toast});
+            EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
             EXPECT_EQ(driver().topScreen(), screen);
             EXPECT_FALSE(progressShownOver(*screen->view()));
             letToastsGo();
@@ -185,7 +185,7 @@ TEST_F(InputPasswordControllerTest, AFailedRequestIsToldOnTheScreenWhichStays) {
         open(finish.purpose);
         failNext(finish.path, http::ErrorCode::TimedOut);
         submit("secret7", "secret7");
-        EXPECT_EQ(toastTexts(),
+        EXPECT_EQ(driver().toasts(),
                   std::vector<std::string>{http::Error(http::ErrorCode::TimedOut).description()});
         EXPECT_TRUE(driver().alerts().empty());
         EXPECT_EQ(driver().topScreen(), screen);
@@ -211,7 +211,7 @@ TEST_F(InputPasswordControllerTest, SuccessAfterGoingBackStillReturnsToLogin) {
     harness.transport().deliverAll();
     driver().settle();
     ASSERT_EQ(driver().navigationStack().size(), 1u);
-    EXPECT_EQ(toastTexts(), std::vector<std::string>{"注册成功"});
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"注册成功"});
 }
 
 }  // namespace

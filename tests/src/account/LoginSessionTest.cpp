@@ -225,7 +225,7 @@ TEST_F(LoginSessionTest, ARefusalShowsTheServersMessageAndChangesNothing) {
         harness.answer(pathOf(c.edition), c.answer);
         enter(c.edition, "13800000001", "abc123", true);
         ASSERT_TRUE(tapLogin());
-        EXPECT_EQ(windowToasts(driver()), std::vector<std::string>{c.toast});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         EXPECT_FALSE(busy());
         EXPECT_EQ(driver().windowRoot(), root);
         EXPECT_FALSE(screen->sideViewController);

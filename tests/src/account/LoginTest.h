@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "WindowToasts.h"
 #include "account/LoginViewController.h"
 #include "support/AppHarness.h"
 #include "ui/Application.h"

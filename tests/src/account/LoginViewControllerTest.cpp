@@ -45,7 +45,7 @@ TEST_F(LoginViewControllerTest, ChecksTheFormInOrderAndSendsNothingUntilItPasses
                          << nameOf(edition) << " " << c.account << "/" << c.password);
             enter(edition, c.account, c.password);
             ASSERT_TRUE(tapLogin());
-            EXPECT_EQ(windowToasts(driver()), std::vector<std::string>{c.toast});
+            EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
             EXPECT_FALSE(busy());
             clearToasts();
         }
@@ -82,7 +82,7 @@ TEST_F(LoginViewControllerTest, SendsTheSevenParametersInOrderUnderTheBusyIndica
         harness.transport().deliverAll();
         driver().settle();
         EXPECT_FALSE(busy());
-        EXPECT_EQ(windowToasts(driver()), std::vector<std::string>{"稍后再试"});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"稍后再试"});
         clearToasts();
     }
 }
@@ -169,7 +169,7 @@ TEST_F(LoginViewControllerTest, VersionAnswersAdviseOrRequireTheUpdate) {
         auto alerts = driver().alerts();
         if (c.tag == 0) {
             EXPECT_TRUE(alerts.empty());
-            EXPECT_TRUE(windowToasts(driver()).empty());
+            EXPECT_TRUE(driver().toasts().empty());
             continue;
         }
         ASSERT_EQ(alerts.size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(LoginViewControllerTest, VersionAnswersAdviseOrRequireTheUpdate) {
         EXPECT_EQ(std::vector<std::string>(opened.begin() + openedBefore, opened.end()), c.opened);
         // The screen stays usable after either alert.
         ASSERT_TRUE(tapLogin());
-        EXPECT_EQ(windowToasts(driver()), std::vector<std::string>{"请输入用户名"});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"请输入用户名"});
         clearToasts();
     }
 }

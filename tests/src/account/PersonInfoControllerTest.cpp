@@ -20,7 +20,6 @@
 #include "ui/FirstResponder.h"
 #include "ui/Image.h"
 #include "ui/ImagePickerController.h"
-#include "ui/Toast.h"
 #include "ui/Window.h"
 #include "webimage/WebImage.h"
 
@@ -128,18 +127,6 @@ class PersonInfoControllerTest : public account_test::SideMenuTest {
         ASSERT_TRUE(harness.driver().pressAlertButton("确定"));
     }
 
-    // The toasts on the screen's view. The driver's own reading misses a toast that lies over the
-    // white panel, since the toast takes no touches and the panel does.
-    std::vector<std::string> toastsOnScreen() const {
-        std::vector<std::string> texts;
-        for (const auto& view : screen->view()->subviews()) {
-            if (dynamic_cast<const ui::Toast*>(view.get())) {
-                texts.push_back(view->visibleText());
-            }
-        }
-        return texts;
-    }
-
     double viewTop() const { return screen->view()->frame().minY(); }
 
     std::shared_ptr<account::PersonInfoController> screen;
@@ -182,7 +169,7 @@ TEST_F(PersonInfoControllerTest, TheProfileFillsTheScreenAndASaveSendsItBackInOr
     EXPECT_EQ(harness.requestCount(kInfoPath), 2u);
     harness.transport().deliverAll();
     harness.driver().settle();
-    EXPECT_EQ(toastsOnScreen(), std::vector<std::string>{"个人信息修改成功"});
+    EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"个人信息修改成功"});
 }
 
 TEST_F(PersonInfoControllerTest, NullValuesLeaveWhatTheScreenShowedAndUnsetValuesAreSentUnset) {
@@ -360,12 +347,13 @@ TEST_F(PersonInfoControllerTest, ARefusedOrFailedSaveKeepsWhatWasTyped) {
         ASSERT_TRUE(harness.driver().tapText("修改"));
         EXPECT_EQ(sent("PU_NAME"), "陈小静");
         EXPECT_FALSE(busyIndicatorShown());
-        EXPECT_EQ(toastsOnScreen(), c.toasts);
         if (c.alert) {
             expectFailureAlert(*c.alert);
         } else {
             EXPECT_TRUE(harness.driver().alerts().empty());
         }
+        // Read once the alert is gone: its backdrop would hide any toast under it.
+        EXPECT_EQ(harness.driver().toasts(), c.toasts);
         EXPECT_EQ(harness.requestCount(kInfoPath), profiles);  // nothing reloads
         EXPECT_EQ(screen->name->text(), "陈小静");
         harness.driver().advance(3.5);  // the toast goes
@@ -471,10 +459,10 @@ TEST_F(PersonInfoControllerTest, ARefusedOrFailedSignOutLeavesTheScreenAsItWas) 
         c.script();
         ASSERT_TRUE(harness.driver().tapText("退出登录"));
         EXPECT_FALSE(busyIndicatorShown());
-        EXPECT_EQ(toastsOnScreen(), c.toasts);
         if (c.alert) {
             expectFailureAlert(*c.alert);
         }
+        EXPECT_EQ(harness.driver().toasts(), c.toasts);  // with the alert gone
         EXPECT_EQ(harness.driver().windowRoot(), container);
         EXPECT_EQ(contentRoot(), screen);
         EXPECT_EQ(screen->name->text(), "陈静");

@@ -86,18 +86,6 @@ class PersonInfoViewControllerTest : public account_test::SideMenuTest {
         return urls;
     }
 
-    // The toasts on the screen's view. The driver's own list leaves out a toast over the table,
-    // since a tap there would reach the row below it.
-    std::vector<std::string> toastsOnScreen() const {
-        std::vector<std::string> texts;
-        for (const auto& view : screen->view()->subviews()) {
-            if (view->className() == "Toast") {
-                texts.push_back(view->visibleText());
-            }
-        }
-        return texts;
-    }
-
     std::shared_ptr<PersonInfoViewController> screen;
 };
 
@@ -275,7 +263,7 @@ TEST_F(PersonInfoViewControllerTest, TheAvatarUploadsToTheCustomersRecordAndLogs
     EXPECT_EQ((*parameters)[0].first, "FileData");
     EXPECT_EQ((*parameters)[1], (std::pair<std::string, std::string>{"C_ID", "7"}));
     EXPECT_TRUE(log.contains("上传头像 ＝ "));
-    EXPECT_EQ(toastsOnScreen(), std::vector<std::string>{"头像上传成功"});
+    EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"头像上传成功"});
     EXPECT_EQ(screen->headImg()->image()->pixelWidth(), 4);
 }
 

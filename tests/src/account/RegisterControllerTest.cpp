@@ -86,7 +86,7 @@ TEST_F(RegisterControllerTest, TheCodeRequestChecksTheNumberBeforeAnythingElse) 
         SCOPED_TRACE(c.phone);
         screen->TelPhonefield->setText(c.phone);
         ASSERT_TRUE(driver().tapText("获取验证码"));
-        EXPECT_EQ(lastToast(), c.toast);
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         EXPECT_TRUE(codeButtonEnabled());
         letToastsGo();
     }
@@ -123,7 +123,7 @@ TEST_F(RegisterControllerTest, EachPurposeAsksItsOwnPathForTheNumberUnderTheBusy
         harness.transport().deliverAll();
         driver().settle();
         EXPECT_TRUE(driver().isTextVisible("下一步"));
-        EXPECT_EQ(lastToast(), "验证码已发送，请耐心等待");
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"验证码已发送，请耐心等待"});
         EXPECT_EQ(screen->codeString, "654321");
 
         harness.transport().setDelivery(http::ScriptedTransport::Delivery::Immediate);
@@ -183,7 +183,7 @@ TEST_F(RegisterControllerTest, ACodeAboveTenIsTakenAndAnythingElseIsARefusal) {
         SCOPED_TRACE(c.answer);
         screen = openRegisterScreen(Purpose::Registration);
         requestCode(kPhone, c.answer);
-        EXPECT_EQ(lastToast(), c.toast);
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         // The countdown runs whatever the answer.
         EXPECT_FALSE(codeButtonEnabled());
         letToastsGo();
@@ -193,7 +193,7 @@ TEST_F(RegisterControllerTest, ACodeAboveTenIsTakenAndAnythingElseIsARefusal) {
             EXPECT_TRUE(passwordScreen());
             ASSERT_TRUE(driver().back());
         } else {
-            EXPECT_EQ(lastToast(), "验证码输入不正确");
+            EXPECT_EQ(driver().toasts(), std::vector<std::string>{"验证码输入不正确"});
             EXPECT_EQ(driver().topScreen(), screen);
         }
         ASSERT_TRUE(driver().back());
@@ -206,7 +206,7 @@ TEST_F(RegisterControllerTest, ARefusalKeepsTheEarlierCode) {
     requestCode(kPhone, R"({"Code": 135790})");
     runOutCountdown();
     requestCode(kPhone, R"({"Code": 3, "Message": "请求过于频繁"})");
-    EXPECT_EQ(lastToast(), "请求过于频繁");
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"请求过于频繁"});
     next(kPhone, "135790");
     EXPECT_TRUE(passwordScreen());
 }
@@ -246,14 +246,14 @@ TEST_F(RegisterControllerTest, NextChecksTheFieldsInOrder) {
     for (const auto& c : before) {
         SCOPED_TRACE(testing::Message() << c.phone << " / " << c.code);
         next(c.phone, c.code);
-        EXPECT_EQ(lastToast(), c.toast);
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
         EXPECT_EQ(driver().topScreen(), screen);
         letToastsGo();
     }
     requestCode(kPhone, R"({"Code": 123456})");
     letToastsGo();
     next(kPhone, "123457");
-    EXPECT_EQ(lastToast(), "验证码输入不正确");
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"验证码输入不正确"});
     EXPECT_EQ(driver().topScreen(), screen);
 }
 
@@ -263,7 +263,7 @@ TEST_F(RegisterControllerTest, ACodeProvesOnlyTheNumberItWasSentTo) {
     letToastsGo();
 
     next("13912345670", "123456");
-    EXPECT_EQ(lastToast(), "验证码输入不正确");
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"验证码输入不正确"});
     EXPECT_EQ(driver().topScreen(), screen);
 
     // Typed back to the verified number, the same code goes on.

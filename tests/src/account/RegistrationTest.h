@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "WindowToasts.h"
 #include "account/InputPasswordController.h"
 #include "account/LoginViewController.h"
 #include "account/RegisterController.h"
@@ -73,17 +72,10 @@ class RegistrationTest : public ::testing::Test {
         return screen;
     }
 
-    // The texts of every toast on the window, covered or not, oldest first.
-    std::vector<std::string> toastTexts() { return windowToasts(driver()); }
-    std::string lastToast() {
-        auto texts = toastTexts();
-        return texts.empty() ? std::string() : texts.back();
-    }
-
     // Lets every toast run out, so that the next check sees only new ones.
     void letToastsGo() {
         driver().advance(3.5);
-        ASSERT_TRUE(toastTexts().empty());
+        ASSERT_TRUE(driver().toasts().empty());
     }
 
     bool progressShownOver(ui::View& view) {
