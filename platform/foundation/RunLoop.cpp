@@ -9,7 +9,8 @@ RunLoop& RunLoop::main() {
     return loop;
 }
 
-RunLoop::RunLoop() : epoch_(std::chrono::steady_clock::now()), mainThread_(std::this_thread::get_id()) {}
+RunLoop::RunLoop()
+    : epoch_(std::chrono::steady_clock::now()), mainThread_(std::this_thread::get_id()) {}
 
 double RunLoop::realNow() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
@@ -34,7 +35,8 @@ void RunLoop::postAfter(double seconds, Task task) {
 }
 
 std::shared_ptr<Timer> RunLoop::scheduleTimer(double interval, bool repeats, Timer::Action action) {
-    auto timer = std::shared_ptr<Timer>(new Timer(std::max(0.0, interval), repeats, std::move(action)));
+    auto timer =
+        std::shared_ptr<Timer>(new Timer(std::max(0.0, interval), repeats, std::move(action)));
     enqueueDelayed(now() + timer->interval(), Delayed{nullptr, timer});
     return timer;
 }
@@ -127,7 +129,9 @@ bool RunLoop::runReady() {
     }
 }
 
-void RunLoop::runUntilIdle() { runReady(); }
+void RunLoop::runUntilIdle() {
+    runReady();
+}
 
 void RunLoop::advance(double seconds) {
     double target = now() + std::max(0.0, seconds);

@@ -18,7 +18,7 @@ class RunLoop;
 // keep a shared_ptr to invalidate it later. A repeating timer fires every `interval` seconds until
 // invalidated.
 class Timer {
-public:
+  public:
     using Action = std::function<void(Timer&)>;
 
     void invalidate() { valid_ = false; }
@@ -26,7 +26,7 @@ public:
     double interval() const { return interval_; }
     bool repeats() const { return repeats_; }
 
-private:
+  private:
     friend class RunLoop;
     Timer(double interval, bool repeats, Action action)
         : interval_(interval), repeats_(repeats), action_(std::move(action)) {}
@@ -41,7 +41,7 @@ private:
 // clock that is real in the application and virtual in tests. `post` may be called from any
 // thread; everything else belongs to the main thread.
 class RunLoop {
-public:
+  public:
     using Task = std::function<void()>;
 
     static RunLoop& main();
@@ -83,7 +83,7 @@ public:
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
     void setMainThread() { mainThread_ = std::this_thread::get_id(); }
 
-private:
+  private:
     RunLoop();
 
     struct Delayed {

@@ -11,7 +11,7 @@ namespace {
 
 // Headless estimate: CJK characters are a full em wide, others a little over half an em.
 class EstimatingMeasurer : public TextMeasurer {
-public:
+  public:
     Size measure(const std::string& text, const TextStyle& style, double maxWidth) const override {
         double em = style.font.pointSize;
         double lineHeight = std::ceil(em * 1.2);
@@ -50,8 +50,12 @@ const TextMeasurer* gCurrent = &gEstimate;
 
 }  // namespace
 
-const TextMeasurer& TextMeasurer::current() { return *gCurrent; }
+const TextMeasurer& TextMeasurer::current() {
+    return *gCurrent;
+}
 
-void TextMeasurer::install(const TextMeasurer* measurer) { gCurrent = measurer ? measurer : &gEstimate; }
+void TextMeasurer::install(const TextMeasurer* measurer) {
+    gCurrent = measurer ? measurer : &gEstimate;
+}
 
 }  // namespace ui

@@ -21,7 +21,7 @@ struct TextStyle {
 // The painting surface a view draws itself on, in the view's own coordinates. The rendering
 // library implements it; views only describe what they look like through it.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void save() = 0;
@@ -44,10 +44,11 @@ public:
 // Measures text as the painter will lay it out. The rendering library installs the real one;
 // until then an estimate keeps layout working headless.
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // The size of `text` laid out with `style` within `maxWidth` (0: unbounded).
-    virtual Size measure(const std::string& text, const TextStyle& style, double maxWidth) const = 0;
+    virtual Size measure(const std::string& text, const TextStyle& style,
+                         double maxWidth) const = 0;
 
     static const TextMeasurer& current();
     // Installs `measurer` for the rest of the process (nullptr restores the estimate).

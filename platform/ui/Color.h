@@ -12,7 +12,9 @@ struct Color {
     double blue = 0;
     double alpha = 0;
 
-    static Color rgb(int r, int g, int b, double a = 1.0) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
+    static Color rgb(int r, int g, int b, double a = 1.0) {
+        return {r / 255.0, g / 255.0, b / 255.0, a};
+    }
     // 0xRRGGBB; bits above the lowest 24 are ignored.
     static Color hex(std::uint32_t value, double a = 1.0) {
         return rgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF, a);

@@ -50,7 +50,9 @@ struct Rect {
     bool isEmpty() const { return size.isEmpty(); }
 
     // Half-open: the right and bottom edges belong to the neighbour.
-    bool contains(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
+    bool contains(Point p) const {
+        return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
+    }
 
     bool intersects(const Rect& o) const {
         return minX() < o.maxX() && o.minX() < maxX() && minY() < o.maxY() && o.minY() < maxY();
@@ -67,7 +69,9 @@ struct Rect {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
-    Rect offsetBy(double dx, double dy) const { return {origin.x + dx, origin.y + dy, size.width, size.height}; }
+    Rect offsetBy(double dx, double dy) const {
+        return {origin.x + dx, origin.y + dy, size.width, size.height};
+    }
     Rect insetBy(double dx, double dy) const {
         return {origin.x + dx, origin.y + dy, size.width - 2 * dx, size.height - 2 * dy};
     }
@@ -79,8 +83,14 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const Point& p) { return os << "(" << p.x << ", " << p.y << ")"; }
-inline std::ostream& operator<<(std::ostream& os, const Size& s) { return os << s.width << "x" << s.height; }
-inline std::ostream& operator<<(std::ostream& os, const Rect& r) { return os << "{" << r.origin << " " << r.size << "}"; }
+inline std::ostream& operator<<(std::ostream& os, const Point& p) {
+    return os << "(" << p.x << ", " << p.y << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const Size& s) {
+    return os << s.width << "x" << s.height;
+}
+inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
+    return os << "{" << r.origin << " " << r.size << "}";
+}
 
 }  // namespace ui

@@ -11,7 +11,9 @@ namespace {
 std::atomic<unsigned long> gDisplayGeneration{0};
 }
 
-std::shared_ptr<View> View::create(const Rect& frame) { return std::shared_ptr<View>(new View(frame)); }
+std::shared_ptr<View> View::create(const Rect& frame) {
+    return std::shared_ptr<View>(new View(frame));
+}
 
 View::View(const Rect& frame) : frame_(frame) {}
 
@@ -38,7 +40,8 @@ void View::setBoundsOrigin(Point origin) {
 }
 
 void View::setCenter(Point center) {
-    setFrame({center.x - frame_.width() / 2, center.y - frame_.height() / 2, frame_.width(), frame_.height()});
+    setFrame({center.x - frame_.width() / 2, center.y - frame_.height() / 2, frame_.width(),
+              frame_.height()});
 }
 
 void View::setBackgroundColor(const Color& color) {
@@ -104,7 +107,9 @@ std::size_t View::indexOf(const View& view) const {
     return static_cast<std::size_t>(it - subviews_.begin());
 }
 
-void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, subviews_.size()); }
+void View::addSubview(const std::shared_ptr<View>& view) {
+    insertSubview(view, subviews_.size());
+}
 
 void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     if (!view || view.get() == this) {
@@ -244,7 +249,9 @@ Rect View::frameInWindow() const {
     return {origin, frame_.size};
 }
 
-bool View::pointInside(Point point) const { return bounds().contains(point); }
+bool View::pointInside(Point point) const {
+    return bounds().contains(point);
+}
 
 std::shared_ptr<View> View::hitTest(Point point) {
     if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || !pointInside(point)) {
@@ -261,7 +268,10 @@ std::shared_ptr<View> View::hitTest(Point point) {
     return shared_from_this();
 }
 
-void View::setNeedsLayout() { needsLayout_ = true; ++gDisplayGeneration; }
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    ++gDisplayGeneration;
+}
 
 void View::layoutIfNeeded() {
     if (needsLayout_) {
@@ -274,9 +284,13 @@ void View::layoutIfNeeded() {
     }
 }
 
-void View::setNeedsDisplay() { ++gDisplayGeneration; }
+void View::setNeedsDisplay() {
+    ++gDisplayGeneration;
+}
 
-unsigned long View::displayGeneration() { return gDisplayGeneration.load(); }
+unsigned long View::displayGeneration() {
+    return gDisplayGeneration.load();
+}
 
 void View::draw(Canvas&) {}
 
@@ -304,7 +318,9 @@ void View::touchesCancelled(const Touch& touch) {
     }
 }
 
-Size View::sizeThatFits(Size) const { return {}; }
+Size View::sizeThatFits(Size) const {
+    return {};
+}
 
 void View::sizeToFit() {
     Size size = sizeThatFits({0, 0});

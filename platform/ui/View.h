@@ -22,7 +22,7 @@ struct Touch {
 // factory) and always live in shared_ptrs: the superview owns its subviews, the back pointer is
 // weak. Subviews are kept in z-order, the last one on top.
 class View : public std::enable_shared_from_this<View> {
-public:
+  public:
     static std::shared_ptr<View> create(const Rect& frame = {});
     virtual ~View();
 
@@ -119,7 +119,7 @@ public:
     virtual Size sizeThatFits(Size limit) const;
     void sizeToFit();
 
-protected:
+  protected:
     explicit View(const Rect& frame = {});
 
     virtual void layoutSubviews() {}
@@ -127,7 +127,7 @@ protected:
     virtual void didMoveToWindow() {}
     virtual void willRemoveSubview(View&) {}
 
-private:
+  private:
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     void notifyWindowChange();
     std::size_t indexOf(const View& view) const;

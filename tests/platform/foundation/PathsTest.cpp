@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Device.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
-#include "foundation/Device.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ using foundation::RunLoop;
 using foundation::Timer;
 
 class RunLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loop.reset();
         loop.useVirtualClock();

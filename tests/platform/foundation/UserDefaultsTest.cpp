@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LogCapture.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
-#include "foundation/LogCapture.h"
 
 namespace {
 
