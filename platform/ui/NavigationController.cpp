@@ -60,13 +60,16 @@ NavigationController::Stack NavigationController::popToRoot(bool animated) {
 
 NavigationController::Stack NavigationController::popTo(
     const std::shared_ptr<ViewController>& controller, bool animated) {
-    auto it = std::find(stack_.begin(), stack_.end(), controller);
+    // `controller` may be an element of the stack itself, and the screens' appearance callbacks
+    // may replace the stack: hold the screen by a copy of our own.
+    const auto destination = controller;
+    auto it = std::find(stack_.begin(), stack_.end(), destination);
     if (it == stack_.end() || it + 1 == stack_.end()) {
         return {};
     }
     Stack popped(it + 1, stack_.end());
     stack_.erase(it + 1, stack_.end());
-    transition(popped.back(), controller, animated);
+    transition(popped.back(), destination, animated);
     release(popped);
     return popped;
 }

@@ -236,4 +236,37 @@ TEST_F(NavigationControllerTest, TheStackFollowsItsContainerOffAndOnTheScreen) {
                                    "C.didAppear"}));
 }
 
+// A screen that, on coming back into view, replaces the stack it sits in, as a screen that
+// rebuilds its navigation after a change elsewhere would.
+class StackReplacingScreen : public ui::ViewController {
+  public:
+    std::shared_ptr<ui::ViewController> replacement;
+
+  protected:
+    void viewWillAppear(bool) override {
+        if (auto next = std::exchange(replacement, nullptr)) {
+            navigationController()->setViewControllers({shared_from_this(), next}, false);
+        }
+    }
+};
+
+TEST_F(NavigationControllerTest, AScreenMayReplaceTheStackWhileAPopBringsItBack) {
+    auto replacing = ui::ViewController::make<StackReplacingScreen>();
+    auto replacement = screen("R");
+    for (bool toRoot : {false, true}) {
+        SCOPED_TRACE(toRoot ? "popToRoot" : "pop");
+        navigation_->setViewControllers({replacing, screen("B")}, false);
+        replacing->replacement = replacement;
+        if (toRoot) {
+            navigation_->popToRoot(false);
+        } else {
+            navigation_->pop(false);
+        }
+        EXPECT_EQ(navigation_->viewControllers(),
+                  (NavigationController::Stack{replacing, replacement}));
+        EXPECT_TRUE(replacement->view()->isDescendantOf(*window_));
+        EXPECT_FALSE(replacing->view()->isDescendantOf(*window_));
+    }
+}
+
 }  // namespace
