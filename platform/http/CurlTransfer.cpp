@@ -1,6 +1,7 @@
 #include "http/CurlTransfer.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace http {
@@ -13,6 +14,14 @@ bool hasHttpScheme(std::string_view url) {
                Headers::namesEqual(url.substr(0, scheme.size()), scheme);
     };
     return startsWith("http://") || startsWith("https://");
+}
+
+// curl takes the timeout in milliseconds as a long; a longer one is held at the largest it can
+// take, since converting a double beyond a long's range is undefined.
+long timeoutMilliseconds(double seconds) {
+    double milliseconds = std::ceil(seconds * 1000);
+    constexpr auto longest = std::numeric_limits<long>::max();
+    return milliseconds < static_cast<double>(longest) ? static_cast<long>(milliseconds) : longest;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ CURLcode CurlTransfer::configure() {
     if (easy == nullptr) {
         return CURLE_FAILED_INIT;
     }
-    auto timeoutMs = static_cast<long>(std::ceil(request_.effectiveTimeoutSeconds() * 1000));
+    auto timeoutMs = timeoutMilliseconds(request_.effectiveTimeoutSeconds());
     CURLcode code = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
         if (code == CURLE_OK) {

@@ -106,6 +106,17 @@ TEST_F(CurlTransportTest, URLsThatAreNotHttpAreRefused) {
     EXPECT_EQ(errorCodeOf(sendAndWait(getWithTimeout("http://[::1", 10))), ErrorCode::BadUrl);
 }
 
+TEST_F(CurlTransportTest, AVeryLongTimeoutStillLetsTheRequestThrough) {
+    // Longer than curl's millisecond count can hold: the request must still be carried.
+    for (double seconds : {1e16, 1e300}) {
+        SCOPED_TRACE(seconds);
+        auto result = sendAndWait(getWithTimeout(server.url("ok"), seconds));
+        ASSERT_TRUE(result && result->response())
+            << (result && result->error() ? result->error()->description() : "no answer");
+        EXPECT_EQ(result->response()->status, 200);
+    }
+}
+
 TEST_F(CurlTransportTest, ACancelledRequestNeverCompletes) {
     TestSocket silent;
     silent.listen();
