@@ -117,7 +117,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
             }
             if constexpr (std::is_invocable_v<Body&, decltype(arguments)...>) {
                 body(std::forward<decltype(arguments)>(arguments)...);
-            } else {
+            } else if constexpr (std::is_invocable_v<Body&>) {
                 body();
             }
         };

@@ -53,7 +53,8 @@ class Mapper {
             if (found == index.end()) {
                 continue;
             }
-            std::visit([&](auto member) { assign(model.*member, value); }, found->second);
+            std::visit([&, &value = value](auto member) { assign(model.*member, value); },
+                       found->second);
         }
     }
 
