@@ -1,5 +1,6 @@
 #include "account/RegisterController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "account/InputPasswordController.h"
@@ -32,6 +33,19 @@ constexpr const char* kCodeButtonTitle = "获取验证码";
 constexpr int kLargestRefusalCode = 10;
 // Said when a refusal comes without a message of its own.
 constexpr const char* kNoAnswerMessage = "请求服务器失败";
+
+// The code that a code answer brings, as the answer wrote it so that every digit is kept: its
+// "Code" when that reads as an integer above 10 and is written in decimal digits alone, as a
+// person can type it. Anything else ("1e+300", "12abc") is no code that was sent.
+std::optional<std::string> smsCode(const std::optional<Json>& answer) {
+    if (Envelope::code(answer) <= kLargestRefusalCode) {
+        return std::nullopt;
+    }
+    auto code = Envelope::text(Envelope::find(answer, "Code"));
+    bool digits = code && std::all_of(code->begin(), code->end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? code : std::nullopt;
+}
 
 }  // namespace
 
@@ -136,15 +150,15 @@ void RegisterController::postCodeClick() {
 
 void RegisterController::codeAnswered(const std::string& phone, const std::optional<Json>& answer) {
     foundation::Log::write(foundation::Text::describe(answer ? &*answer : nullptr));
-    if (Envelope::code(answer) <= kLargestRefusalCode) {
+    auto code = smsCode(answer);
+    if (!code) {
         // A refusal keeps the code that an earlier answer brought.
         std::string message = Envelope::message(answer);
         toast(message.empty() ? kNoAnswerMessage : message);
         return;
     }
     toast("验证码已发送，请耐心等待");
-    // The code as the answer wrote it, so that every digit is kept.
-    codeString = Envelope::text(Envelope::find(answer, "Code"));
+    codeString = std::move(code);
     codePhone_ = phone;
 }
 
