@@ -9,6 +9,7 @@
 #include "ui/FirstResponder.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
+#include "ui/ProgressHUD.h"
 #include "ui/Responder.h"
 #include "ui/SideMenuController.h"
 #include "ui/TableView.h"
@@ -241,6 +242,12 @@ std::vector<AppDriver::AlertRecord> AppDriver::alerts() const {
         records.push_back({alert->title(), alert->message(), alert->buttonTitles(), alert->tag()});
     }
     return records;
+}
+
+bool AppDriver::isBusyIndicatorShown() const {
+    auto key = ui::Application::shared().keyWindow();
+    auto hud = key ? ui::ProgressHUD::hudFor(*key) : nullptr;
+    return hud && hud->isShown();
 }
 
 std::vector<std::string> AppDriver::toasts() const {

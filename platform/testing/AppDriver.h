@@ -77,6 +77,8 @@ class AppDriver {
     };
     std::vector<AlertRecord> alerts() const;
     std::vector<std::string> toasts() const;
+    // Whether the application-wide busy indicator is shown over the window.
+    bool isBusyIndicatorShown() const;
     std::shared_ptr<ui::ViewController> windowRoot() const;
     // The controllers of the topmost navigation stack on the screen, bottom first.
     std::vector<std::shared_ptr<ui::ViewController>> navigationStack() const;

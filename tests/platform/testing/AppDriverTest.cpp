@@ -104,12 +104,15 @@ TEST_F(AppDriverTest, TapsThroughHitTestingAndTracksTheNavigationStack) {
 }
 
 TEST_F(AppDriverTest, ViewsUnderTheBusyIndicatorAreNeitherVisibleNorTappable) {
+    EXPECT_FALSE(driver.isBusyIndicatorShown());
     auto hud = ui::ProgressHUD::showAddedTo(driver.window(), false);
     driver.settle();
+    EXPECT_TRUE(driver.isBusyIndicatorShown());
     EXPECT_FALSE(driver.tap({"提交", {}, "UIButton", 0}));
     EXPECT_EQ(app->form->taps, 0);
     hud->hide(false);
     driver.settle();
+    EXPECT_FALSE(driver.isBusyIndicatorShown());
     EXPECT_TRUE(driver.tap({"提交", {}, "UIButton", 0}));
 }
 

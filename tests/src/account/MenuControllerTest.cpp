@@ -109,11 +109,6 @@ class MenuControllerTest : public account_test::SideMenuTest {
         return cell ? cell->messagelabel->text() : std::string();
     }
 
-    bool busyIndicatorShown() {
-        auto hud = ui::ProgressHUD::hudFor(harness.driver().window());
-        return hud && hud->isShown();
-    }
-
     // Presses the single button of the one alert on screen after checking what it says.
     void expectFailureAlert(const std::string& message) {
         auto alerts = harness.driver().alerts();
@@ -144,7 +139,7 @@ TEST_F(MenuControllerTest, OpeningAsksForStatisticsAndCouponsWithoutTheGuard) {
 
     // Neither has answered: both indicators show and the menu shows its empty state.
     EXPECT_TRUE(menuProgressShown());
-    EXPECT_TRUE(busyIndicatorShown());
+    EXPECT_TRUE(harness.driver().isBusyIndicatorShown());
     EXPECT_EQ(header(), kEmptyHeader);
     EXPECT_EQ(balanceText(), "账户余额 0.00");
     EXPECT_EQ(couponRowText(), "");
@@ -204,7 +199,7 @@ TEST_F(MenuControllerTest, TheCouponRowShowsTheServersCountAndNeverNull) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         openAnswered("{}", c.answer);
-        EXPECT_FALSE(busyIndicatorShown());
+        EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
         EXPECT_TRUE(harness.driver().alerts().empty());
         EXPECT_EQ(couponRowText(), c.expected);
         EXPECT_TRUE(harness.driver().isTextVisible(literally(c.expected)));
@@ -244,7 +239,7 @@ TEST_F(MenuControllerTest, AFailedOrUnreadableAnswerShowsTheAlertAndKeepsWhatThe
         }
         reopenMenu();
         EXPECT_FALSE(menuProgressShown());
-        EXPECT_FALSE(busyIndicatorShown());
+        EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
         expectFailureAlert(c.message);
         EXPECT_EQ(header(), before);
         EXPECT_EQ(balanceText(), "账户余额 268.50");
@@ -272,7 +267,7 @@ TEST_F(MenuControllerTest, TheLastAnswerToArriveWins) {
     EXPECT_EQ(balanceText(), "账户余额 1.00");
     EXPECT_EQ(couponRowText(), "优惠券(1)张");
     EXPECT_FALSE(menuProgressShown());
-    EXPECT_FALSE(busyIndicatorShown());
+    EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
 }
 
 TEST_F(MenuControllerTest, TheAvatarComesFromTheServiceAddressOfThePhoto) {

@@ -113,11 +113,6 @@ class PersonInfoControllerTest : public account_test::SideMenuTest {
         ASSERT_TRUE(harness.driver().typeText(text));
     }
 
-    bool busyIndicatorShown() {
-        auto hud = ui::ProgressHUD::hudFor(harness.driver().window());
-        return hud && hud->isShown();
-    }
-
     void expectFailureAlert(const std::string& message) {
         auto alerts = harness.driver().alerts();
         ASSERT_EQ(alerts.size(), 1u);
@@ -136,7 +131,7 @@ TEST_F(PersonInfoControllerTest, TheProfileFillsTheScreenAndASaveSendsItBackInOr
     harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
     open(kFullProfile);
     EXPECT_EQ(harness.lastParameters(kInfoPath), (http::Parameters{{"puid", "31"}}));
-    EXPECT_FALSE(busyIndicatorShown());  // the profile loads without it
+    EXPECT_FALSE(harness.driver().isBusyIndicatorShown());  // the profile loads without it
     harness.transport().deliverAll();
     harness.driver().settle();
 
@@ -147,10 +142,10 @@ TEST_F(PersonInfoControllerTest, TheProfileFillsTheScreenAndASaveSendsItBackInOr
 
     foundation::LogCapture log;
     save(kSaved, kFullProfile);
-    EXPECT_TRUE(busyIndicatorShown());
+    EXPECT_TRUE(harness.driver().isBusyIndicatorShown());
     harness.transport().deliverAll();
     harness.driver().settle();
-    EXPECT_FALSE(busyIndicatorShown());
+    EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
 
     EXPECT_EQ(harness.lastParameters(kSavePath),
               (http::Parameters{{"PU_ID", "31"},
@@ -346,7 +341,7 @@ TEST_F(PersonInfoControllerTest, ARefusedOrFailedSaveKeepsWhatWasTyped) {
         std::size_t profiles = harness.requestCount(kInfoPath);
         ASSERT_TRUE(harness.driver().tapText("修改"));
         EXPECT_EQ(sent("PU_NAME"), "陈小静");
-        EXPECT_FALSE(busyIndicatorShown());
+        EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
         if (c.alert) {
             expectFailureAlert(*c.alert);
         } else {
@@ -427,7 +422,7 @@ TEST_F(PersonInfoControllerTest, ASignOutReturnsToANewRegisteredLoginScreen) {
     ASSERT_TRUE(harness.driver().tapText("退出登录"));
 
     EXPECT_EQ(harness.lastParameters(kSignOutPath), (http::Parameters{{"lrId", "77"}}));
-    EXPECT_FALSE(busyIndicatorShown());
+    EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
     auto root = std::dynamic_pointer_cast<ui::NavigationController>(harness.driver().windowRoot());
     ASSERT_TRUE(root);
     auto login =
@@ -458,7 +453,7 @@ TEST_F(PersonInfoControllerTest, ARefusedOrFailedSignOutLeavesTheScreenAsItWas) 
     for (const auto& c : cases) {
         c.script();
         ASSERT_TRUE(harness.driver().tapText("退出登录"));
-        EXPECT_FALSE(busyIndicatorShown());
+        EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
         if (c.alert) {
             expectFailureAlert(*c.alert);
         }
