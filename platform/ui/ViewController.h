@@ -64,6 +64,18 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     // The nearest container of each kind above this controller (not the controller itself).
     std::shared_ptr<NavigationController> navigationController() const;
     std::shared_ptr<SideMenuController> sideMenuController() const;
+    // This controller's own shared_ptr as its concrete type, for handing the screen to
+    // completions and delegates; nullptr when the controller is not a T or not (or no longer)
+    // owned by a shared_ptr.
+    template <class T>
+    std::shared_ptr<T> sharedAs() {
+        return std::dynamic_pointer_cast<T>(weak_from_this().lock());
+    }
+    template <class T>
+    std::shared_ptr<const T> sharedAs() const {
+        return std::dynamic_pointer_cast<const T>(weak_from_this().lock());
+    }
+
     template <class T>
     std::shared_ptr<T> ancestorOfType() const {
         for (auto p = parent(); p; p = p->parent()) {
@@ -108,11 +120,14 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     // `body` as a callback for this controller's own controls, timers and bar items: it runs only
     // while the controller lives and never keeps it alive, as the platform's target-actions hold
     // their targets weakly. The callback takes whatever its caller passes (a control, a timer) and
-    // hands it on when `body` wants it.
+    // hands it on when `body` wants it. The controller is held while `body` runs, so a body
+    // that swaps the controller off its container (and so drops the container's hold) may still
+    // touch it to the end.
     template <class Body>
     auto whileAlive(Body body) {
         return [weak = weak_from_this(), body = std::move(body)](auto&&... arguments) {
-            if (!weak.lock()) {
+            auto alive = weak.lock();
+            if (!alive) {
                 return;
             }
             if constexpr (std::is_invocable_v<Body&, decltype(arguments)...>) {

@@ -264,3 +264,47 @@ TEST(ViewControllerCallbackTest, CallbacksRunWhileTheScreenLivesAndNeverKeepItAl
 }
 
 }  // namespace
+
+namespace {
+
+// A screen whose button's action drops the only other hold on the screen (as a back action that
+// swaps a container's content does) and then goes on using the screen.
+class SelfReleasingScreen : public ui::ViewController {
+  public:
+    std::shared_ptr<ui::Button> button = ui::Button::create();
+    std::shared_ptr<ViewController>* owner = nullptr;
+    bool finished = false;
+
+  protected:
+    void viewDidLoad() override {
+        button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] {
+                              owner->reset();
+                              finished = true;  // still this screen: the callback holds it
+                          }));
+    }
+};
+
+TEST(ViewControllerCallbackTest, TheScreenIsHeldUntilTheCallbackReturns) {
+    std::shared_ptr<ViewController> owner = ViewController::make<SelfReleasingScreen>();
+    auto* screen = static_cast<SelfReleasingScreen*>(owner.get());
+    screen->owner = &owner;
+    screen->view();
+    std::weak_ptr<ViewController> weak = owner;
+    auto button = screen->button;
+    button->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_TRUE(weak.expired());  // released only once the callback was done with it
+}
+
+TEST(ViewControllerSharedTest, AScreenHandsOutItsOwnSharedPointerAsItsConcreteType) {
+    auto screen = ViewController::make<CountingScreen>();
+    ViewController& base = *screen;
+    EXPECT_EQ(base.sharedAs<CountingScreen>(), screen);
+    EXPECT_EQ(base.sharedAs<ui::ViewController>(), screen);
+    const ViewController& constant = base;
+    EXPECT_EQ(constant.sharedAs<CountingScreen>(), screen);
+    EXPECT_EQ(base.sharedAs<SelfReleasingScreen>(), nullptr);  // not that kind of screen
+    EXPECT_EQ(screen.use_count(), 1);                          // lends no lasting hold
+}
+
+}  // namespace
