@@ -134,6 +134,12 @@ void Button::setImageEdgeInsets(const EdgeInsets& insets) {
     contentChanged();
 }
 
+Control::ActionHandle Button::onTap(std::function<void(Button&)> tapped) {
+    return addTarget(ControlEvent::TouchUpInside, [tapped = std::move(tapped)](Control& sender) {
+        tapped(static_cast<Button&>(sender));
+    });
+}
+
 void Button::stateDidChange() {
     contentChanged();
 }

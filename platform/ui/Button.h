@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,10 @@ class Button : public Control {
     void setTitleEdgeInsets(const EdgeInsets& insets);
     const EdgeInsets& imageEdgeInsets() const { return imageInsets_; }
     void setImageEdgeInsets(const EdgeInsets& insets);
+
+    // The callback layer over the target-actions: `tapped` runs on each tap (touch up inside)
+    // with this button, so an action needs no downcast of its sender. Remove it by the handle.
+    ActionHandle onTap(std::function<void(Button&)> tapped);
 
     std::string className() const override { return "UIButton"; }
     std::string visibleText() const override { return currentTitle(); }

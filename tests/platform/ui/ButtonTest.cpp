@@ -187,3 +187,15 @@ TEST(ButtonTest, SystemButtonsAreTintedAndDimWhilePressed) {
 }
 
 }  // namespace
+
+TEST_F(ButtonTouchTest, OnTapHandsTheButtonItselfToItsCallback) {
+    std::vector<Button*> tapped;
+    auto handle = button_->onTap([&tapped](Button& button) { tapped.push_back(&button); });
+    tap(*button_, {10, 10});
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped.front(), button_.get());
+    button_->removeTarget(handle);
+    tap(*button_, {10, 10});
+    EXPECT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(taps_, 2);  // the target-actions beside it still run
+}
