@@ -250,6 +250,11 @@ bool AppDriver::isBusyIndicatorShown() const {
     return hud && hud->isShown();
 }
 
+bool AppDriver::isProgressShownOn(ui::View& view) const {
+    auto hud = ui::ProgressHUD::hudFor(view);
+    return hud && hud->isShown();
+}
+
 std::vector<std::string> AppDriver::toasts() const {
     std::vector<std::string> texts;
     for (const auto& view : query().matches(Selector::byClass("Toast"))) {

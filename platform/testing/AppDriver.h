@@ -79,6 +79,9 @@ class AppDriver {
     std::vector<std::string> toasts() const;
     // Whether the application-wide busy indicator is shown over the window.
     bool isBusyIndicatorShown() const;
+    // Whether a progress indicator of its own is shown over `view` (a screen's view), apart from
+    // the window's.
+    bool isProgressShownOn(ui::View& view) const;
     std::shared_ptr<ui::ViewController> windowRoot() const;
     // The controllers of the topmost navigation stack on the screen, bottom first.
     std::vector<std::shared_ptr<ui::ViewController>> navigationStack() const;
