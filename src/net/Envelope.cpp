@@ -87,4 +87,10 @@ std::string Envelope::message(const std::optional<Json>& answer, std::string_vie
     return text(find(resultObject(answer, wrapper), "Message")).value_or("");
 }
 
+std::string Envelope::messageOr(const std::optional<Json>& answer, std::string_view wrapper,
+                                std::string_view fallback) {
+    std::string said = message(answer, wrapper);
+    return said.empty() ? std::string(fallback) : said;
+}
+
 }  // namespace net

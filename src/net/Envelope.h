@@ -30,6 +30,12 @@ class Envelope {
     // "PERSONALUSER") when one is named.
     static int code(const std::optional<Json>& answer, std::string_view wrapper = {});
     static std::string message(const std::optional<Json>& answer, std::string_view wrapper = {});
+
+    // What a refusal shows the person: the answer's "Message" as `message` reads it, or
+    // `fallback` when it has none (or an empty one), so that no empty toast is ever shown.
+    static constexpr const char* kNoAnswerMessage = "请求服务器失败";
+    static std::string messageOr(const std::optional<Json>& answer, std::string_view wrapper = {},
+                                 std::string_view fallback = kNoAnswerMessage);
 };
 
 }  // namespace net

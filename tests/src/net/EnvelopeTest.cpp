@@ -54,4 +54,27 @@ TEST(EnvelopeTest, NumbersBeyondAnIntAreHeldAtItsEnds) {
     EXPECT_EQ(Envelope::intValue(Envelope::find(answer, "u")), std::numeric_limits<int>::max());
 }
 
+TEST(EnvelopeTest, ARefusalSaysItsMessageOrTheDefaultText) {
+    struct Case {
+        const char* answer;
+        const char* wrapper;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"Code": 0, "Message": "密码错误"})", "", "密码错误"},
+        {R"({"Code": 0, "Message": ""})", "", "请求服务器失败"},
+        {R"({"Code": 0, "Message": null})", "", "请求服务器失败"},
+        {R"({"Code": 0})", "", "请求服务器失败"},
+        {R"({"operateResult": {"Message": "账号已停用"}})", "operateResult", "账号已停用"},
+        {R"({"Message": "顶层"})", "PERSONALUSER", "请求服务器失败"},
+        {R"([1, 2])", "", "请求服务器失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        EXPECT_EQ(Envelope::messageOr(Json::parse(c.answer), c.wrapper), c.shown);
+    }
+    EXPECT_EQ(Envelope::messageOr(std::nullopt), "请求服务器失败");
+    EXPECT_EQ(Envelope::messageOr(std::nullopt, {}, "上传失败"), "上传失败");
+}
+
 }  // namespace
