@@ -26,10 +26,12 @@ long timeoutMilliseconds(double seconds) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(RequestId id, Request request, Transport::Completion completion)
+CurlTransfer::CurlTransfer(RequestId id, Request request, Transport::Completion completion,
+                           Transport::Progress progress)
     : id_(id),
       request_(std::move(request)),
       completion_(std::move(completion)),
+      progress_(std::move(progress)),
       easy_(curl_easy_init()) {
     configured_ = configure();
 }
@@ -70,7 +72,35 @@ CURLcode CurlTransfer::configure() {
         return code;
     }
     code = configureMethod();
+    if (code == CURLE_OK) {
+        code = configureProgress();
+    }
     return code == CURLE_OK ? configureHeaders() : code;
+}
+
+CURLcode CurlTransfer::configureProgress() {
+    if (!progress_) {
+        return CURLE_OK;
+    }
+    CURL* easy = easy_.get();
+    CURLcode code = curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::reportProgress);
+    if (code == CURLE_OK) {
+        code = curl_easy_setopt(easy, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+    }
+    return code == CURLE_OK ? curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) : code;
+}
+
+int CurlTransfer::reportProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
+                                 curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    // curl says 0 for a total it does not know yet (no Content-Length).
+    curl_off_t expected = downloadTotal > 0 ? downloadTotal : -1;
+    if (downloaded != transfer->reportedReceived_ || expected != transfer->reportedExpected_) {
+        transfer->reportedReceived_ = downloaded;
+        transfer->reportedExpected_ = expected;
+        transfer->progress_(downloaded, expected);
+    }
+    return 0;
 }
 
 CURLcode CurlTransfer::configureMethod() {

@@ -14,7 +14,8 @@ namespace http {
 // It belongs to the transport's worker thread.
 class CurlTransfer {
   public:
-    CurlTransfer(RequestId id, Request request, Transport::Completion completion);
+    CurlTransfer(RequestId id, Request request, Transport::Completion completion,
+                 Transport::Progress progress = nullptr);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -48,11 +49,18 @@ class CurlTransfer {
     bool appendHeaderLine(const std::string& line);
     Response response() const;
     Error error(CURLcode code) const;
+    CURLcode configureProgress();
     static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* self);
+    static int reportProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
+                              curl_off_t uploadTotal, curl_off_t uploaded);
 
     RequestId id_;
     Request request_;
     Transport::Completion completion_;
+    Transport::Progress progress_;
+    // The last values reported, so that curl's frequent calls report only changes.
+    curl_off_t reportedReceived_ = -1;
+    curl_off_t reportedExpected_ = -1;
     std::unique_ptr<CURL, EasyDeleter> easy_;
     std::unique_ptr<curl_slist, ListDeleter> headerList_;
     std::string body_;

@@ -43,12 +43,18 @@ CurlTransport::~CurlTransport() {
 }
 
 RequestId CurlTransport::send(Request request, Completion completion) {
+    return sendWithProgress(std::move(request), std::move(completion), nullptr);
+}
+
+RequestId CurlTransport::sendWithProgress(Request request, Completion completion,
+                                          Progress progress) {
     RequestId id = 0;
     {
         std::lock_guard lock(mutex_);
         id = nextId_++;
     }
-    auto transfer = std::make_unique<CurlTransfer>(id, std::move(request), std::move(completion));
+    auto transfer = std::make_unique<CurlTransfer>(id, std::move(request), std::move(completion),
+                                                   std::move(progress));
     if (!multi_) {
         transfer->complete(Error(ErrorCode::Other, "The network library could not be started."));
         return id;

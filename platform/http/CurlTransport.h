@@ -27,6 +27,8 @@ class CurlTransport : public Transport {
     CurlTransport& operator=(const CurlTransport&) = delete;
 
     RequestId send(Request request, Completion completion) override;
+    // Progress is reported on the worker thread.
+    RequestId sendWithProgress(Request request, Completion completion, Progress progress) override;
     void cancel(RequestId id) override;
 
   private:

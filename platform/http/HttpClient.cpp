@@ -36,6 +36,11 @@ RequestHandle HttpClient::send(Request request, Completion completion) const {
         PendingRequest::start(transport_, std::move(request), std::move(completion)));
 }
 
+RequestHandle HttpClient::send(Request request, Completion completion, Progress progress) const {
+    return RequestHandle(PendingRequest::start(transport_, std::move(request),
+                                               std::move(completion), std::move(progress)));
+}
+
 std::shared_ptr<Transport> HttpClient::defaultTransport() {
     auto& slot = defaultSlot();
     std::lock_guard lock(slot.mutex);

@@ -20,6 +20,10 @@ namespace http {
 class HttpClient {
   public:
     using Completion = std::function<void(Result)>;
+    // Bytes of the answer's body received so far and expected in all (-1 while unknown). Runs on
+    // the main thread, never after the completion; values that arrive faster than the main run
+    // loop turns are merged, so only the latest one is seen.
+    using Progress = Transport::Progress;
 
     // A client on the process-wide default transport.
     HttpClient();
@@ -28,6 +32,9 @@ class HttpClient {
 
     // Starts the request. Main thread only. The completion may be empty.
     RequestHandle send(Request request, Completion completion) const;
+    // Starts the request and reports the answer's arrival to `progress` (a download's bar):
+    //   client.send(Request::get(url, {}), onDone, [](auto got, auto all) { show(got, all); });
+    RequestHandle send(Request request, Completion completion, Progress progress) const;
 
     const std::shared_ptr<Transport>& transport() const { return transport_; }
 

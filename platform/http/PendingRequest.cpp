@@ -1,9 +1,55 @@
 #include "http/PendingRequest.h"
 
+#include <mutex>
+#include <optional>
+#include <utility>
+
 namespace http {
 
+namespace {
+
+// Carries progress from the transport's thread to the main one. A transport may report far more
+// often than the main run loop turns, so at most one hand-over is queued at a time and it carries
+// the latest values when it runs.
+class ProgressRelay : public std::enable_shared_from_this<ProgressRelay> {
+  public:
+    explicit ProgressRelay(std::weak_ptr<PendingRequest> pending) : pending_(std::move(pending)) {}
+
+    void push(std::int64_t received, std::int64_t expected) {
+        {
+            std::lock_guard lock(mutex_);
+            bool queued = latest_.has_value();
+            latest_ = std::pair(received, expected);
+            if (queued) {
+                return;
+            }
+        }
+        foundation::RunLoop::main().post([self = shared_from_this()] { self->handOver(); });
+    }
+
+  private:
+    void handOver() {
+        std::optional<std::pair<std::int64_t, std::int64_t>> latest;
+        {
+            std::lock_guard lock(mutex_);
+            latest = std::exchange(latest_, std::nullopt);
+        }
+        auto pending = pending_.lock();
+        if (pending && latest) {
+            pending->report(latest->first, latest->second);
+        }
+    }
+
+    std::weak_ptr<PendingRequest> pending_;
+    std::mutex mutex_;
+    std::optional<std::pair<std::int64_t, std::int64_t>> latest_;
+};
+
+}  // namespace
+
 std::shared_ptr<PendingRequest> PendingRequest::start(const std::shared_ptr<Transport>& transport,
-                                                      Request request, Completion completion) {
+                                                      Request request, Completion completion,
+                                                      Progress progress) {
     auto pending = std::make_shared<PendingRequest>(transport, std::move(completion));
     pending->timeout_ = foundation::RunLoop::main().scheduleTimer(
         request.effectiveTimeoutSeconds(), false,
@@ -11,15 +57,32 @@ std::shared_ptr<PendingRequest> PendingRequest::start(const std::shared_ptr<Tran
     std::weak_ptr<PendingRequest> weak = pending;
     // The transport may answer on any thread; the answer is handed over on the main thread, where
     // the request may have ended meanwhile.
-    pending->transportId_ = transport->send(std::move(request), [weak](Result result) {
+    Transport::Completion onAnswer = [weak](Result result) {
         foundation::RunLoop::main().post([weak, result = std::move(result)]() mutable {
             if (auto alive = weak.lock()) {
                 alive->finish(std::move(result));
             }
         });
-    });
+    };
+    if (progress) {
+        pending->progress_ = std::move(progress);
+        auto relay = std::make_shared<ProgressRelay>(weak);
+        pending->transportId_ =
+            transport->sendWithProgress(std::move(request), std::move(onAnswer),
+                                        [relay](std::int64_t received, std::int64_t expected) {
+                                            relay->push(received, expected);
+                                        });
+    } else {
+        pending->transportId_ = transport->send(std::move(request), std::move(onAnswer));
+    }
     pending->sent_ = true;
     return pending;
+}
+
+void PendingRequest::report(std::int64_t received, std::int64_t expected) {
+    if (!finished_ && progress_) {
+        progress_(received, expected);
+    }
 }
 
 PendingRequest::PendingRequest(std::weak_ptr<Transport> transport, Completion completion)
@@ -70,6 +133,7 @@ PendingRequest::Completion PendingRequest::end(bool stopsTransport) {
     if (stopsTransport) {
         stopTransport();
     }
+    progress_ = nullptr;
     return std::exchange(completion_, nullptr);
 }
 

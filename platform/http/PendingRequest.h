@@ -15,10 +15,13 @@ namespace http {
 class PendingRequest {
   public:
     using Completion = std::function<void(Result)>;
+    using Progress = Transport::Progress;
 
-    // Sends the request through the transport and arms the timeout.
+    // Sends the request through the transport and arms the timeout; `progress`, when set, hears
+    // of the answer's arrival on the main thread until the request ends.
     static std::shared_ptr<PendingRequest> start(const std::shared_ptr<Transport>& transport,
-                                                 Request request, Completion completion);
+                                                 Request request, Completion completion,
+                                                 Progress progress = nullptr);
 
     PendingRequest(std::weak_ptr<Transport> transport, Completion completion);
     ~PendingRequest();
@@ -27,6 +30,8 @@ class PendingRequest {
 
     // Ends the request with the transport's answer.
     void finish(Result result);
+    // Hands the latest progress of the transport to the sender, unless the request has ended.
+    void report(std::int64_t received, std::int64_t expected);
     // Ends the request as cancelled; the completion learns it through the main run loop.
     void cancel();
     bool isFinished() const { return finished_; }
@@ -42,6 +47,7 @@ class PendingRequest {
     RequestId transportId_ = 0;
     bool sent_ = false;
     Completion completion_;
+    Progress progress_;
     std::weak_ptr<foundation::Timer> timeout_;
     bool finished_ = false;
 };

@@ -20,6 +20,18 @@ ScriptedAnswer ScriptedAnswer::fail(Error error) {
     return ScriptedAnswer(Result(std::move(error)));
 }
 
+ScriptedAnswer ScriptedAnswer::withProgress(std::vector<double> fractions,
+                                            std::int64_t expected) const {
+    ScriptedAnswer answer = *this;
+    if (expected < 0 && result_ && result_->isSuccess()) {
+        expected = static_cast<std::int64_t>(result_->response()->body.size());
+    }
+    for (double fraction : fractions) {
+        answer.progress_.emplace_back(static_cast<std::int64_t>(fraction * expected), expected);
+    }
+    return answer;
+}
+
 ScriptedAnswer ScriptedAnswer::hold() {
     return ScriptedAnswer(std::nullopt);
 }

@@ -20,17 +20,32 @@ void ScriptedTransport::setDelivery(Delivery delivery) {
 }
 
 RequestId ScriptedTransport::send(Request request, Completion completion) {
+    return sendWithProgress(std::move(request), std::move(completion), nullptr);
+}
+
+RequestId ScriptedTransport::sendWithProgress(Request request, Completion completion,
+                                              Progress progress) {
     std::unique_lock lock(mutex_);
     RequestId id = nextId_++;
     const RecordedRequest& record = requests_.emplace_back(id, std::move(request));
-    std::optional<Result> result = takeAnswer(record.path).result();
-    if (result && delivery_ == Delivery::Immediate) {
+    ScriptedAnswer answer = takeAnswer(record.path);
+    Open open{id, answer.result(), answer.progress(), std::move(completion), std::move(progress)};
+    if (open.result && delivery_ == Delivery::Immediate) {
         lock.unlock();
-        completion(std::move(*result));
+        open.answer();
         return id;
     }
-    open_.push_back(Open{id, std::move(result), std::move(completion)});
+    open_.push_back(std::move(open));
     return id;
+}
+
+void ScriptedTransport::Open::answer() {
+    if (progress) {
+        for (auto [received, expected] : steps) {
+            progress(received, expected);
+        }
+    }
+    completion(std::move(*result));
 }
 
 ScriptedAnswer ScriptedTransport::takeAnswer(const std::string& path) {
@@ -68,7 +83,7 @@ bool ScriptedTransport::deliver(RequestId id) {
         return false;
     }
     // Outside the lock: the completion may send the next request.
-    delivered->completion(std::move(*delivered->result));
+    delivered->answer();
     return true;
 }
 

@@ -52,13 +52,20 @@ class ScriptedTransport : public Transport {
     void reset();
 
     RequestId send(Request request, Completion completion) override;
+    // Delivers the answer's scripted progress reports (ScriptedAnswer::withProgress) before it.
+    RequestId sendWithProgress(Request request, Completion completion, Progress progress) override;
     void cancel(RequestId id) override;
 
   private:
     struct Open {
         RequestId id;
         std::optional<Result> result;
+        std::vector<std::pair<std::int64_t, std::int64_t>> steps;
         Completion completion;
+        Progress progress;
+
+        // Hands the progress steps and then the result over; outside the lock.
+        void answer();
     };
 
     ScriptedAnswer takeAnswer(const std::string& path);

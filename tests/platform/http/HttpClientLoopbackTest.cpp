@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -19,6 +20,7 @@ using httptest::LoopbackServer;
 using httptest::Reply;
 
 const std::string binaryBody("\0\1\2\xff", 4);
+const std::string largeBody(300'000, 'm');
 
 // The client over libcurl against a real server on 127.0.0.1, with the run loop on the real
 // clock as in the application.
@@ -55,6 +57,7 @@ class HttpClientLoopbackTest : public ::testing::Test {
         {"/moved", Reply{302, "text/html", "moved", {{"Location", "/json"}}}},
         {"/binary", Reply{200, "application/octet-stream", binaryBody, {}}},
         {"/echo", Reply{200, "application/json", "{}", {}}},
+        {"/large", Reply{200, "application/octet-stream", largeBody, {}}},
     }};
     HttpClient client{std::make_shared<http::CurlTransport>()};
 };
@@ -123,6 +126,23 @@ TEST_F(HttpClientLoopbackTest, ALargeBodyArrivesWhole) {
     auto received = server.received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].body, request.body);
+}
+
+TEST_F(HttpClientLoopbackTest, ADownloadReportsItsProgressUpToTheWholeBody) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    std::optional<Result> received;
+    client.send(
+        Request::get(server.url("large"), {}), [&](Result result) { received = std::move(result); },
+        [&](std::int64_t got, std::int64_t all) { reports.emplace_back(got, all); });
+    for (int turn = 0; turn < 400 && !received; ++turn) {
+        loop.runOnce(0.05);
+    }
+    ASSERT_TRUE(received && received->response());
+    EXPECT_EQ(received->response()->body.size(), largeBody.size());
+    ASSERT_FALSE(reports.empty());
+    auto whole = static_cast<std::int64_t>(largeBody.size());
+    EXPECT_EQ(reports.back(), std::pair(whole, whole));
+    EXPECT_TRUE(std::ranges::is_sorted(reports, {}, [](const auto& r) { return r.first; }));
 }
 
 TEST_F(HttpClientLoopbackTest, ARefusedConnectionFailsWithItsDescription) {

@@ -238,3 +238,61 @@ TEST_F(HttpClientTest, TestsCanReplaceTheDefaultTransport) {
 }
 
 }  // namespace
+
+// Progress as a download's bar needs it: on the main thread, before the answer, merged when the
+// transport reports faster than the run loop turns, and never after the request has ended.
+class HttpClientProgressTest : public HttpClientTest {
+  protected:
+    http::RequestHandle sendWithProgress() {
+        return client.send(
+            requestWithTimeout(180),
+            [this](Result result) {
+                events.push_back("done");
+                results.push_back(std::move(result));
+            },
+            [this](std::int64_t received, std::int64_t expected) {
+                EXPECT_TRUE(loop.isMainThread());
+                events.push_back(std::to_string(received) + "/" + std::to_string(expected));
+            });
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(HttpClientProgressTest, ReportsArriveBeforeTheAnswerAndOnlyTheLatestOfATurn) {
+    scripted->enqueue(ScriptedAnswer::respond(200, "", std::string(200, 'x')).withProgress({0.25}));
+    sendWithProgress();
+    scripted->deliverAll();
+    loop.runUntilIdle();
+    EXPECT_THAT(events, ::testing::ElementsAre("50/200", "done"));
+
+    // Three reports within one turn of the run loop reach the sender as the last of them.
+    events.clear();
+    scripted->enqueue(
+        ScriptedAnswer::respond(200, "", std::string(100, 'x')).withProgress({0.1, 0.5, 1.0}));
+    sendWithProgress();
+    scripted->deliverAll();
+    loop.runUntilIdle();
+    EXPECT_THAT(events, ::testing::ElementsAre("100/100", "done"));
+}
+
+TEST_F(HttpClientProgressTest, AFailureAfterProgressIsStillReportedAndACancelStopsReports) {
+    scripted->enqueue(
+        ScriptedAnswer::fail(Error(ErrorCode::ConnectionLost)).withProgress({0.4}, 1000));
+    sendWithProgress();
+    scripted->deliverAll();
+    loop.runUntilIdle();
+    EXPECT_THAT(events, ::testing::ElementsAre("400/1000", "done"));
+    EXPECT_EQ(results.back().error()->code(), ErrorCode::ConnectionLost);
+
+    // The transport has reported already; the reports still queued for the main thread are
+    // dropped once the sender cancelled.
+    events.clear();
+    scripted->setDelivery(ScriptedTransport::Delivery::Immediate);
+    scripted->enqueue(ScriptedAnswer::respond(200, "", "abcd").withProgress({0.5}));
+    auto handle = sendWithProgress();
+    handle.cancel();
+    loop.runUntilIdle();
+    EXPECT_THAT(events, ::testing::ElementsAre("done"));
+    EXPECT_EQ(results.back().error()->code(), ErrorCode::Cancelled);
+}
