@@ -2,6 +2,7 @@
 
 #include "service/AvatarStore.h"
 #include "service/EnterpriseAccountRoutes.h"
+#include "service/MapPackageHookRoutes.h"
 #include "service/PersonalAccountRoutes.h"
 #include "service/PersonalSummaryRoutes.h"
 #include "service/RegistrationRoutes.h"
@@ -14,7 +15,8 @@ CarService::CarService(nlohmann::json demoData, Config config)
     : config_(config),
       state_(std::move(demoData), config.smsCode),
       router_(apiServer_, log_, state_.mutex()),
-      webPages_(webServer_, state_, log_),
+      mapPackages_(config.mapDataDirectory, config.mapPackageBytesPerSecond),
+      webPages_(webServer_, state_, log_, mapPackages_),
       apiListener_(apiServer_),
       webListener_(webServer_) {
     routeGroups_.push_back(std::make_unique<SessionRoutes>(state_));
@@ -23,6 +25,7 @@ CarService::CarService(nlohmann::json demoData, Config config)
     routeGroups_.push_back(std::make_unique<PersonalSummaryRoutes>(state_));
     routeGroups_.push_back(std::make_unique<RegistrationRoutes>(state_));
     routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
+    routeGroups_.push_back(std::make_unique<MapPackageHookRoutes>(mapPackages_));
     for (auto& group : routeGroups_) {
         group->addTo(router_);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "service/ApiRouter.h"
 #include "service/LoopbackListener.h"
+#include "service/MapPackages.h"
 #include "service/RequestLog.h"
 #include "service/RouteGroup.h"
 #include "service/ServiceState.h"
@@ -29,6 +31,10 @@ class CarService {
         int webPort = kDefaultWebPort;
         // Every SMS code, when set; otherwise random six-digit codes.
         std::optional<int> smsCode;
+        // The city map files offered as offline map packages (none when empty), and how fast a
+        // package is sent in bytes per second (0: as fast as possible, for tests).
+        std::filesystem::path mapDataDirectory;
+        long mapPackageBytesPerSecond = 262144;
     };
 
     // `demoData` is a prepared document (DemoData::load).
@@ -52,6 +58,7 @@ class CarService {
     httplib::Server apiServer_;
     httplib::Server webServer_;
     ApiRouter router_;
+    MapPackages mapPackages_;
     WebPages webPages_;
     std::vector<std::unique_ptr<RouteGroup>> routeGroups_;
     LoopbackListener apiListener_;

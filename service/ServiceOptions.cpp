@@ -1,5 +1,6 @@
 #include "service/ServiceOptions.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "service/RequestParams.h"
@@ -28,6 +29,15 @@ int smsCodeOf(const std::string& text) {
     return static_cast<int>(*code);
 }
 
+long rateOf(const std::string& text) {
+    auto rate = RequestParams::parseInteger(text);
+    if (!rate || *rate < 0 || *rate > std::numeric_limits<long>::max()) {
+        throw std::invalid_argument(
+            "--map-package-rate needs bytes per second (0: no limit), not \"" + text + "\"");
+    }
+    return static_cast<long>(*rate);
+}
+
 }  // namespace
 
 ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
@@ -45,7 +55,7 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
             continue;
         }
         if (option != "--api-port" && option != "--web-port" && option != "--data" &&
-            option != "--sms-code") {
+            option != "--sms-code" && option != "--map-data" && option != "--map-package-rate") {
             throw std::invalid_argument("unknown option \"" + option + "\"");
         }
         if (i + 1 == arguments.size()) {
@@ -58,6 +68,10 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
             options.config.webPort = portOf(option, value);
         } else if (option == "--data") {
             options.dataPath = value;
+        } else if (option == "--map-data") {
+            options.config.mapDataDirectory = value;
+        } else if (option == "--map-package-rate") {
+            options.config.mapPackageBytesPerSecond = rateOf(value);
         } else {
             options.config.smsCode = smsCodeOf(value);
         }
@@ -67,13 +81,18 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
 
 std::string ServiceOptions::usage() {
     return "usage: ondrel-service [--api-port N] [--web-port N] [--data FILE] [--sms-code CODE]\n"
-           "                      [--print-ports] [--help]\n"
+           "                      [--map-data DIR] [--map-package-rate N] [--print-ports] "
+           "[--help]\n"
            "  --api-port N    port of the JSON API on 127.0.0.1 (default 8094; 0 picks a free "
            "one)\n"
            "  --web-port N    port of the web pages on 127.0.0.1 (default 8093; 0 picks a free "
            "one)\n"
            "  --data FILE     demo data (default: demo-data.json of the service's source folder)\n"
            "  --sms-code CODE send this six-digit code for every SMS (default: random codes)\n"
+           "  --map-data DIR  city map files offered as offline map packages (default: "
+           "resources/map)\n"
+           "  --map-package-rate N  bytes per second a package is sent at (default 262144; 0: "
+           "no limit)\n"
            "  --print-ports   print api-port=N and web-port=N once serving\n";
 }
 

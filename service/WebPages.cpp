@@ -19,8 +19,9 @@ const char* const kAgreement =
 
 }  // namespace
 
-WebPages::WebPages(httplib::Server& server, ServiceState& state, RequestLog& log)
-    : state_(state), log_(log) {
+WebPages::WebPages(httplib::Server& server, ServiceState& state, RequestLog& log,
+                   MapPackages& mapPackages)
+    : state_(state), log_(log), mapPackages_(mapPackages) {
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         receive(request, response);
     });
@@ -44,6 +45,8 @@ void WebPages::receive(const httplib::Request& request, httplib::Response& respo
         billingRule(params, response);
     } else if (path == "RechargeAgreement.html") {
         sendPage(response, kOk, "充值协议", kAgreement);
+    } else if (mapPackages_.answer(path, response)) {
+        return;
     } else {
         sendPage(response, kNotFound, "页面不存在", "<p>页面不存在：" + escaped(path) + "</p>");
     }

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include "service/MapPackages.h"
 #include "service/RequestLog.h"
 #include "service/RequestParams.h"
 #include "service/ServiceState.h"
@@ -16,12 +17,14 @@ namespace service {
 //                                                              vehicle levels (1 enterprise,
 //                                                              2 personal)
 //   GET RechargeAgreement.html                                 the recharge agreement
+//   GET map/packages/...                                       offline map packages (MapPackages)
 //
 // Requests are written to the request log as server "web". A page that cannot be shown answers
 // an HTML page that says why, with an HTTP error status.
 class WebPages {
   public:
-    WebPages(httplib::Server& server, ServiceState& state, RequestLog& log);
+    WebPages(httplib::Server& server, ServiceState& state, RequestLog& log,
+             MapPackages& mapPackages);
     WebPages(const WebPages&) = delete;
     WebPages& operator=(const WebPages&) = delete;
 
@@ -36,6 +39,7 @@ class WebPages {
 
     ServiceState& state_;
     RequestLog& log_;
+    MapPackages& mapPackages_;
 };
 
 }  // namespace service

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
         std::cerr << "ondrel-service: " << error.what() << "\n" << service::ServiceOptions::usage();
         return 2;
     }
+    if (options.config.mapDataDirectory.empty()) {
+        options.config.mapDataDirectory = ONDREL_SERVICE_MAP_DATA;
+    }
     if (options.help) {
         std::cout << service::ServiceOptions::usage();
         return 0;
