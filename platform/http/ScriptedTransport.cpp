@@ -87,6 +87,21 @@ bool ScriptedTransport::deliver(RequestId id) {
     return true;
 }
 
+bool ScriptedTransport::deliverProgress(RequestId id, std::int64_t received,
+                                        std::int64_t expected) {
+    Progress progress;
+    {
+        std::lock_guard lock(mutex_);
+        auto found = std::ranges::find(open_, id, &Open::id);
+        if (found == open_.end() || !found->progress) {
+            return false;
+        }
+        progress = found->progress;
+    }
+    progress(received, expected);
+    return true;
+}
+
 std::size_t ScriptedTransport::deliverAll() {
     std::vector<RequestId> answered;
     {

@@ -38,6 +38,9 @@ class ScriptedTransport : public Transport {
     // Hands over the answer of one request, so tests can choose the order; false when that
     // request has no answer waiting.
     bool deliver(RequestId id);
+    // Reports progress of an open request sent with progress, as a download under way does;
+    // false when the request is not open or has no progress callback.
+    bool deliverProgress(RequestId id, std::int64_t received, std::int64_t expected);
 
     // Every request sent, in order. Earlier entries stay valid while more arrive; read them on
     // the thread that sends.

@@ -1,0 +1,385 @@
+#include "map/OfflineStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "foundation/RunLoop.h"
+#include "map/OfflineMap.h"
+#include "map/OfflinePackageFile.h"
+
+namespace mapkit {
+
+namespace {
+
+using Status = OfflineRecord::Status;
+
+// A package of a few hundred kilobytes over a throttled link takes seconds; two minutes means
+// the connection is gone.
+constexpr double kDownloadTimeoutSeconds = 120;
+constexpr const char* kDefaultPackagesUrl = "http://127.0.0.1:8093/map/packages/";
+
+std::unique_ptr<OfflineStore>& sharedSlot() {
+    static std::unique_ptr<OfflineStore> store;
+    return store;
+}
+
+std::function<void(int)>& packageObserver() {
+    static std::function<void(int)> observer;
+    return observer;
+}
+
+std::filesystem::path environmentPath(const char* name, std::filesystem::path fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::filesystem::path(value) : fallback;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
+OfflineStore::Settings OfflineStore::defaultSettings() {
+    Settings settings;
+    settings.mapDirectory = environmentPath("ONDREL_MAP_DATA", ONDREL_MAP_DIR);
+    settings.storeDirectory = foundation::Paths::dataDirectory() / "map" / "offline";
+    settings.importDirectory = environmentPath(
+        "ONDREL_MAP_IMPORT", foundation::Paths::documentsDirectory() / "MapPackages");
+    const char* url = std::getenv("ONDREL_MAP_PACKAGES_URL");
+    settings.packagesUrl = url != nullptr && *url != '\0' ? url : kDefaultPackagesUrl;
+    if (!settings.packagesUrl.ends_with('/')) {
+        settings.packagesUrl += '/';
+    }
+    return settings;
+}
+
+OfflineStore& OfflineStore::shared() {
+    auto& store = sharedSlot();
+    if (!store) {
+        store = std::make_unique<OfflineStore>(defaultSettings());
+    }
+    return *store;
+}
+
+void OfflineStore::resetForTesting() {
+    sharedSlot().reset();
+}
+
+void OfflineStore::setPackageObserver(std::function<void(int cityId)> observer) {
+    packageObserver() = std::move(observer);
+}
+
+void OfflineStore::notifyPackageChanged(int cityId) {
+    if (auto& observer = packageObserver()) {
+        observer(cityId);
+    }
+}
+
+OfflineStore::OfflineStore(Settings settings)
+    : settings_(std::move(settings)),
+      cities_(settings_.mapDirectory),
+      index_(settings_.storeDirectory),
+      self_(std::make_shared<OfflineStore*>(this)) {}
+
+OfflineStore::~OfflineStore() {
+    activeRequest_.cancel();
+}
+
+std::optional<OfflineRecord> OfflineStore::record(int cityId) const {
+    const auto* found = index_.find(cityId);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<OfflineStore::Installed> OfflineStore::installed(int cityId) const {
+    const auto* found = index_.find(cityId);
+    if (!found || found->version == 0) {
+        return std::nullopt;
+    }
+    auto file = index_.packageFile(cityId);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    return Installed{file, found->version};
+}
+
+void OfflineStore::attach(const std::weak_ptr<OfflineMap>& handle) {
+    std::erase_if(handles_, [](const auto& h) { return h.expired(); });
+    handles_.push_back(handle);
+}
+
+void OfflineStore::report(int type, int state) {
+    // Never inside the caller's call: the screen reloads its lists in the report.
+    foundation::RunLoop::main().post([handles = handles_, type, state] {
+        for (const auto& weak : handles) {
+            if (auto handle = weak.lock()) {
+                handle->deliver(type, state);
+            }
+        }
+    });
+}
+
+bool OfflineStore::start(int cityId) {
+    const OfflineCity* city = cities_.city(cityId);
+    if (!city) {
+        return false;
+    }
+    OfflineRecord* existing = index_.find(cityId);
+    if (existing &&
+        (existing->status == Status::Waiting || existing->status == Status::Downloading ||
+         (existing->status == Status::Finished && !existing->update))) {
+        return true;
+    }
+    OfflineRecord& record = index_.obtain(cityId, city->cityName, city->size);
+    // A retry goes on from the per cent it had reached; a new version starts from nothing.
+    if (record.status == Status::Finished) {
+        record.ratio = 0;
+    }
+    record.status = Status::Waiting;
+    index_.save();
+    report(OfflineReport::Changed, cityId);
+    downloadNext();
+    return true;
+}
+
+void OfflineStore::downloadNext() {
+    if (activeCity_ != 0) {
+        return;
+    }
+    const auto& records = index_.records();
+    auto next = std::ranges::find(records, Status::Waiting, &OfflineRecord::status);
+    if (next == records.end()) {
+        return;
+    }
+    int cityId = next->cityId;
+    index_.find(cityId)->status = Status::Downloading;
+    activeCity_ = cityId;
+    report(OfflineReport::Changed, cityId);
+    http::Request request = http::Request::get(settings_.packagesUrl + std::to_string(cityId), {});
+    request.timeoutSeconds = kDownloadTimeoutSeconds;
+    std::weak_ptr<OfflineStore*> self = self_;
+    activeRequest_ = client_.send(
+        std::move(request),
+        [self, cityId](http::Result result) {
+            if (auto alive = self.lock()) {
+                (*alive)->downloaded(cityId, result);
+            }
+        },
+        [self, cityId](std::int64_t received, std::int64_t expected) {
+            if (auto alive = self.lock()) {
+                (*alive)->progressed(cityId, received, expected);
+            }
+        });
+}
+
+void OfflineStore::progressed(int cityId, std::int64_t received, std::int64_t expected) {
+    OfflineRecord* record = index_.find(cityId);
+    if (!record || activeCity_ != cityId) {
+        return;
+    }
+    if (expected <= 0) {
+        expected = record->size;
+    }
+    if (expected <= 0) {
+        return;
+    }
+    // 100 is kept for a package that is verified and stored.
+    auto ratio = static_cast<int>(std::clamp<std::int64_t>(received * 100 / expected, 0, 99));
+    if (ratio != record->ratio) {
+        record->ratio = ratio;
+        report(OfflineReport::Changed, cityId);
+    }
+}
+
+void OfflineStore::downloaded(int cityId, const http::Result& result) {
+    if (activeCity_ != cityId) {
+        return;
+    }
+    activeCity_ = 0;
+    activeRequest_ = {};
+    std::string failure;
+    if (const http::Error* error = result.error()) {
+        failure = error->description();
+    } else if (result.response()->status != 200) {
+        failure = "HTTP status " + std::to_string(result.response()->status);
+    } else if (install(cityId, result.response()->body, failure)) {
+        report(OfflineReport::Changed, cityId);
+        notifyPackageChanged(cityId);
+        checkCatalogue();
+    }
+    if (!failure.empty()) {
+        fail(cityId, failure);
+    }
+    downloadNext();
+}
+
+bool OfflineStore::install(int cityId, const std::string& bytes, std::string& failure) {
+    auto info = OfflinePackageFile::inspect(bytes);
+    if (!info || info->cityId != cityId) {
+        failure = info ? "the package is another city's" : "the package is not a city map file";
+        return false;
+    }
+    if (!index_.writePackage(cityId, bytes)) {
+        failure = "the package cannot be stored";
+        return false;
+    }
+    markInstalled(*index_.find(cityId), *info, bytes.size());
+    return true;
+}
+
+void OfflineStore::markInstalled(OfflineRecord& record, const OfflinePackageInfo& info,
+                                 std::size_t size) {
+    record.status = Status::Finished;
+    record.ratio = 100;
+    record.version = info.version;
+    record.size = static_cast<int>(size);
+    auto offered = offeredVersions_.find(info.cityId);
+    record.update = offered != offeredVersions_.end() && offered->second > info.version;
+    index_.save();
+}
+
+void OfflineStore::fail(int cityId, const std::string& reason) {
+    foundation::Log::write("map package " + std::to_string(cityId) + ": " + reason);
+    if (OfflineRecord* record = index_.find(cityId)) {
+        // The per cent reached stays, so the person sees how far it got; a tap starts again.
+        record->status = Status::Failed;
+        index_.save();
+        report(OfflineReport::Changed, cityId);
+    }
+}
+
+bool OfflineStore::remove(int cityId) {
+    if (activeCity_ == cityId) {
+        activeCity_ = 0;
+        activeRequest_.cancel();
+        activeRequest_ = {};
+    }
+    bool existed = index_.erase(cityId);
+    std::error_code error;
+    bool hadFile = std::filesystem::remove(index_.packageFile(cityId), error);
+    if (existed) {
+        index_.save();
+    }
+    if (hadFile) {
+        notifyPackageChanged(cityId);
+    }
+    downloadNext();
+    return existed;
+}
+
+void OfflineStore::checkCatalogue() {
+    std::weak_ptr<OfflineStore*> self = self_;
+    client_.send(http::Request::get(settings_.packagesUrl, {}), [self](http::Result result) {
+        if (auto alive = self.lock()) {
+            (*alive)->catalogueArrived(result);
+        }
+    });
+}
+
+void OfflineStore::checkCatalogueOnce() {
+    if (!std::exchange(catalogueChecked_, true)) {
+        checkCatalogue();
+    }
+}
+
+void OfflineStore::catalogueArrived(const http::Result& result) {
+    const http::Response* response = result.response();
+    if (!response || response->status != 200) {
+        return;
+    }
+    auto document = nlohmann::json::parse(response->body, nullptr, false);
+    auto packages = document.is_object() ? document.value("packages", nlohmann::json()) : nullptr;
+    if (!packages.is_array()) {
+        return;
+    }
+    for (const auto& package : packages) {
+        if (package.is_object() && package.value("id", nlohmann::json()).is_number_integer() &&
+            package.value("version", nlohmann::json()).is_number_integer()) {
+            offeredVersions_[package["id"].get<int>()] = package["version"].get<int>();
+        }
+    }
+    markUpdates();
+}
+
+void OfflineStore::markUpdates() {
+    std::vector<int> marked;
+    for (const auto& record : index_.records()) {
+        auto offered = offeredVersions_.find(record.cityId);
+        if (record.status == Status::Finished && !record.update &&
+            offered != offeredVersions_.end() && offered->second > record.version) {
+            marked.push_back(record.cityId);
+        }
+    }
+    for (int cityId : marked) {
+        index_.find(cityId)->update = true;
+    }
+    if (!marked.empty()) {
+        index_.save();
+    }
+    for (int cityId : marked) {
+        report(OfflineReport::NewVersion, cityId);
+    }
+}
+
+bool OfflineStore::scan(bool deleteFailed) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(settings_.importDirectory, error);
+    if (error) {
+        report(OfflineReport::NothingToImport, 0);
+        return false;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : entries) {
+        if (entry.path().extension() == ".geojson" && entry.is_regular_file(error)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    int imported = 0;
+    for (const auto& file : files) {
+        imported += importFile(file, deleteFailed);
+    }
+    if (imported > 0) {
+        report(OfflineReport::Imported, imported);
+    } else {
+        report(OfflineReport::NothingToImport, 0);
+    }
+    return true;
+}
+
+int OfflineStore::importFile(const std::filesystem::path& file, bool deleteFailed) {
+    std::error_code error;
+    auto bytes = readFile(file);
+    auto info = bytes ? OfflinePackageFile::inspect(*bytes) : std::nullopt;
+    const OfflineCity* city = info ? cities_.city(info->cityId) : nullptr;
+    if (!city || activeCity_ == info->cityId) {
+        foundation::Log::write("map package import skipped: " + file.filename().string());
+        if (deleteFailed) {
+            std::filesystem::remove(file, error);
+        }
+        return 0;
+    }
+    if (!index_.writePackage(info->cityId, *bytes)) {
+        return 0;
+    }
+    std::filesystem::remove(file, error);
+    markInstalled(index_.obtain(info->cityId, city->cityName, city->size), *info, bytes->size());
+    notifyPackageChanged(info->cityId);
+    return 1;
+}
+
+}  // namespace mapkit

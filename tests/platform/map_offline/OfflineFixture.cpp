@@ -1,0 +1,86 @@
+#include "OfflineFixture.h"
+
+#include <fstream>
+
+#include "http/HttpClient.h"
+#include "map/OfflineStore.h"
+
+namespace offlinetest {
+
+std::string cityFile(int cityId, const std::string& name, int version, std::size_t padding) {
+    return R"({"type":"FeatureCollection","ondrel":{"format":1,"cityId":)" +
+           std::to_string(cityId) + R"(,"name":")" + name + R"(","version":)" +
+           std::to_string(version) + R"(},"features":[)" + std::string(padding, ' ') + "]}";
+}
+
+void RecordingDelegate::onOfflineMapState(mapkit::OfflineMap& manager, int type, int state) {
+    auto record = manager.localRecord(state);
+    reports.push_back({type, state, record ? record->ratio : -1});
+}
+
+OfflineFixture::OfflineFixture() {
+    auto set = [this](const char* name, const std::filesystem::path& value) {
+        environment_.push_back(
+            std::make_unique<testsupport::ScopedEnvironmentVariable>(name, value.string()));
+    };
+    set("ONDREL_HOME", folder_.path() / "home");
+    set("ONDREL_MAP_DATA", folder_.path() / "map");
+    set("ONDREL_MAP_IMPORT", folder_.path() / "import");
+    set("ONDREL_MAP_PACKAGES_URL", kPackagesUrl);
+}
+
+void OfflineFixture::SetUp() {
+    loop.reset();
+    loop.useVirtualClock();
+    write(folder_.path() / "map" / "offline.json",
+          R"([{"id":310000},{"id":440000,"name":"广东省","children":[440100,440300]}])");
+    write(folder_.path() / "map" / "cities" / "310000.geojson", shanghai_);
+    write(folder_.path() / "map" / "cities" / "440100.geojson", guangzhou_);
+    std::filesystem::create_directories(importFolder());
+    http::HttpClient::setDefaultTransport(transport_);
+    mapkit::OfflineStore::resetForTesting();
+}
+
+void OfflineFixture::TearDown() {
+    offline_.reset();
+    mapkit::OfflineStore::resetForTesting();
+    http::HttpClient::setDefaultTransport(nullptr);
+    loop.reset();
+}
+
+mapkit::OfflineMap& OfflineFixture::offline() {
+    if (!offline_) {
+        offline_ = mapkit::OfflineMap::create(delegate_);
+    }
+    return *offline_;
+}
+
+void OfflineFixture::write(const std::filesystem::path& path, const std::string& contents) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::filesystem::path OfflineFixture::storeFolder() const {
+    return folder_.path() / "home" / "map" / "offline";
+}
+
+std::filesystem::path OfflineFixture::importFolder() const {
+    return folder_.path() / "import";
+}
+
+void OfflineFixture::answerCatalogue(const std::vector<std::pair<int, int>>& versions) {
+    std::string list;
+    for (const auto& [id, version] : versions) {
+        list += (list.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
+                R"(,"version":)" + std::to_string(version) + "}";
+    }
+    transport_->enqueue("map/packages/",
+                        http::ScriptedAnswer::json(R"({"packages":[)" + list + "]}"));
+}
+
+http::RequestId OfflineFixture::lastRequestTo(const std::string& path) const {
+    auto sent = transport_->requestsTo(path);
+    return sent.empty() ? 0 : sent.back().id;
+}
+
+}  // namespace offlinetest
