@@ -15,8 +15,14 @@ function(ondrel_library name)
   endif()
 endfunction()
 
-# One test executable per folder of tests/, every case registered with CTest so that ctest runs
-# them in parallel.
+# One test executable per folder of tests/. CTest runs it as a few shards, each a process that
+# runs every n-th case (GoogleTest's own sharding), so that `ctest -j` keeps the cores busy while
+# process start-up and exit are paid a few times per binary instead of once per case. The number
+# of shards follows the number of test files, so a growing folder stays parallel. A failing shard
+# shows the failing cases' names and output under --output-on-failure; rerun one case with the
+# binary's --gtest_filter.
+set(ONDREL_TEST_FILES_PER_SHARD 4 CACHE STRING "Test source files per CTest shard of a test binary")
+
 function(ondrel_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -25,6 +31,13 @@ function(ondrel_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ONDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  list(LENGTH sources files)
+  math(EXPR shards "(${files} + ${ONDREL_TEST_FILES_PER_SHARD} - 1) / ${ONDREL_TEST_FILES_PER_SHARD}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name}.${index})
+    add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ONDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endforeach()
 endfunction()
