@@ -51,9 +51,12 @@ double parseNumber(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-double svgLength(const std::string& tag, const std::string& attribute) {
-    std::regex pattern("\\s" + attribute +
-                       "\\s*=\\s*[\"']\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*[\"']");
+// A length attribute of the root element, in pixels: the number, with "px" or no unit.
+std::regex lengthPattern(const std::string& attribute) {
+    return std::regex("\\s" + attribute + "\\s*=\\s*[\"']\\s*([0-9]*\\.?[0-9]+)\\s*(px)?\\s*[\"']");
+}
+
+double svgLength(const std::string& tag, const std::regex& pattern) {
     std::smatch match;
     if (!std::regex_search(tag, match, pattern)) {
         return 0;
@@ -62,8 +65,13 @@ double svgLength(const std::string& tag, const std::string& attribute) {
 }
 
 // The width and height attributes of the root element, or the viewBox's extent when they are
-// missing (or given in units other than pixels).
+// missing (or given in units other than pixels). Every image a screen names is measured here,
+// and compiling a pattern costs far more than matching it, so the patterns are compiled once.
 std::optional<Size> svgSize(const std::string& path) {
+    static const std::regex kWidth = lengthPattern("width");
+    static const std::regex kHeight = lengthPattern("height");
+    static const std::regex kViewBox(
+        "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
     std::ifstream file(path);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::size_t start = text.find("<svg");
@@ -72,12 +80,10 @@ std::optional<Size> svgSize(const std::string& path) {
         return std::nullopt;
     }
     std::string tag = text.substr(start, end - start);
-    Size size{svgLength(tag, "width"), svgLength(tag, "height")};
+    Size size{svgLength(tag, kWidth), svgLength(tag, kHeight)};
     if (size.isEmpty()) {
-        std::regex viewBox(
-            "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
         std::smatch match;
-        if (std::regex_search(tag, match, viewBox)) {
+        if (std::regex_search(tag, match, kViewBox)) {
             size = {parseNumber(match[1].str()), parseNumber(match[2].str())};
         }
     }
