@@ -8,6 +8,7 @@
 #include "map/MapManager.h"
 #include "pay/ChatApi.h"
 #include "pay/WalletApi.h"
+#include "webimage/WebImage.h"
 
 namespace testsupport {
 
@@ -18,6 +19,8 @@ void resetStandIns() {
     pay::ChatApi::resetForTesting();
     pay::WalletApi::resetForTesting();
     crash::CrashReporter::resetForTesting();
+    // Pictures fetched by an earlier test would otherwise show without a request.
+    webimage::WebImage::clearCache();
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace testsupport {
 
 // The application launched in-process for screen tests: its own data folder (fresh user
 // defaults), the service answered from a script (`transport`, answers delivered at once through
-// the main run loop), the platform stand-ins reset, and the test driver on the virtual clock.
+// the main run loop), the platform stand-ins and the picture cache reset, and the test driver on
+// the virtual clock.
 class AppHarness {
   public:
     AppHarness();
