@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "foundation/AtomicFile.h"
+#include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/Text.h"
@@ -18,6 +19,9 @@ namespace foundation {
 namespace {
 
 using nlohmann::json;
+
+// The stored values are flat; a few levels leave room for what may come, and no more.
+constexpr int kDeepestNesting = 32;
 
 bool equalsIgnoringCase(std::string_view text, std::string_view word) {
     return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
@@ -96,7 +100,15 @@ json UserDefaults::load(const std::filesystem::path& file) {
         Log::write("UserDefaults: cannot read " + file.string() + "; starting empty");
         return json::object();
     }
-    json values = json::parse(*contents, nullptr, false);
+    bool tooDeep = false;
+    std::optional<json> read = BoundedJson::parse(*contents, kDeepestNesting, &tooDeep);
+    if (tooDeep) {
+        // Nothing the application stores nests; a file that does is corrupt or planted, and
+        // using its values (at the next save, or at every launch) would overflow the stack.
+        Log::write("UserDefaults: " + file.string() + " nests values too deeply; starting empty");
+        return json::object();
+    }
+    json values = read ? std::move(*read) : json();
     if (!values.is_object()) {
         Log::write("UserDefaults: " + file.string() + " is not a JSON object; starting empty");
         return json::object();

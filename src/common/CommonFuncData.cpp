@@ -1,4 +1,5 @@
 #include "common/CommonFunc.h"
+#include "foundation/BoundedJson.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
@@ -20,8 +21,9 @@ std::optional<std::string> compactText(const nlohmann::json& value) {
 }
 
 std::optional<nlohmann::json> parsed(std::string_view text, nlohmann::json::value_t kind) {
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.type() != kind) {
+    // The text may come from anywhere: one nested beyond reason reads as no JSON at all.
+    auto value = foundation::BoundedJson::parse(text);
+    if (!value || value->type() != kind) {
         return std::nullopt;
     }
     return value;

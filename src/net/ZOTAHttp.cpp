@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "http/FormEncoding.h"
@@ -47,25 +48,11 @@ std::optional<http::Error> judge(const http::Response& response) {
     return http::Error::unacceptableContentType(type, response.status);
 }
 
-// Answers of the service nest a few levels deep; a body nested deeper than this is none of them.
-// Its values are never built: printing or copying them recurses once per level and would
-// overflow the stack.
-constexpr int kDeepestNesting = 100;
-
-// The body as a JSON array or dictionary, or none (also for one nested deeper than any answer).
+// The body as a JSON array or dictionary, or none (also for one nested deeper than any answer:
+// its values are never built, as printing or copying them would recurse once per level).
 std::optional<Json> parseContainer(const std::string& body) {
-    bool tooDeep = false;
-    auto bounded = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kDeepestNesting) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    Json parsed = Json::parse(body, bounded, false);
-    if (tooDeep || parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
+    auto parsed = foundation::BoundedJson::parse(body);
+    if (!parsed || !(parsed->is_object() || parsed->is_array())) {
         return std::nullopt;
     }
     return parsed;

@@ -139,6 +139,33 @@ TEST_F(UserDefaultsTest, CorruptFileStartsEmptyWithOneLogLineAndTheNextWriteRepa
     }
 }
 
+// A corrupt or planted file: 50,000 nested arrays in 100 KB would overflow the stack at the
+// first save after a login, or at every launch. It is refused as it is read.
+TEST_F(UserDefaultsTest, AFileNestedBeyondReasonStartsEmptyWithALogLine) {
+    const int depth = 50000;
+    writeRaw(R"({"mobile": "13800138000", "planted": )" + std::string(depth, '[') +
+             std::string(depth, ']') + "}");
+    LogCapture log;
+    UserDefaults defaults(file());
+    EXPECT_FALSE(defaults.hasKey("mobile"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("nests values too deeply"));
+
+    defaults.setBoolean("state", true);  // the save that used to overflow
+    EXPECT_EQ(fileContents(), (nlohmann::json{{"state", true}}));
+    EXPECT_TRUE(restart()->boolean("state"));
+}
+
+TEST_F(UserDefaultsTest, ValuesNestedAFewLevelsAreKept) {
+    std::string nested = std::string(20, '[') + "1" + std::string(20, ']');
+    writeRaw(R"({"mobile": "13800138000", "list": )" + nested + "}");
+    LogCapture log;
+    UserDefaults defaults(file());
+    EXPECT_EQ(defaults.text("mobile"), "13800138000");
+    EXPECT_TRUE(defaults.hasKey("list"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(UserDefaultsTest, UnreadableFileStartsEmptyAndAFailedWriteKeepsTheValueInMemory) {
     std::filesystem::create_directory(file());  // a folder where the file should be
     LogCapture log;

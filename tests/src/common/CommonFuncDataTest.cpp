@@ -60,6 +60,10 @@ TEST(CommonFuncDataTest, JsonContainersFromText) {
     EXPECT_EQ(CommonFunc::arrayWithJsonString("{}"), std::nullopt);
     EXPECT_EQ(CommonFunc::dictionaryWithJsonString("OK"), std::nullopt);
     EXPECT_EQ(CommonFunc::arrayWithJsonString(""), std::nullopt);
+    // Text nested far beyond any real value is no JSON to use: its values would overflow the
+    // stack when copied or printed.
+    EXPECT_EQ(CommonFunc::arrayWithJsonString(std::string(50000, '[') + std::string(50000, ']')),
+              std::nullopt);
 }
 
 TEST(CommonFuncDataTest, UserDefaultsAreWrittenToDiskAtOnce) {
