@@ -226,20 +226,8 @@ class Stage {
         if (!model) {
             return nullptr;
         }
-        nlohmann::json fields = nlohmann::json::object();
+        nlohmann::json fields = models::FieldFilling::record(*model);
         fields["@"] = reinterpret_cast<std::uintptr_t>(model.get());
-        for (const auto& field : Model::fieldTable()) {
-            std::visit(
-                [&](auto member) {
-                    const auto& value = (*model).*member;
-                    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
-                        fields[std::string(field.name)] = value;
-                    } else if (value) {
-                        fields[std::string(field.name)] = *value;
-                    }
-                },
-                field.member);
-        }
         return fields;
     }
 };

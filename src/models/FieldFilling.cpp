@@ -1,4 +1,4 @@
-#include "models/Mapper.h"
+#include "models/ModelFields.h"
 
 #include <cerrno>
 #include <cmath>
@@ -45,7 +45,7 @@ int clampToInt(double value) {
 
 }  // namespace
 
-void Mapper::assign(Text& field, const nlohmann::json& value) {
+void FieldFilling::assign(Text& field, const nlohmann::json& value, int /*depth*/) {
     if (value.is_string()) {
         field = value.get<std::string>();
     } else if (value.is_number() || value.is_boolean()) {
@@ -53,7 +53,7 @@ void Mapper::assign(Text& field, const nlohmann::json& value) {
     }
 }
 
-void Mapper::assign(Number& field, const nlohmann::json& value) {
+void FieldFilling::assign(Number& field, const nlohmann::json& value, int /*depth*/) {
     if (value.is_number()) {
         field = value.get<double>();
     } else if (value.is_boolean()) {
@@ -63,7 +63,7 @@ void Mapper::assign(Number& field, const nlohmann::json& value) {
     }
 }
 
-void Mapper::assign(int& field, const nlohmann::json& value) {
+void FieldFilling::assign(int& field, const nlohmann::json& value, int /*depth*/) {
     if (value.is_number()) {
         field = clampToInt(value.get<double>());
     } else if (value.is_boolean()) {
@@ -73,7 +73,7 @@ void Mapper::assign(int& field, const nlohmann::json& value) {
     }
 }
 
-void Mapper::assign(double& field, const nlohmann::json& value) {
+void FieldFilling::assign(double& field, const nlohmann::json& value, int /*depth*/) {
     if (value.is_number()) {
         field = value.get<double>();
     } else if (value.is_boolean()) {
@@ -81,6 +81,32 @@ void Mapper::assign(double& field, const nlohmann::json& value) {
     } else if (value.is_string()) {
         field = foundation::Text::doubleValue(value.get_ref<const std::string&>());
     }
+}
+
+void FieldFilling::assign(Dictionary& field, const nlohmann::json& value, int /*depth*/) {
+    if (value.is_object()) {
+        field = value;
+    }
+}
+
+nlohmann::json FieldFilling::read(const Text& field, int /*depth*/) {
+    return field ? nlohmann::json(*field) : nlohmann::json();
+}
+
+nlohmann::json FieldFilling::read(const Number& field, int /*depth*/) {
+    return field ? nlohmann::json(*field) : nlohmann::json();
+}
+
+nlohmann::json FieldFilling::read(int field, int /*depth*/) {
+    return field;
+}
+
+nlohmann::json FieldFilling::read(double field, int /*depth*/) {
+    return field;
+}
+
+nlohmann::json FieldFilling::read(const Dictionary& field, int /*depth*/) {
+    return field ? *field : nlohmann::json();
 }
 
 }  // namespace models
