@@ -1,6 +1,7 @@
 #include "account/AccountFormController.h"
 
 #include "common/ScreenChrome.h"
+#include "common/Theme.h"
 #include "common/ThemeButton.h"
 #include "foundation/Text.h"
 #include "ui/FirstResponder.h"
@@ -10,15 +11,13 @@
 namespace account {
 
 namespace {
-const ui::Color kBarTint = ui::Color::rgb(59, 175, 94);
-const ui::Color kBackground = ui::Color::rgb(239, 239, 239);
 constexpr double kButtonMargin = 10;
 // Keeps typed text off the field's left edge.
 constexpr double kFieldInset = 10;
 }  // namespace
 
 void AccountFormController::viewDidLoad() {
-    view()->setBackgroundColor(kBackground);
+    view()->setBackgroundColor(common::Theme::formBackground());
     common::ScreenChrome::installPopBackButton(*this);
 }
 
@@ -27,7 +26,7 @@ void AccountFormController::viewWillAppear(bool /*animated*/) {
     if (auto navigation = navigationController()) {
         auto& bar = *navigation->navigationBar();
         common::ScreenChrome::styleGreenBar(bar);
-        bar.setBarTintColor(kBarTint);
+        bar.setBarTintColor(common::Theme::formGreen());
     }
 }
 
@@ -69,15 +68,6 @@ bool AccountFormController::textFieldShouldReturn(ui::TextField& field) {
 
 void AccountFormController::touchesBegan(const ui::Touch& /*touch*/) {
     endEditing();
-}
-
-bool AccountFormController::editFits(const ui::TextField& field, foundation::TextRange range,
-                                     const std::string& replacement, std::size_t limit) {
-    if (replacement.empty()) {
-        return true;
-    }
-    auto changed = foundation::Text::replacingUtf16Range(field.text(), range, replacement);
-    return foundation::Text::utf16Length(changed) <= limit;
 }
 
 }  // namespace account

@@ -37,11 +37,6 @@ class AccountFormController : public ui::ViewController, public ui::TextFieldDel
                                               std::function<void()> action);
     // Ends editing of every field of the screen.
     void endEditing();
-
-    // Whether the edit of `range` into `replacement` leaves at most `limit` UTF-16 units in the
-    // field. Deleting is always allowed, even in a text already over the limit.
-    static bool editFits(const ui::TextField& field, foundation::TextRange range,
-                         const std::string& replacement, std::size_t limit);
 };
 
 }  // namespace account

@@ -1,10 +1,12 @@
 #include "account/AvatarEditor.h"
 
 #include "common/NSDataBase64.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UrlEscaping.h"
+#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "ui/AlertView.h"
 #include "ui/ImageCoding.h"
@@ -149,15 +151,15 @@ void AvatarEditor::upload(const std::shared_ptr<const ui::Image>& edited) {
     net::Parameters parameters;
     parameters["FileData"] = common::NSDataBase64::base64Encoding(*jpeg);
     parameters[upload_.idKey] = upload_.idValue;
-    auto self = shared_from_this();
-    net::ZOTAHttp::POST_parameters_success_failure(
-        upload_.path, parameters,
-        [self, number, edited](const std::optional<net::Json>& answer) {
-            self->uploadAnswered(number, edited, answer);
-        },
-        [self, number](const http::Error& error) {
-            self->uploadFailed(number, error.description());
-        });
+    common::ServiceCall::post(upload_.path, parameters)
+        .send(
+            *this,
+            [number, edited](AvatarEditor& editor, const std::optional<net::Json>& answer) {
+                editor.uploadAnswered(number, edited, answer);
+            },
+            [number](AvatarEditor& editor, const http::Error& error) {
+                editor.uploadFailed(number, error.description());
+            });
 }
 
 void AvatarEditor::uploadAnswered(std::uint64_t number,
@@ -168,8 +170,7 @@ void AvatarEditor::uploadAnswered(std::uint64_t number,
     if (net::Envelope::code(answer) == kStored) {
         storedImage_ = sent;
         if (upload_.logFormat) {
-            foundation::Log::write(formatted(
-                *upload_.logFormat, foundation::Text::describe(answer ? &*answer : nullptr)));
+            foundation::Log::write(formatted(*upload_.logFormat, net::describe(answer)));
         }
         showToast(message);
         return;

@@ -1,19 +1,23 @@
 #include "account/ChangeViewController.h"
 
 #include "app/AppDelegate.h"
+#include "app/Session.h"
 #include "common/Common.h"
 #include "common/ScreenChrome.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
+#include "common/Theme.h"
 #include "common/ThemeButton.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
 #include "models/Mapper.h"
 #include "models/OperateResults.h"
+#include "net/Describe.h"
+#include "net/Envelope.h"
 #include "ui/FirstResponder.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
-#include "ui/ProgressHUD.h"
 #include "ui/Toast.h"
 #include "ui/Window.h"
 
@@ -23,7 +27,6 @@ namespace {
 
 using net::Json;
 
-const ui::Color kBackground = ui::Color::rgb(241, 241, 241);
 constexpr double kRowHeight = 44;
 constexpr double kCaptionX = 10;
 constexpr double kCaptionWidth = 70;
@@ -38,9 +41,6 @@ constexpr int kChanged = 1;
 constexpr double kSuccessToastRaise = 20;
 constexpr double kSuccessToastSeconds = 1.0 + 2 * 0.5;
 
-// Said when a refusal comes without a message of its own, so that the person never sees an
-// empty toast.
-constexpr const char* kNoAnswerMessage = "请求服务器失败";
 // The screen is reached only after a login of its edition; without the user's id the server
 // could not tell whose password to change.
 constexpr const char* kNoUserMessage = "未获取到用户信息，请重新登录";
@@ -66,7 +66,7 @@ ChangeViewController::ChangeViewController() {
 // Layout.
 
 void ChangeViewController::viewDidLoad() {
-    view()->setBackgroundColor(kBackground);
+    view()->setBackgroundColor(common::Theme::screenBackground());
     common::ScreenChrome::installPopBackButton(*this);
     double width = view()->bounds().width();
     double top = addOldPasswordRow(10, width);
@@ -93,7 +93,7 @@ double ChangeViewController::addNewPasswordBlock(double top, double width) {
     newtextfield = addRow(*block, "新密码", "请输入新密码", {0, 0, width, kRowHeight});
 
     auto separator = ui::View::create({10, kRowHeight, width - 10, 1});
-    separator->setBackgroundColor(kBackground);
+    separator->setBackgroundColor(common::Theme::screenBackground());
     block->addSubview(separator);
 
     releattextfield = addRow(*block, "重复密码", "请再次输入新密码",
@@ -113,7 +113,7 @@ std::shared_ptr<ui::TextField> ChangeViewController::addRow(ui::View& parent,
     auto field = ui::TextField::create({fieldX, frame.y(), frame.width() - fieldX, frame.height()});
     field->setPlaceholder(placeholder);
     field->setSecureTextEntry(true);
-    field->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
+    field->setDelegate(std::weak_ptr<ui::TextFieldDelegate>(sharedAs<ChangeViewController>()));
     parent.addSubview(field);
     return field;
 }
@@ -132,8 +132,8 @@ bool ChangeViewController::textFieldShouldReturn(ui::TextField& /*field*/) {
 // Changing.
 
 void ChangeViewController::changeClick() {
-    if (changing_) {
-        return;
+    if (changes_.inFlight()) {
+        return;  // The indicator covers the screen meanwhile; nothing is checked twice.
     }
     if (auto problem = firstInputProblem()) {
         common::SmartUI::showMessage_View(*problem, *view());
@@ -144,13 +144,10 @@ void ChangeViewController::changeClick() {
         common::SmartUI::showMessage_View(kNoUserMessage, *view());
         return;
     }
-    changing_ = true;
-    ui::ProgressHUD::showAddedTo(*view(), true);
-    auto screen = std::static_pointer_cast<ChangeViewController>(shared_from_this());
-    net::ZOTAHttp::POST_parameters_success_failure(
-        changePasswordType ? kPersonal.path : kEnterprise.path, *parameters,
-        [screen](const std::optional<Json>& answer) { screen->changeAnswered(answer); },
-        [screen](const http::Error& error) { screen->changeFailed(error.description()); });
+    common::ServiceCall::post(changePasswordType ? kPersonal.path : kEnterprise.path, *parameters)
+        .busy(common::ServiceCall::Busy::OnView)
+        .refuseWhileInFlight(changes_)
+        .send(*this, &ChangeViewController::changeAnswered, &ChangeViewController::changeFailed);
 }
 
 std::optional<std::string> ChangeViewController::firstInputProblem() const {
@@ -171,16 +168,15 @@ std::optional<std::string> ChangeViewController::firstInputProblem() const {
 }
 
 std::optional<net::Parameters> ChangeViewController::changeParameters() const {
-    auto session = app::AppDelegate::shared();
     net::Parameters parameters;
     if (!changePasswordType) {
-        auto user = session ? session->user : nullptr;
+        auto user = app::Session::enterpriseUser();
         if (!user || !user->C_ID) {
             return std::nullopt;
         }
         parameters["cId"] = *user->C_ID;
     } else {
-        auto user = session ? session->userPersonModel : nullptr;
+        auto user = app::Session::personalUser();
         if (!user || !user->PU_ID || user->PU_ID->empty()) {
             return std::nullopt;
         }
@@ -192,13 +188,12 @@ std::optional<net::Parameters> ChangeViewController::changeParameters() const {
 }
 
 void ChangeViewController::changeAnswered(const std::optional<Json>& answer) {
-    changing_ = false;
-    ui::ProgressHUD::hideFor(*view(), true);
-    foundation::Log::write(foundation::Text::describe(answer ? &*answer : nullptr));
+    foundation::Log::write(net::describe(answer));
     auto result = models::Mapper::object<models::OperateResults>(answer.value_or(Json::object()));
     if (result.Code != kChanged) {
         std::string message = result.Message.value_or("");
-        common::SmartUI::showMessage_View(message.empty() ? kNoAnswerMessage : message, *view());
+        common::SmartUI::showMessage_View(
+            message.empty() ? net::Envelope::kNoAnswerMessage : message, *view());
         return;
     }
     const EditionKeys& keys = changePasswordType ? kPersonal : kEnterprise;
@@ -209,10 +204,8 @@ void ChangeViewController::changeAnswered(const std::optional<Json>& answer) {
     returnToLogin();
 }
 
-void ChangeViewController::changeFailed(const std::string& description) {
-    changing_ = false;
-    ui::ProgressHUD::hideFor(*view(), true);
-    common::SmartUI::showMessage_View(description, *view());
+void ChangeViewController::changeFailed(const http::Error& error) {
+    common::SmartUI::showMessage_View(error.description(), *view());
 }
 
 void ChangeViewController::returnToLogin() {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/CallSlot.h"
+#include "http/Error.h"
 #include "net/ZOTAHttp.h"
 #include "ui/TextField.h"
 #include "ui/TextFieldDelegate.h"
@@ -50,11 +52,11 @@ class ChangeViewController : public ui::ViewController, public ui::TextFieldDele
     // The parameters of the edition's request, or none when the session lacks the user's id.
     std::optional<net::Parameters> changeParameters() const;
     void changeAnswered(const std::optional<net::Json>& answer);
-    void changeFailed(const std::string& description);
+    void changeFailed(const http::Error& error);
     void returnToLogin();
 
-    // A change in flight; a second tap must not send another.
-    bool changing_ = false;
+    // The change request: while one is in flight a second tap must not send another.
+    common::CallSlot changes_;
 };
 
 }  // namespace account

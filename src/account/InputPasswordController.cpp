@@ -1,11 +1,11 @@
 #include "account/InputPasswordController.h"
 
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
-#include "foundation/Log.h"
+#include "common/TextLimit.h"
 #include "foundation/Text.h"
 #include "net/Envelope.h"
 #include "ui/NavigationController.h"
-#include "ui/ProgressHUD.h"
 #include "ui/Toast.h"
 
 namespace account {
@@ -20,16 +20,10 @@ constexpr double kFieldGap = 10;
 constexpr double kButtonGap = 30;
 constexpr int kDone = 1;
 constexpr const char* kTooShort = "请输入6位以上的密码";
-// Said when a refusal comes without a message of its own.
-constexpr const char* kNoAnswerMessage = "请求服务器失败";
 constexpr double kToastSeconds = 1.0;
 constexpr double kToastRise = 20;
 
 }  // namespace
-
-std::shared_ptr<InputPasswordController> InputPasswordController::self() {
-    return std::static_pointer_cast<InputPasswordController>(shared_from_this());
-}
 
 // Layout.
 
@@ -70,7 +64,6 @@ std::optional<std::string> InputPasswordController::inputProblem() const {
 }
 
 void InputPasswordController::send() {
-    ui::ProgressHUD::showAddedTo(*view(), true);
     // Both send the new password in plain text: the service keeps it as it chooses.
     net::Parameters parameters;
     if (pushType) {
@@ -82,32 +75,28 @@ void InputPasswordController::send() {
     }
     // Success returns to the login screen even when this screen was left meanwhile.
     std::weak_ptr<ui::NavigationController> navigation = navigationController();
-    auto success = [screen = self(), navigation](const std::optional<Json>& answer) {
-        ui::ProgressHUD::hideFor(*screen->view(), true);
-        screen->answered(answer, navigation);
-    };
-    auto failure = [screen = self()](const http::Error& error) {
-        ui::ProgressHUD::hideFor(*screen->view(), true);
-        screen->showMessage(error.description());
-    };
-    if (pushType) {
-        net::ZOTAHttp::GET_parameters_success_failure("PersonalUser/PassWordUpdatePassword",
-                                                      parameters, success, failure);
-    } else {
-        net::ZOTAHttp::POST_parameters_success_failure("PersonalUser/Register", parameters, success,
-                                                       failure);
-    }
+    auto call = pushType
+                    ? common::ServiceCall::get("PersonalUser/PassWordUpdatePassword", parameters)
+                    : common::ServiceCall::post("PersonalUser/Register", parameters);
+    call.busy(common::ServiceCall::Busy::OnView)
+        .logAnswer(pushType ? "修改密码 ＝ " : "注册信息 ＝ ")
+        .send(
+            *this,
+            [navigation](InputPasswordController& screen, const std::optional<Json>& answer) {
+                screen.answered(answer, navigation);
+            },
+            [](InputPasswordController& screen, const http::Error& error) {
+                screen.showMessage(error.description());
+            });
 }
 
 void InputPasswordController::answered(const std::optional<Json>& answer,
                                        const std::weak_ptr<ui::NavigationController>& navigation) {
-    std::string logged = foundation::Text::describe(answer ? &*answer : nullptr);
-    foundation::Log::write((pushType ? "修改密码 ＝ " : "注册信息 ＝ ") + logged);
-    std::string message = Envelope::message(answer);
     if (Envelope::code(answer) != kDone) {
-        showMessage(message.empty() ? kNoAnswerMessage : message);
+        showMessage(Envelope::messageOr(answer));
         return;
     }
+    std::string message = Envelope::message(answer);
     auto stack = navigation.lock();
     if (stack) {
         stack->popToRoot(true);
@@ -134,7 +123,7 @@ void InputPasswordController::toastOn(ui::View& view, const std::string& message
 bool InputPasswordController::shouldChangeCharactersInRange(ui::TextField& field,
                                                             foundation::TextRange range,
                                                             const std::string& replacement) {
-    return editFits(field, range, replacement, kPasswordLimit);
+    return common::TextLimit::editFits(field, range, replacement, kPasswordLimit);
 }
 
 }  // namespace account

@@ -44,7 +44,6 @@ class InputPasswordController : public AccountFormController {
     void viewDidLoad() override;
 
   private:
-    std::shared_ptr<InputPasswordController> self();
     std::optional<std::string> inputProblem() const;
     void send();
     void answered(const std::optional<net::Json>& answer,

@@ -5,10 +5,9 @@
 #include "account/LeftTwoViewCell.h"
 #include "account/MoneyText.h"
 #include "account/PersonInfoViewController.h"
-#include "app/AppDelegate.h"
+#include "app/Session.h"
 #include "common/Common.h"
 #include "fees/BillingViewController.h"
-#include "foundation/UserDefaults.h"
 #include "models/DriverInfo.h"
 #include "models/Mapper.h"
 #include "orders/CurentstrokeViewController.h"
@@ -24,10 +23,6 @@ constexpr int kHeadSection = 0;
 constexpr double kHeadRowHeight = 70;
 constexpr double kStatisticsRowHeight = 170;
 
-std::shared_ptr<models::User> sessionUser() {
-    auto delegate = app::AppDelegate::shared();
-    return delegate ? delegate->user : nullptr;
-}
 }  // namespace
 
 // The table reaches down to the screen's full height below its top at 20.
@@ -40,7 +35,7 @@ void LeftViewController::viewWillAppear(bool animated) {
 
 void LeftViewController::loadGetData() {
     runSessionGuard();
-    auto user = sessionUser();
+    auto user = app::Session::enterpriseUser();
     if (!user || !user->C_ID) {
         return;  // No customer to ask about.
     }
@@ -61,7 +56,7 @@ void LeftViewController::applyStatistics(const net::Json& answer) {
 }
 
 void LeftViewController::runSessionGuard() const {
-    common::Common::lgoutGetLoad(foundation::UserDefaults::standard().text("LR_ID"));
+    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
 }
 
 void LeftViewController::registerCells(ui::TableView& table) {
@@ -90,7 +85,7 @@ std::shared_ptr<ui::TableViewCell> LeftViewController::topCell(ui::TableView& ta
 std::shared_ptr<ui::TableViewCell> LeftViewController::headCell(ui::TableView& table) const {
     auto cell =
         std::static_pointer_cast<LeftHeadCell>(table.dequeueReusableCell(kHeadCellIdentifier));
-    auto user = sessionUser();
+    auto user = app::Session::enterpriseUser();
     cell->namelabel->setText(user ? user->C_NAME.value_or("") : "");
     cell->telphoneLabel->setText(user ? user->C_MOBILE.value_or("") : "");
     cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);

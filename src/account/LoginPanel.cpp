@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Common.h"
+#include "common/Theme.h"
 #include "common/ThemeButton.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -16,7 +17,6 @@ constexpr double kSideMargin = 20;
 constexpr double kFieldHeight = 50;
 constexpr double kCornerRadius = 6;
 constexpr double kBoxSide = 30;
-constexpr std::uint32_t kThemeGreen = 0x35B05A;
 
 // The blank inset that keeps typed text off a field's rounded left edge.
 std::shared_ptr<ui::View> fieldInset() {
@@ -101,7 +101,7 @@ double LoginPanel::addLoginButton(double top, double width) {
 void LoginPanel::addLinks(double top, double width) {
     double linksTop = top + 10;
     auto divider = ui::View::create({width / 2 - 0.5, linksTop, 1, 20});
-    divider->setBackgroundColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    divider->setBackgroundColor(common::Theme::green());
     addSubview(divider);
     linkButtons_.push_back(
         addLink("找回密码", kRecoveryTag, divider->frame().minX() - 20 - 70, linksTop));
@@ -113,7 +113,7 @@ std::shared_ptr<ui::Button> LoginPanel::addLink(const std::string& title, int ta
                                                 double top) {
     auto link = ui::Button::create(ui::ButtonType::Custom, {x, top, 70, 20});
     link->setTitle(title);
-    link->setTitleColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    link->setTitleColor(common::Theme::green());
     link->titleLabel().setFont(ui::Font::system(13));
     link->setTag(tag);
     addSubview(link);

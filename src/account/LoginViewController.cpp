@@ -10,12 +10,16 @@
 #include "common/Common.h"
 #include "common/CommonFunc.h"
 #include "common/RegularTools.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
+#include "common/TextLimit.h"
+#include "common/Theme.h"
 #include "common/UISegmentedControlCustem.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
 #include "models/Mapper.h"
+#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -39,22 +43,11 @@ constexpr double kRestingTop = 64;
 
 // The edition switch is as high as the bar; the panels start below the band it leaves.
 constexpr double kSwitchHeight = 44;
-const ui::Color kSelectedEditionTitle = ui::Color::rgb(50, 165, 75);
 
 constexpr std::size_t kShortestPassword = 6;
 constexpr int kLoggedIn = 1;
 constexpr int kUpdateAdvised = 2;
 constexpr int kUpdateRequired = 3;
-
-// Said when a refusal comes without a message of its own, so that the person is never shown an
-// empty toast.
-constexpr const char* kNoAnswerMessage = "请求服务器失败";
-
-// The object to map a model from: an absent value maps to an empty model.
-const Json& objectOrEmpty(const Json* value) {
-    static const Json empty = Json::object();
-    return value ? *value : empty;
-}
 
 }  // namespace
 
@@ -85,7 +78,7 @@ void LoginViewController::addEditionSwitch() {
         {"企业用户登录", "个人用户登录"}, {0, 0, width, kSwitchHeight});
     segCtrl->setTintColor(ui::Color::white());
     segCtrl->setBorderWidth(0);
-    segCtrl->setTitleColor(kSelectedEditionTitle, ui::ControlState::Selected);
+    segCtrl->setTitleColor(common::Theme::controlGreen(), ui::ControlState::Selected);
     segCtrl->setTitleColor(ui::Color::black(), ui::ControlState::Normal);
     segCtrl->setSelectedSegmentIndex(0);
     segCtrl->addTarget(ui::ControlEvent::ValueChanged, whileAlive([this] { segmentCtrlClick(); }));
@@ -101,9 +94,7 @@ void LoginViewController::addPanels() {
     wirePanel(*busnessView, &LoginViewController::loginClick);
     wirePanel(*personView, &LoginViewController::loginpersonClick);
     for (const auto& link : personView->linkButtons()) {
-        link->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this](ui::Control& control) {
-                            regsterClick(static_cast<const ui::Button&>(control));
-                        }));
+        link->onTap(whileAlive([this](ui::Button& button) { regsterClick(button); }));
     }
     view()->addSubview(busnessView);
     view()->addSubview(personView);
@@ -117,15 +108,12 @@ void LoginViewController::addPanels() {
 }
 
 void LoginViewController::wirePanel(LoginPanel& panel, void (LoginViewController::*login)()) {
-    std::weak_ptr<ui::TextFieldDelegate> delegate = self();
+    std::weak_ptr<ui::TextFieldDelegate> delegate = sharedAs<LoginViewController>();
     panel.accountField()->setDelegate(delegate);
     panel.passwordField()->setDelegate(delegate);
     panel.loginButton()->addTarget(ui::ControlEvent::TouchUpInside,
                                    whileAlive([this, login] { (this->*login)(); }));
-    panel.rememberButton()->addTarget(ui::ControlEvent::TouchUpInside,
-                                      whileAlive([this](ui::Control& control) {
-                                          rememberClick(static_cast<ui::Button&>(control));
-                                      }));
+    panel.rememberButton()->onTap(whileAlive([this](ui::Button& box) { rememberClick(box); }));
 }
 
 // Appearing.
@@ -144,11 +132,10 @@ void LoginViewController::checkVersion() {
     // The check runs before an edition is chosen, so it always names the enterprise terminal.
     parameters["terminalType"] = "1";
     parameters["version"] = ui::Application::shared().shortVersionString();
-    net::ZOTAHttp::GET_parameters_success_failure(
-        "Order/CheckVersion", parameters,
-        [screen = self()](const std::optional<Json>& answer) { screen->showVersionAnswer(answer); },
-        // An unanswered check must not keep anyone from logging in.
-        [](const http::Error&) {});
+    // An unanswered check must not keep anyone from logging in.
+    common::ServiceCall::get("Order/CheckVersion", parameters)
+        .silentFailure()
+        .send(*this, &LoginViewController::showVersionAnswer);
 }
 
 void LoginViewController::showVersionAnswer(const std::optional<Json>& answer) {
@@ -157,12 +144,13 @@ void LoginViewController::showVersionAnswer(const std::optional<Json>& answer) {
     std::shared_ptr<ui::AlertView> alert;
     switch (Envelope::intValue(Envelope::find(answer, "result"))) {
         case kUpdateAdvised:
-            alert = ui::AlertView::create("提示", "您当前不是最新版本，建议升级", self(), "取消",
-                                          {"确定"});
+            alert = ui::AlertView::create("提示", "您当前不是最新版本，建议升级",
+                                          sharedAs<LoginViewController>(), "取消", {"确定"});
             alert->setTag(kAdviseUpdateAlertTag);
             break;
         case kUpdateRequired:
-            alert = ui::AlertView::create("提示", "您当前使用版本过低，请您升级", self(), "确定");
+            alert = ui::AlertView::create("提示", "您当前使用版本过低，请您升级",
+                                          sharedAs<LoginViewController>(), "确定");
             alert->setTag(kRequireUpdateAlertTag);
             break;
         default:
@@ -230,11 +218,8 @@ void LoginViewController::textFieldDidEndEditing(ui::TextField& /*field*/) {
 bool LoginViewController::shouldChangeCharactersInRange(ui::TextField& field,
                                                         foundation::TextRange range,
                                                         const std::string& replacement) {
-    if (replacement.empty() || !isPasswordField(field)) {
-        return true;
-    }
-    auto changed = foundation::Text::replacingUtf16Range(field.text(), range, replacement);
-    return foundation::Text::utf16Length(changed) <= kPasswordLimit;
+    return !isPasswordField(field) ||
+           common::TextLimit::editFits(field, range, replacement, kPasswordLimit);
 }
 
 bool LoginViewController::textFieldShouldReturn(ui::TextField& field) {
@@ -273,18 +258,13 @@ void LoginViewController::login(Edition edition) {
         common::SmartUI::showMessage_View(*problem, *view());
         return;
     }
-    common::CommonFunc::showHUD(true);
     const char* path =
         edition == Edition::Enterprise ? "Customer/LoginNew" : "PersonalUser/LoginNew";
-    net::ZOTAHttp::POST_parameters_success_failure(
-        path, loginParameters(edition, panel),
-        [screen = self(), edition](const std::optional<Json>& answer) {
-            common::CommonFunc::showHUD(false);
-            screen->loginAnswered(edition, answer);
-        },
-        [](const http::Error& error) {
-            common::CommonFunc::showHUD(false);
-            common::SmartUI::showAlertTitle_Message_delegate("网络连接错误", error.description());
+    common::ServiceCall::post(path, loginParameters(edition, panel))
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert("网络连接错误")
+        .send(*this, [edition](LoginViewController& screen, const std::optional<Json>& answer) {
+            screen.loginAnswered(edition, answer);
         });
 }
 
@@ -321,13 +301,12 @@ net::Parameters LoginViewController::loginParameters(Edition edition,
 
 void LoginViewController::loginAnswered(Edition edition, const std::optional<Json>& answer) {
     bool enterprise = edition == Edition::Enterprise;
-    std::string logged = foundation::Text::describe(answer ? &*answer : nullptr);
+    std::string logged = net::describe(answer);
     foundation::Log::write(enterprise ? logged : "个人版登陆 " + logged);
 
     const char* resultKey = enterprise ? "operateResult" : "PERSONALUSER";
     if (Envelope::code(answer, resultKey) != kLoggedIn) {
-        std::string message = Envelope::message(answer, resultKey);
-        common::SmartUI::showMessage_View(message.empty() ? kNoAnswerMessage : message, *view());
+        common::SmartUI::showMessage_View(Envelope::messageOr(answer, resultKey), *view());
         return;
     }
     if (enterprise) {
@@ -350,15 +329,15 @@ void LoginViewController::enterpriseLoggedIn(const std::optional<Json>& answer) 
     }
     memoryOf(Edition::Enterprise).store(*busnessView);
 
-    auto business = models::Mapper::object<models::BrsnuessModel>(
-        objectOrEmpty(Envelope::find(customer, "BR_BUSINESS")));
+    auto business =
+        models::Mapper::object<models::BrsnuessModel>(Envelope::find(customer, "BR_BUSINESS"));
     if (const Json* department = Envelope::find(customer, "BR_BUSINESSDEPARTMENT")) {
         business.BD_NAME = Envelope::text(Envelope::find(department, "BD_NAME"));
     }
     if (auto session = app::AppDelegate::shared()) {
         session->brnussModel = std::make_shared<models::BrsnuessModel>(std::move(business));
-        session->user = std::make_shared<models::User>(
-            models::Mapper::object<models::User>(objectOrEmpty(customer)));
+        session->user =
+            std::make_shared<models::User>(models::Mapper::object<models::User>(customer));
     }
     showHome(booking_enterprise::RootViewController::create(), LeftViewController::create());
 }
@@ -368,7 +347,7 @@ void LoginViewController::personalLoggedIn(const std::optional<Json>& answer) {
     const Json* personalUser = Envelope::find(answer, "PERSONALUSER");
     if (auto session = app::AppDelegate::shared()) {
         session->userPersonModel = std::make_shared<models::UserModel>(
-            models::Mapper::object<models::UserModel>(objectOrEmpty(personalUser)));
+            models::Mapper::object<models::UserModel>(personalUser));
     }
     showHome(booking_personal::MainRootController::create(), MenuController::create());
 }
@@ -380,12 +359,6 @@ void LoginViewController::showHome(std::shared_ptr<ui::ViewController> home,
     if (auto* window = view()->window()) {
         window->setRootViewController(sideViewController);
     }
-}
-
-// Helpers.
-
-std::shared_ptr<LoginViewController> LoginViewController::self() {
-    return std::static_pointer_cast<LoginViewController>(shared_from_this());
 }
 
 }  // namespace account

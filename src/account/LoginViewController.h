@@ -83,7 +83,6 @@ class LoginViewController : public ui::ViewController,
   private:
     enum class Edition { Enterprise, Personal };
 
-    std::shared_ptr<LoginViewController> self();
     void styleBar();
     void addEditionSwitch();
     void addPanels();

@@ -4,13 +4,15 @@
 #include "account/MoneyText.h"
 #include "account/MunePersonCell.h"
 #include "account/PersonInfoController.h"
-#include "app/AppDelegate.h"
+#include "app/Session.h"
 #include "common/Common.h"
-#include "common/CommonFunc.h"
+#include "common/ServiceCall.h"
+#include "common/Theme.h"
 #include "fees/JiFeeViewController.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "models/Mapper.h"
+#include "net/Describe.h"
 #include "orders/MyPersonTripController.h"
 #include "places/ManagePersonController.h"
 #include "places/OfflineMapViewController.h"
@@ -26,12 +28,6 @@ constexpr const char* kBalanceCellIdentifier = "str";
 constexpr int kHeaderSection = 0;
 constexpr double kHeaderRowHeight = 343;
 constexpr double kBalanceRowHeight = 44;
-const ui::Color kRechargeColor = ui::Color::rgb(21, 126, 251);
-
-std::shared_ptr<models::UserModel> sessionUser() {
-    auto delegate = app::AppDelegate::shared();
-    return delegate ? delegate->userPersonModel : nullptr;
-}
 
 // "%@" of the coupon total: a number or a text as it is. A missing or unusable value is no
 // count at all, which the row shows as none rather than "(null)".
@@ -56,21 +52,21 @@ void MenuController::viewWillAppear(bool animated) {
 }
 
 void MenuController::loadGetData() {
-    auto user = sessionUser();
+    auto user = app::Session::personalUser();
     if (!user || !user->PU_ID) {
         return;  // No customer to ask about.
     }
     net::Parameters parameters;
     parameters["puid"] = *user->PU_ID;
-    requestStatistics(
-        "PersonalOrder/GetOrderStatisticById", parameters, [this](const net::Json& answer) {
-            menumodel_ = models::Mapper::object<models::MenuModel>(answer);
-            foundation::Log::write("费用 ＝＝＝ " + foundation::Text::describe(answer));
-        });
+    requestStatistics("PersonalOrder/GetOrderStatisticById", parameters,
+                      [this](const net::Json& answer) {
+                          menumodel_ = models::Mapper::object<models::MenuModel>(answer);
+                          foundation::Log::write("费用 ＝＝＝ " + net::describe(answer));
+                      });
 }
 
 void MenuController::coupnsRequestData() {
-    auto user = sessionUser();
+    auto user = app::Session::personalUser();
     if (!user || !user->PU_ID) {
         return;
     }
@@ -79,18 +75,12 @@ void MenuController::coupnsRequestData() {
     parameters["state"] = "2";  // coupons not used yet
     parameters["iDisplayStart"] = "0";
     parameters["iDisplayLength"] = "10";
-    common::CommonFunc::showHUD(true);
-    auto menu = std::static_pointer_cast<MenuController>(shared_from_this());
-    net::ZOTAHttp::GET_parameters_success_failure(
-        "PersonalOrder/GetPreferentialVolumeForApp", parameters,
-        [menu](const std::optional<net::Json>& answer) {
-            common::CommonFunc::showHUD(false);
-            menu->applyAnswer(
-                answer, [menu](const net::Json& counted) { menu->applyCouponCount(counted); });
-        },
-        [menu](const http::Error& error) {
-            common::CommonFunc::showHUD(false);
-            menu->showFailure(error);
+    common::ServiceCall::get("PersonalOrder/GetPreferentialVolumeForApp", parameters)
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert("系统错误")
+        .send(*this, [](MenuController& menu, const std::optional<net::Json>& answer) {
+            menu.applyAnswer(answer,
+                             [&menu](const net::Json& counted) { menu.applyCouponCount(counted); });
         });
 }
 
@@ -99,8 +89,7 @@ void MenuController::applyCouponCount(const net::Json& answer) {
 }
 
 void MenuController::runSessionGuard() const {
-    auto user = sessionUser();
-    common::Common::lgoutGetLoad(user ? user->lrId : std::nullopt);
+    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
 }
 
 void MenuController::registerCells(ui::TableView& table) {
@@ -150,7 +139,7 @@ std::shared_ptr<ui::TableViewCell> MenuController::balanceCell(ui::TableView& ta
     cell->textLabel()->setTextColor(ui::Color::white());
     cell->textLabel()->setText("账户余额 " + MoneyText::twoDecimals(menumodel_.UserBalance));
     cell->detailTextLabel()->setText("充值");
-    cell->detailTextLabel()->setTextColor(kRechargeColor);
+    cell->detailTextLabel()->setTextColor(common::Theme::linkBlue());
     cell->setAccessoryType(ui::TableViewCellAccessoryType::None);
     return cell;
 }

@@ -3,14 +3,17 @@
 #include "account/ChangeViewController.h"
 #include "app/AppDelegate.h"
 #include "app/HomeNavigation.h"
+#include "app/Session.h"
 #include "common/Common.h"
-#include "common/CommonFunc.h"
 #include "common/ScreenChrome.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
+#include "common/Theme.h"
 #include "common/ThemeButton.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "models/UserModel.h"
+#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "ui/FirstResponder.h"
 #include "ui/NavigationController.h"
@@ -24,9 +27,6 @@ namespace {
 
 using net::Envelope;
 using net::Json;
-
-constexpr std::uint32_t kThemeGreen = 0x35B05A;
-const ui::Color kBackground = ui::Color::rgb(239, 239, 239);
 
 constexpr double kAvatarTop = 20;
 constexpr double kSideMargin = 10;
@@ -47,15 +47,11 @@ constexpr double kAgeListHeight = 100;
 constexpr double kAgeListRightInset = 15;
 constexpr double kAgeListGap = 5;
 constexpr double kAgeListFontSize = 15;
-constexpr std::uint32_t kLineColor = 0xE5E5E5;
 constexpr const char* kAgeCellIdentifier = "cellID";
 
 constexpr int kSaved = 1;
 constexpr int kSignedOut = 1;
 constexpr const char* kFailureTitle = "系统错误";
-// Said when a refusal or an unreadable answer comes without a message of its own, so that the
-// person is never shown an empty toast.
-constexpr const char* kNoAnswerMessage = "请求服务器失败";
 
 const std::vector<std::string>& ageGroupTexts() {
     static const std::vector<std::string> texts = {"50后", "60后", "70后", "80后", "90后", "其他"};
@@ -70,7 +66,7 @@ PersonInfoController::PersonInfoController() : MenuDestinationController("个人
 
 void PersonInfoController::viewDidLoad() {
     MenuDestinationController::viewDidLoad();
-    view()->setBackgroundColor(kBackground);
+    view()->setBackgroundColor(common::Theme::formBackground());
     addSaveButton();
     double top = addAvatar();
     top = addPanel(top);
@@ -86,7 +82,7 @@ void PersonInfoController::addSaveButton() {
 }
 
 double PersonInfoController::addAvatar() {
-    auto user = sessionUser();
+    auto user = app::Session::personalUser();
     avatar_ = AvatarEditor::create(
         *this, {"PersonalUser/SaveFile", "PU_ID", user ? user->PU_ID.value_or("") : "", {}});
     headImg = avatar_->headImg();
@@ -108,14 +104,13 @@ double PersonInfoController::addPanel(double top) {
     tellphone = panel_->phoneLabel();
     emailName = panel_->emailField();
 
-    std::weak_ptr<ui::TextFieldDelegate> delegate = self();
+    std::weak_ptr<ui::TextFieldDelegate> delegate = sharedAs<PersonInfoController>();
     for (const auto& field : {name, ageField, emailName}) {
         field->setDelegate(delegate);
     }
-    auto sexAction = whileAlive(
-        [this](ui::Control& control) { sexTypeClick(static_cast<const ui::Button&>(control)); });
-    sexboy->addTarget(ui::ControlEvent::TouchUpInside, sexAction);
-    sexgirl->addTarget(ui::ControlEvent::TouchUpInside, sexAction);
+    auto sexAction = whileAlive([this](ui::Button& button) { sexTypeClick(button); });
+    sexboy->onTap(sexAction);
+    sexgirl->onTap(sexAction);
     panel_->changePasswordButton()->addTarget(ui::ControlEvent::TouchUpInside,
                                               whileAlive([this] { changeClick(); }));
     return panel_->frame().maxY();
@@ -126,7 +121,7 @@ void PersonInfoController::addLogoutButton(double top) {
     auto logout = common::ThemeButton::create("退出登录",
                                               {kSideMargin, top + kPanelGap, width, kLogoutHeight});
     logout->setBorderWidth(1);
-    logout->setBorderColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    logout->setBorderColor(common::Theme::green());
     logout->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { logoutClick(); }));
     view()->addSubview(logout);
 }
@@ -134,25 +129,25 @@ void PersonInfoController::addLogoutButton(double top) {
 // The profile.
 
 void PersonInfoController::GetArtificerInfoData() {
-    auto user = sessionUser();
+    auto user = app::Session::personalUser();
     if (!user || !user->PU_ID) {
         return;  // No personal user to ask about.
     }
     net::Parameters parameters;
     parameters["puid"] = *user->PU_ID;
-    net::ZOTAHttp::GET_parameters_success_failure(
-        "PersonalUser/UserInfo", parameters,
-        [screen = self()](const std::optional<Json>& answer) {
-            foundation::Log::write("个人信息 ＝ " +
-                                   foundation::Text::describe(answer ? &*answer : nullptr));
-            if (!answer || !answer->is_object()) {
-                // Nothing readable came back: say so, and keep what the screen shows.
-                common::SmartUI::showAlertTitle_Message_delegate(kFailureTitle, std::nullopt);
-                return;
-            }
-            screen->applyProfile(*answer);
-        },
-        &PersonInfoController::showFailure);
+    common::ServiceCall::get("PersonalUser/UserInfo", parameters)
+        .failureAlert(kFailureTitle)
+        .logAnswer("个人信息 ＝ ")
+        .send(*this, &PersonInfoController::profileAnswered);
+}
+
+void PersonInfoController::profileAnswered(const std::optional<Json>& answer) {
+    if (!answer || !answer->is_object()) {
+        // Nothing readable came back: say so, and keep what the screen shows.
+        common::SmartUI::showAlertTitle_Message_delegate(kFailureTitle, std::nullopt);
+        return;
+    }
+    applyProfile(*answer);
 }
 
 // Each value is applied in the server's order; a null (or missing) one leaves its control as it
@@ -272,10 +267,12 @@ void PersonInfoController::showAgeList() {
         tableView->registerCell(kAgeCellIdentifier, [](const std::string& identifier) {
             return ui::TableViewCell::create(ui::TableViewCellStyle::Subtitle, identifier);
         });
-        tableView->setDataSource(std::weak_ptr<ui::TableViewDataSource>(self()));
-        tableView->setDelegate(std::weak_ptr<ui::TableViewDelegate>(self()));
+        tableView->setDataSource(
+            std::weak_ptr<ui::TableViewDataSource>(sharedAs<PersonInfoController>()));
+        tableView->setDelegate(
+            std::weak_ptr<ui::TableViewDelegate>(sharedAs<PersonInfoController>()));
         tableView->setBorderWidth(1);
-        tableView->setBorderColor(common::Common::colorWithHex_alpha(kLineColor, 1));
+        tableView->setBorderColor(common::Theme::line());
     }
     ui::Rect field = ageField->frame();
     double top = panel_->frame().minY() + field.maxY() + kAgeListGap;
@@ -306,23 +303,18 @@ void PersonInfoController::didSelectRow(ui::TableView& table, const ui::IndexPat
 
 void PersonInfoController::ReviseClick() {
     net::Parameters parameters = saveParameters();
-    common::CommonFunc::showHUD(true);
-    net::ZOTAHttp::POST_parameters_success_failure(
-        "PersonalUser/UpdatePersonalUser", parameters,
-        [screen = self(), parameters](const std::optional<Json>& answer) {
-            common::CommonFunc::showHUD(false);
-            foundation::Log::write(parameters.dump());
-            foundation::Log::write(foundation::Text::describe(answer ? &*answer : nullptr));
-            screen->saveAnswered(answer);
-        },
-        [](const http::Error& error) {
-            common::CommonFunc::showHUD(false);
-            showFailure(error);
+    common::ServiceCall::post("PersonalUser/UpdatePersonalUser", parameters)
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert(kFailureTitle)
+        .send(*this, [parameters](PersonInfoController& screen, const std::optional<Json>& answer) {
+            foundation::Log::write(net::describe(parameters));
+            foundation::Log::write(net::describe(answer));
+            screen.saveAnswered(answer);
         });
 }
 
 net::Parameters PersonInfoController::saveParameters() const {
-    auto user = sessionUser();
+    auto user = app::Session::personalUser();
     net::Parameters parameters;
     parameters["PU_ID"] = user ? user->PU_ID.value_or("") : "";
     parameters["FileData"] = "";  // A save never carries the avatar.
@@ -339,10 +331,8 @@ void PersonInfoController::saveAnswered(const std::optional<Json>& answer) {
     if (saved) {
         GetArtificerInfoData();
     }
-    std::string message = Envelope::message(answer);
-    if (message.empty() && !saved) {
-        message = kNoAnswerMessage;
-    }
+    // A save may also be confirmed with a message; a refusal always says something.
+    std::string message = saved ? Envelope::message(answer) : Envelope::messageOr(answer);
     if (!message.empty()) {
         common::SmartUI::showMessage_View(message, *view());
     }
@@ -351,8 +341,7 @@ void PersonInfoController::saveAnswered(const std::optional<Json>& answer) {
 // The password change and signing out.
 
 void PersonInfoController::changeClick() {
-    auto user = sessionUser();
-    common::Common::lgoutGetLoad(user ? user->lrId : std::nullopt);
+    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
     auto change = ChangeViewController::create();
     change->changePasswordType = true;
     if (auto navigation = navigationController()) {
@@ -361,26 +350,18 @@ void PersonInfoController::changeClick() {
 }
 
 void PersonInfoController::logoutClick() {
-    auto user = sessionUser();
+    auto user = app::Session::personalUser();
     net::Parameters parameters;
     parameters["lrId"] = user ? user->lrId.value_or("") : "";
-    common::CommonFunc::showHUD(true);
-    net::ZOTAHttp::POST_parameters_success_failure(
-        "PersonalUser/SignOut", parameters,
-        [screen = self()](const std::optional<Json>& answer) {
-            common::CommonFunc::showHUD(false);
-            screen->signOutAnswered(answer);
-        },
-        [](const http::Error& error) {
-            common::CommonFunc::showHUD(false);
-            showFailure(error);
-        });
+    common::ServiceCall::post("PersonalUser/SignOut", parameters)
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert(kFailureTitle)
+        .send(*this, &PersonInfoController::signOutAnswered);
 }
 
 void PersonInfoController::signOutAnswered(const std::optional<Json>& answer) {
     if (Envelope::code(answer) != kSignedOut) {
-        std::string message = Envelope::message(answer);
-        common::SmartUI::showMessage_View(message.empty() ? kNoAnswerMessage : message, *view());
+        common::SmartUI::showMessage_View(Envelope::messageOr(answer), *view());
         return;
     }
     auto delegate = app::AppDelegate::shared();
@@ -394,21 +375,6 @@ void PersonInfoController::signOutAnswered(const std::optional<Json>& answer) {
 
 void PersonInfoController::backClick() {
     returnHome();
-}
-
-// Helpers.
-
-void PersonInfoController::showFailure(const http::Error& error) {
-    common::SmartUI::showAlertTitle_Message_delegate(kFailureTitle, error.description());
-}
-
-std::shared_ptr<models::UserModel> PersonInfoController::sessionUser() {
-    auto delegate = app::AppDelegate::shared();
-    return delegate ? delegate->userPersonModel : nullptr;
-}
-
-std::shared_ptr<PersonInfoController> PersonInfoController::self() {
-    return std::static_pointer_cast<PersonInfoController>(shared_from_this());
 }
 
 }  // namespace account

@@ -101,8 +101,6 @@ class PersonInfoController : public common::MenuDestinationController,
     void back() override { backClick(); }
 
   private:
-    std::shared_ptr<PersonInfoController> self();
-
     void addSaveButton();
     double addAvatar();
     double addPanel(double top);
@@ -111,7 +109,7 @@ class PersonInfoController : public common::MenuDestinationController,
     void moveViewTo(double top);
     void endAllEditing();
 
-    static std::shared_ptr<models::UserModel> sessionUser();
+    void profileAnswered(const std::optional<net::Json>& answer);
     void applyProfile(const net::Json& answer);
     void applyAgeGroup(int code);
     void applyPhoto(const std::string& relativePath);
@@ -119,7 +117,6 @@ class PersonInfoController : public common::MenuDestinationController,
     net::Parameters saveParameters() const;
     void saveAnswered(const std::optional<net::Json>& answer);
     void signOutAnswered(const std::optional<net::Json>& answer);
-    static void showFailure(const http::Error& error);
 
     std::shared_ptr<PersonInfoPanel> panel_;
     std::shared_ptr<AvatarEditor> avatar_;

@@ -1,6 +1,7 @@
 #include "account/PersonInfoPanel.h"
 
 #include "common/Common.h"
+#include "common/Theme.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 
@@ -19,7 +20,6 @@ constexpr double kSexButtonSide = 44;
 constexpr double kSexButtonGap = 10;
 constexpr double kRectangleSide = 30;
 constexpr double kRectangleInset = 5;
-constexpr std::uint32_t kLineColor = 0xE5E5E5;
 
 enum Row { kNameRow, kSexRow, kAgeRow, kPhoneRow, kEmailRow, kPasswordRow };
 
@@ -59,7 +59,7 @@ void PersonInfoPanel::addRowChrome() {
     addTitledRow(kPasswordRow, "icon_Password", "修改密码", kPasswordTitleWidth);
     for (int row = 0; row < kRowCount - 1; ++row) {
         auto line = ui::View::create({0, rowTop(row + 1) - 1, frame().width(), 1});
-        line->setBackgroundColor(common::Common::colorWithHex_alpha(kLineColor, 1));
+        line->setBackgroundColor(common::Theme::line());
         addSubview(line);
     }
 }

@@ -4,12 +4,14 @@
 
 #include "account/ChangeViewController.h"
 #include "app/AppDelegate.h"
+#include "app/Session.h"
 #include "common/Common.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
+#include "common/Theme.h"
 #include "common/ThemeButton.h"
 #include "net/Envelope.h"
 #include "ui/NavigationController.h"
-#include "ui/ProgressHUD.h"
 #include "ui/TableViewCell.h"
 #include "ui/Window.h"
 
@@ -21,7 +23,6 @@ constexpr const char* kUploadPath = "Customer/SaveFile";
 constexpr const char* kLogoutPath = "Driver/Logout";
 constexpr const char* kCellIdentifier = "cell";
 constexpr const char* kNoProfileMessage = "请求服务器失败";
-constexpr std::uint32_t kThemeGreen = 0x35B05A;
 constexpr double kAvatarTop = 20;
 constexpr double kSideMargin = 10;
 constexpr double kGap = 20;
@@ -45,18 +46,10 @@ constexpr std::array<Row, 6> kRows{{
     {"icon_Password", "修改密码", nullptr},
 }};
 
-std::shared_ptr<models::User> sessionUser() {
-    auto delegate = app::AppDelegate::shared();
-    return delegate ? delegate->user : nullptr;
-}
 }  // namespace
 
 PersonInfoViewController::PersonInfoViewController()
     : MenuDestinationController("个人信息", true) {}
-
-std::shared_ptr<PersonInfoViewController> PersonInfoViewController::self() {
-    return std::static_pointer_cast<PersonInfoViewController>(shared_from_this());
-}
 
 void PersonInfoViewController::viewDidLoad() {
     MenuDestinationController::viewDidLoad();
@@ -66,24 +59,23 @@ void PersonInfoViewController::viewDidLoad() {
 // The profile.
 
 void PersonInfoViewController::GetArtificerInfoData() {
-    auto user = sessionUser();
+    auto user = app::Session::enterpriseUser();
     if (!user || !user->C_ID) {
         return;  // No customer to ask about: the screen keeps only its bar.
     }
     net::Parameters parameters;
     parameters["cId"] = *user->C_ID;
-    net::ZOTAHttp::GET_parameters_success_failure(
-        kProfilePath, parameters,
-        [screen = self()](const std::optional<net::Json>& answer) {
-            if (answer && answer->is_object()) {
-                screen->profileArrived(*answer);
-            } else {
-                common::SmartUI::showAlertTitle_Message_delegate("系统错误", kNoProfileMessage);
-            }
-        },
-        [](const http::Error& error) {
-            common::SmartUI::showAlertTitle_Message_delegate("系统错误", error.description());
-        });
+    common::ServiceCall::get(kProfilePath, parameters)
+        .failureAlert("系统错误")
+        .send(*this, &PersonInfoViewController::profileAnswered);
+}
+
+void PersonInfoViewController::profileAnswered(const std::optional<net::Json>& answer) {
+    if (answer && answer->is_object()) {
+        profileArrived(*answer);
+    } else {
+        common::SmartUI::showAlertTitle_Message_delegate("系统错误", kNoProfileMessage);
+    }
 }
 
 void PersonInfoViewController::profileArrived(const net::Json& profile) {
@@ -116,7 +108,7 @@ void PersonInfoViewController::createTbviewAndbutn() {
 }
 
 double PersonInfoViewController::addAvatar(double width) {
-    auto user = sessionUser();
+    auto user = app::Session::enterpriseUser();
     net::Parameters id = user && user->C_ID ? net::Parameters(*user->C_ID) : net::Parameters();
     avatar_ = AvatarEditor::create(*this, {kUploadPath, "C_ID", id, "上传头像 ＝ %@"});
     const auto& head = avatar_->headImg();
@@ -136,8 +128,10 @@ double PersonInfoViewController::addTable(double top, double width) {
     persontbview_->registerCell(kCellIdentifier, [](const std::string& identifier) {
         return ui::TableViewCell::create(ui::TableViewCellStyle::Value1, identifier);
     });
-    persontbview_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self()));
-    persontbview_->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self()));
+    persontbview_->setDataSource(
+        std::weak_ptr<ui::TableViewDataSource>(sharedAs<PersonInfoViewController>()));
+    persontbview_->setDelegate(
+        std::weak_ptr<ui::TableViewDelegate>(sharedAs<PersonInfoViewController>()));
     view()->addSubview(persontbview_);
     return persontbview_->frame().maxY();
 }
@@ -146,7 +140,7 @@ void PersonInfoViewController::addLogoutButton(double top, double width) {
     logoutButton_ = common::ThemeButton::create(
         "退出登录", {kSideMargin, top, width - 2 * kSideMargin, kLogoutHeight});
     logoutButton_->setBorderWidth(1);
-    logoutButton_->setBorderColor(common::Common::colorWithHex_alpha(kThemeGreen, 1));
+    logoutButton_->setBorderColor(common::Theme::green());
     logoutButton_->addTarget(ui::ControlEvent::TouchUpInside,
                              whileAlive([this] { logoutClick(); }));
     view()->addSubview(logoutButton_);
@@ -185,21 +179,19 @@ void PersonInfoViewController::didSelectRow(ui::TableView& /*table*/, const ui::
 // Logout.
 
 void PersonInfoViewController::logoutClick() {
-    if (loggingOut_) {
-        return;
-    }
-    loggingOut_ = true;
-    ui::ProgressHUD::showAddedTo(*view(), true);
-    // The server's answer changes nothing: the person has asked to leave.
-    net::ZOTAHttp::GET_parameters_success_failure(
-        kLogoutPath, net::Parameters(),
-        [screen = self()](const std::optional<net::Json>&) { screen->returnToLogin(); },
-        [screen = self()](const http::Error&) { screen->returnToLogin(); });
+    common::ServiceCall::get(kLogoutPath)
+        .busy(common::ServiceCall::Busy::OnView)
+        .refuseWhileInFlight(logouts_)
+        .send(
+            *this,
+            // The server's answer changes nothing: the person has asked to leave.
+            [](PersonInfoViewController& screen, const std::optional<net::Json>&) {
+                screen.returnToLogin();
+            },
+            [](PersonInfoViewController& screen, const http::Error&) { screen.returnToLogin(); });
 }
 
 void PersonInfoViewController::returnToLogin() {
-    ui::ProgressHUD::hideFor(*view(), true);
-    loggingOut_ = false;
     auto delegate = app::AppDelegate::shared();
     if (!delegate) {
         return;

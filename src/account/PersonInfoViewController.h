@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account/AvatarEditor.h"
+#include "common/CallSlot.h"
 #include "common/MenuDestinationController.h"
 #include "net/ZOTAHttp.h"
 #include "ui/Button.h"
@@ -58,7 +59,7 @@ class PersonInfoViewController : public common::MenuDestinationController,
     void viewDidLoad() override;
 
   private:
-    std::shared_ptr<PersonInfoViewController> self();
+    void profileAnswered(const std::optional<net::Json>& answer);
     void profileArrived(const net::Json& profile);
     void createTbviewAndbutn();
     double addAvatar(double width);
@@ -69,8 +70,8 @@ class PersonInfoViewController : public common::MenuDestinationController,
     std::shared_ptr<AvatarEditor> avatar_;
     std::shared_ptr<ui::TableView> persontbview_;
     std::shared_ptr<ui::Button> logoutButton_;
-    // A logout in flight; a second tap must not start another.
-    bool loggingOut_ = false;
+    // The logout request: while one is in flight a second tap must not start another.
+    common::CallSlot logouts_;
 };
 
 }  // namespace account

@@ -5,11 +5,14 @@
 
 #include "account/InputPasswordController.h"
 #include "common/Common.h"
-#include "common/CommonFunc.h"
 #include "common/RegularTools.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
+#include "common/TextLimit.h"
+#include "common/Theme.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
+#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -21,8 +24,6 @@ namespace {
 using net::Envelope;
 using net::Json;
 
-const ui::Color kPrefixColor = ui::Color::rgb(59, 175, 94);
-constexpr std::uint32_t kThemeGreen = 0x35B05A;
 constexpr double kPrefixWidth = 80;
 constexpr double kCodeButtonWidth = 100;
 constexpr double kFirstRowTop = 20;
@@ -31,8 +32,6 @@ constexpr double kButtonGap = 30;
 constexpr const char* kCodeButtonTitle = "获取验证码";
 // Any larger "Code" of a code answer is the code itself; the rest are refusals.
 constexpr int kLargestRefusalCode = 10;
-// Said when a refusal comes without a message of its own.
-constexpr const char* kNoAnswerMessage = "请求服务器失败";
 
 // The code that a code answer brings, as the answer wrote it so that every digit is kept: its
 // "Code" when that reads as an integer above 10 and is written in decimal digits alone, as a
@@ -55,10 +54,6 @@ RegisterController::~RegisterController() {
     stopTicks();
 }
 
-std::shared_ptr<RegisterController> RegisterController::self() {
-    return std::static_pointer_cast<RegisterController>(shared_from_this());
-}
-
 // Layout.
 
 void RegisterController::viewDidLoad() {
@@ -72,7 +67,7 @@ void RegisterController::viewDidLoad() {
 
 double RegisterController::addPhoneRow(double top, double width) {
     auto prefix = ui::Label::create("中国＋86", {0, top, kPrefixWidth, kRowHeight});
-    prefix->setTextColor(kPrefixColor);
+    prefix->setTextColor(common::Theme::formGreen());
     prefix->setBackgroundColor(ui::Color::white());
     prefix->setTextAlignment(ui::TextAlignment::Center);
     view()->addSubview(prefix);
@@ -91,7 +86,7 @@ double RegisterController::addCodeRow(double top, double width) {
     PostCodeButton->setTitle(kCodeButtonTitle);
     PostCodeButton->setTitleColor(ui::Color::white());
     PostCodeButton->titleLabel().setFont(ui::Font::system(13));
-    PostCodeButton->setBackgroundColor(common::Common::colorWithHex_alpha(kThemeGreen, 1.0));
+    PostCodeButton->setBackgroundColor(common::Theme::green());
     PostCodeButton->addTarget(ui::ControlEvent::TouchUpInside,
                               whileAlive([this] { postCodeClick(); }));
     view()->addSubview(PostCodeButton);
@@ -132,29 +127,24 @@ void RegisterController::postCodeClick() {
         return;
     }
     startCountdown();
-    common::CommonFunc::showHUD(true);
     std::string phone = TelPhonefield->text();
     net::Parameters parameters;
     parameters["phone"] = phone;
-    net::ZOTAHttp::GET_parameters_success_failure(
-        pushType ? "PersonalUser/BackPassCode" : "PersonalUser/IdentifyingCode", parameters,
-        [screen = self(), phone](const std::optional<Json>& answer) {
-            common::CommonFunc::showHUD(false);
-            screen->codeAnswered(phone, answer);
-        },
-        [](const http::Error& error) {
-            common::CommonFunc::showHUD(false);
-            common::SmartUI::showAlertTitle_Message_delegate("系统错误", error.description());
+    common::ServiceCall::get(
+        pushType ? "PersonalUser/BackPassCode" : "PersonalUser/IdentifyingCode", parameters)
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert("系统错误")
+        .send(*this, [phone](RegisterController& screen, const std::optional<Json>& answer) {
+            screen.codeAnswered(phone, answer);
         });
 }
 
 void RegisterController::codeAnswered(const std::string& phone, const std::optional<Json>& answer) {
-    foundation::Log::write(foundation::Text::describe(answer ? &*answer : nullptr));
+    foundation::Log::write(net::describe(answer));
     auto code = smsCode(answer);
     if (!code) {
         // A refusal keeps the code that an earlier answer brought.
-        std::string message = Envelope::message(answer);
-        toast(message.empty() ? kNoAnswerMessage : message);
+        toast(Envelope::messageOr(answer));
         return;
     }
     toast("验证码已发送，请耐心等待");
@@ -252,7 +242,8 @@ std::optional<std::string> RegisterController::nextStepProblem() const {
 bool RegisterController::shouldChangeCharactersInRange(ui::TextField& field,
                                                        foundation::TextRange range,
                                                        const std::string& replacement) {
-    return &field != TelPhonefield.get() || editFits(field, range, replacement, kPhoneLimit);
+    return &field != TelPhonefield.get() ||
+           common::TextLimit::editFits(field, range, replacement, kPhoneLimit);
 }
 
 void RegisterController::toast(const std::string& message) {

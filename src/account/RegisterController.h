@@ -57,7 +57,6 @@ class RegisterController : public AccountFormController {
   private:
     double addPhoneRow(double top, double width);
     double addCodeRow(double top, double width);
-    std::shared_ptr<RegisterController> self();
 
     void startCountdown();
     void scheduleTicks();

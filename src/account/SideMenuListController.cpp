@@ -2,11 +2,11 @@
 
 #include "app/HomeNavigation.h"
 #include "common/FastTwoTableCell.h"
+#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
-#include "ui/ProgressHUD.h"
 
 namespace account {
 
@@ -20,10 +20,6 @@ constexpr const char* kFailureTitle = "系统错误";
 SideMenuListController::SideMenuListController(double tableHeightLess)
     : tableHeightLess_(tableHeightLess) {}
 
-std::shared_ptr<SideMenuListController> SideMenuListController::self() {
-    return std::static_pointer_cast<SideMenuListController>(shared_from_this());
-}
-
 void SideMenuListController::viewDidLoad() {
     ui::Rect screen = ui::Application::shared().mainScreenBounds();
     auto backdrop = ui::ImageView::create(ui::Image::named("bg_menu"));
@@ -36,8 +32,9 @@ void SideMenuListController::viewDidLoad() {
     table_->setBackgroundColor(ui::Color::clear());
     table_->setSeparatorColor(ui::Color::white(0.2));
     table_->setTableFooterView(ui::View::create());
-    table_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self()));
-    table_->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self()));
+    table_->setDataSource(
+        std::weak_ptr<ui::TableViewDataSource>(sharedAs<SideMenuListController>()));
+    table_->setDelegate(std::weak_ptr<ui::TableViewDelegate>(sharedAs<SideMenuListController>()));
     table_->registerCell(kMenuCellIdentifier, [](const std::string& identifier) {
         return common::FastTwoTableCell::create(identifier);
     });
@@ -97,17 +94,12 @@ void SideMenuListController::open(std::shared_ptr<ui::ViewController> destinatio
 void SideMenuListController::requestStatistics(const std::string& path,
                                                const net::Parameters& parameters,
                                                std::function<void(const net::Json&)> apply) {
-    ui::ProgressHUD::showAddedTo(*view(), true);
-    auto menu = self();
-    net::ZOTAHttp::GET_parameters_success_failure(
-        path, parameters,
-        [menu, apply = std::move(apply)](const std::optional<net::Json>& answer) {
-            ui::ProgressHUD::hideFor(*menu->view(), true);
-            menu->applyAnswer(answer, apply);
-        },
-        [menu](const http::Error& error) {
-            ui::ProgressHUD::hideFor(*menu->view(), true);
-            menu->showFailure(error);
+    common::ServiceCall::get(path, parameters)
+        .busy(common::ServiceCall::Busy::OnView)
+        .failureAlert(kFailureTitle)
+        .send(*this, [apply = std::move(apply)](SideMenuListController& menu,
+                                                const std::optional<net::Json>& answer) {
+            menu.applyAnswer(answer, apply);
         });
 }
 
@@ -122,10 +114,6 @@ void SideMenuListController::applyAnswer(const std::optional<net::Json>& answer,
     if (table_) {
         table_->reloadData();
     }
-}
-
-void SideMenuListController::showFailure(const http::Error& error) const {
-    common::SmartUI::showAlertTitle_Message_delegate(kFailureTitle, error.description());
 }
 
 }  // namespace account

@@ -68,14 +68,12 @@ class SideMenuListController : public ui::ViewController,
     // alert and changes nothing.
     void requestStatistics(const std::string& path, const net::Parameters& parameters,
                            std::function<void(const net::Json&)> apply);
-    // The same answer handling, for requests that bracket themselves otherwise.
+    // The same answer handling, for requests under another indicator.
     void applyAnswer(const std::optional<net::Json>& answer,
                      const std::function<void(const net::Json&)>& apply);
-    void showFailure(const http::Error& error) const;
 
   private:
     std::shared_ptr<ui::TableViewCell> menuCell(ui::TableView& table, int row) const;
-    std::shared_ptr<SideMenuListController> self();
 
     double tableHeightLess_;
     std::shared_ptr<ui::TableView> table_;

@@ -6,8 +6,8 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
-#include "foundation/Text.h"
 #include "foundation/Url.h"
+#include "net/Describe.h"
 #include "pay/WalletApi.h"
 #include "ui/Application.h"
 #include "ui/NavigationController.h"
@@ -50,8 +50,7 @@ bool AppDelegate::application_openURL_sourceApplication_annotation(
     if (parsed && parsed->host() == "safepay") {
         pay::WalletApi::processOrderWithPaymentResult(
             url, [](const pay::WalletApi::Result& result) {
-                foundation::Log::write("result = " +
-                                       foundation::Text::describe(nlohmann::json(result)));
+                foundation::Log::write("result = " + net::describe(nlohmann::json(result)));
             });
         return true;
     }

@@ -1,7 +1,7 @@
 #include "booking_enterprise/RootViewController.h"
 
+#include "app/Session.h"
 #include "common/Common.h"
-#include "foundation/UserDefaults.h"
 
 namespace booking_enterprise {
 
@@ -11,7 +11,7 @@ void RootViewController::viewWillAppear(bool animated) {
 }
 
 std::optional<std::string> RootViewController::loginRecordId() const {
-    return foundation::UserDefaults::standard().text("LR_ID");
+    return app::Session::loginRecordId(app::Edition::Enterprise);
 }
 
 }  // namespace booking_enterprise

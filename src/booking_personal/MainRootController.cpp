@@ -1,12 +1,11 @@
 #include "booking_personal/MainRootController.h"
 
-#include "app/AppDelegate.h"
+#include "app/Session.h"
 
 namespace booking_personal {
 
 std::optional<std::string> MainRootController::loginRecordId() const {
-    auto delegate = app::AppDelegate::shared();
-    return delegate && delegate->userPersonModel ? delegate->userPersonModel->lrId : std::nullopt;
+    return app::Session::loginRecordId(app::Edition::Personal);
 }
 
 }  // namespace booking_personal

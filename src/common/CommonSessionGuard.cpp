@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 #include "common/Common.h"
+#include "common/ServiceCall.h"
 #include "foundation/RunLoop.h"
 #include "net/Envelope.h"
-#include "net/ZOTAHttp.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 
@@ -30,16 +30,13 @@ void Common::lgoutGetLoad(const std::optional<std::string>& loginRecordId) {
     }
     net::Parameters parameters;
     parameters["lrid"] = *loginRecordId;
-    net::ZOTAHttp::GET_parameters_success_failure(
-        "Customer/WhetherQuit", parameters,
-        [](const std::optional<net::Json>& answer) {
+    common::ServiceCall::get("Customer/WhetherQuit", parameters)
+        .failureAlert("网络连接错误", "网络断开，请检查网络情况！")
+        .send([](const std::optional<net::Json>& answer) {
             // Only "Code" 2 inside "operateResult" means another device took the account over.
             if (net::Envelope::code(answer, "operateResult") == 2) {
                 returnToLogin();
             }
-        },
-        [](const http::Error&) {
-            ui::AlertView::create("网络连接错误", "网络断开，请检查网络情况！", {}, "确定")->show();
         });
 }
 

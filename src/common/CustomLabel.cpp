@@ -1,9 +1,9 @@
 #include "common/CustomLabel.h"
+#include "common/Theme.h"
 
 namespace common {
 
 namespace {
-const ui::Color kLabelGreen = ui::Color::rgb(53, 176, 90);
 constexpr double kFontSize = 13;
 }  // namespace
 
@@ -13,7 +13,7 @@ std::shared_ptr<CustomLabel> CustomLabel::create(const ui::Rect& frame) {
 
 CustomLabel::CustomLabel(const ui::Rect& frame) : ui::Label(frame) {
     setFont(ui::Font::system(kFontSize));
-    setTextColor(kLabelGreen);
+    setTextColor(Theme::green());
     setTextAlignment(ui::TextAlignment::Center);
 }
 

@@ -1,4 +1,5 @@
 #include "common/FastCarViewCell.h"
+#include "common/Theme.h"
 
 namespace common {
 
@@ -8,8 +9,6 @@ constexpr double kNameX = kIconSide + 25;
 constexpr double kNameWidth = 120;
 constexpr double kNameFontSize = 16;
 constexpr double kPhoneFontSize = 15;
-const ui::Color kNameColor = ui::Color::hex(0x333333);
-const ui::Color kPhoneColor = ui::Color::hex(0x949494);
 }  // namespace
 
 std::shared_ptr<FastCarViewCell> FastCarViewCell::create(const std::string& reuseIdentifier) {
@@ -19,8 +18,8 @@ std::shared_ptr<FastCarViewCell> FastCarViewCell::create(const std::string& reus
 FastCarViewCell::FastCarViewCell(const std::string& reuseIdentifier)
     : CustomTableCell(reuseIdentifier),
       img(addImageView()),
-      namelabel(addLabel(kNameFontSize, kNameColor)),
-      Tellabel(addLabel(kPhoneFontSize, kPhoneColor, ui::TextAlignment::Right)) {}
+      namelabel(addLabel(kNameFontSize, Theme::titleText())),
+      Tellabel(addLabel(kPhoneFontSize, Theme::detailText(), ui::TextAlignment::Right)) {}
 
 void FastCarViewCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();

@@ -1,4 +1,5 @@
 #include "common/FastTwoTableCell.h"
+#include "common/Theme.h"
 
 namespace common {
 
@@ -7,7 +8,6 @@ constexpr double kIconX = 20;
 constexpr double kIconSide = 24;
 constexpr double kTitleX = kIconX + kIconSide + 14;
 constexpr double kTitleFontSize = 16;
-const ui::Color kTitleColor = ui::Color::hex(0x333333);
 }  // namespace
 
 std::shared_ptr<FastTwoTableCell> FastTwoTableCell::create(const std::string& reuseIdentifier) {
@@ -17,7 +17,7 @@ std::shared_ptr<FastTwoTableCell> FastTwoTableCell::create(const std::string& re
 FastTwoTableCell::FastTwoTableCell(const std::string& reuseIdentifier)
     : CustomTableCell(reuseIdentifier),
       img(addImageView()),
-      messagelabel(addLabel(kTitleFontSize, kTitleColor)) {}
+      messagelabel(addLabel(kTitleFontSize, Theme::titleText())) {}
 
 void FastTwoTableCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();

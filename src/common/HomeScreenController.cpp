@@ -2,6 +2,7 @@
 
 #include "common/Common.h"
 #include "common/ScreenChrome.h"
+#include "common/Theme.h"
 #include "ui/Application.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
@@ -17,7 +18,7 @@ HomeScreenController::HomeScreenController(std::string title) {
 }
 
 void HomeScreenController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::rgb(241, 241, 241));
+    view()->setBackgroundColor(Theme::screenBackground());
     auto menu = ui::Button::create();
     menu->setFrame({0, 0, 40, 40});
     menu->setImage(ui::Image::named("icon_people"));

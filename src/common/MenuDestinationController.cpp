@@ -2,6 +2,7 @@
 
 #include "app/HomeNavigation.h"
 #include "common/ScreenChrome.h"
+#include "common/Theme.h"
 
 namespace common {
 
@@ -11,7 +12,7 @@ MenuDestinationController::MenuDestinationController(std::string title, bool ani
 }
 
 void MenuDestinationController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::rgb(241, 241, 241));
+    view()->setBackgroundColor(Theme::screenBackground());
     ScreenChrome::installBackButton(*this, whileAlive([this] { back(); }));
 }
 

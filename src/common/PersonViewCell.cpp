@@ -1,4 +1,5 @@
 #include "common/PersonViewCell.h"
+#include "common/Theme.h"
 
 namespace common {
 
@@ -7,8 +8,6 @@ constexpr double kTitleWidth = 100;
 constexpr double kGap = 8;
 constexpr double kTitleFontSize = 16;
 constexpr double kValueFontSize = 15;
-const ui::Color kTitleColor = ui::Color::hex(0x333333);
-const ui::Color kValueColor = ui::Color::hex(0x949494);
 }  // namespace
 
 std::shared_ptr<PersonViewCell> PersonViewCell::create(const std::string& reuseIdentifier) {
@@ -17,8 +16,8 @@ std::shared_ptr<PersonViewCell> PersonViewCell::create(const std::string& reuseI
 
 PersonViewCell::PersonViewCell(const std::string& reuseIdentifier)
     : CustomTableCell(reuseIdentifier),
-      titlabel(addLabel(kTitleFontSize, kTitleColor)),
-      rigtitlabel(addLabel(kValueFontSize, kValueColor, ui::TextAlignment::Right)) {}
+      titlabel(addLabel(kTitleFontSize, Theme::titleText())),
+      rigtitlabel(addLabel(kValueFontSize, Theme::detailText(), ui::TextAlignment::Right)) {}
 
 void PersonViewCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();

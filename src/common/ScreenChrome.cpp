@@ -1,6 +1,7 @@
 #include "common/ScreenChrome.h"
 
 #include "common/Common.h"
+#include "common/Theme.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Image.h"
 #include "ui/NavigationController.h"
@@ -9,10 +10,10 @@
 namespace common {
 
 void ScreenChrome::styleGreenBar(ui::NavigationBar& bar) {
-    bar.setBarTintColor(Common::colorWithHex_alpha(0x35B05A, 1.0));
+    bar.setBarTintColor(Theme::green());
     bar.setTranslucent(false);
     bar.setTintColor(ui::Color::white());
-    bar.setTitleTextAttributes({ui::Color::white(), ui::Font::system(19)});
+    bar.setTitleTextAttributes({ui::Color::white(), Theme::barTitleFont()});
 }
 
 void ScreenChrome::styleGreenBar(const ui::ViewController& controller) {

@@ -1,11 +1,11 @@
 #include "common/ThemeButton.h"
 
 #include "common/Common.h"
+#include "common/Theme.h"
 
 namespace common {
 
 namespace {
-constexpr std::uint32_t kThemeGreen = 0x35B05A;
 constexpr double kCornerRadius = 6;
 constexpr double kTitleSize = 20;
 }  // namespace
@@ -15,7 +15,7 @@ std::shared_ptr<ui::Button> ThemeButton::create(const std::string& title, const 
     button->setTitle(title);
     button->setTitleColor(ui::Color::white());
     button->titleLabel().setFont(ui::Font::system(kTitleSize));
-    button->setBackgroundColor(Common::colorWithHex_alpha(kThemeGreen, 1));
+    button->setBackgroundColor(Theme::green());
     button->setCornerRadius(kCornerRadius);
     return button;
 }

@@ -1,12 +1,11 @@
 #include "common/UISegmentedControlCustem.h"
+#include "common/Theme.h"
 
 #include "ui/Image.h"
 
 namespace common {
 
 namespace {
-// Not the theme colour 0x35B05A: the control has always had its own green.
-const ui::Color kControlGreen = ui::Color::rgb(50, 165, 75);
 constexpr double kCornerRadius = 3;
 constexpr double kBorderWidth = 1;
 }  // namespace
@@ -25,7 +24,7 @@ std::shared_ptr<ui::SegmentedControl> UISegmentedControlCustem::
     control->setClipsToBounds(true);
     control->setBorderWidth(kBorderWidth);
     control->setBorderColor(dividerColor);
-    control->setTitleColor(kControlGreen, ui::ControlState::Normal);
+    control->setTitleColor(Theme::controlGreen(), ui::ControlState::Normal);
     control->setTitleColor(ui::Color::white(), ui::ControlState::Selected);
     return control;
 }
@@ -33,8 +32,8 @@ std::shared_ptr<ui::SegmentedControl> UISegmentedControlCustem::
 std::shared_ptr<ui::SegmentedControl> UISegmentedControlCustem::customWithItems_frame(
     const std::vector<std::string>& items, const ui::Rect& frame) {
     return customWithItems_frame_backColor_dividerColor_tintColor_normalTitleColor_selectTitleColor(
-        items, frame, ui::Color::white(), kControlGreen, kControlGreen, ui::Color::black(),
-        ui::Color::white());
+        items, frame, ui::Color::white(), Theme::controlGreen(), Theme::controlGreen(),
+        ui::Color::black(), ui::Color::white());
 }
 
 }  // namespace common

@@ -1,11 +1,11 @@
 #include "common/UITextFieldEx.h"
 
 #include "common/Common.h"
+#include "common/Theme.h"
 
 namespace common {
 
 namespace {
-constexpr std::uint32_t kBorderHex = 0xB3B3B3;
 constexpr double kBorderAlpha = 0.8;
 constexpr double kBorderWidth = 1;
 constexpr double kCornerRadius = 6;
@@ -17,7 +17,7 @@ std::shared_ptr<UITextFieldEx> UITextFieldEx::create(const ui::Rect& frame) {
 
 UITextFieldEx::UITextFieldEx(const ui::Rect& frame) : ui::TextField(frame) {
     setBorderWidth(kBorderWidth);
-    setBorderColor(Common::colorWithHex_alpha(kBorderHex, kBorderAlpha));
+    setBorderColor(Common::colorWithHex_alpha(Theme::kFieldBorderHex, kBorderAlpha));
     setCornerRadius(kCornerRadius);
 }
 

@@ -1,5 +1,7 @@
 #include "wallet/AccountManagetnController.h"
 
+#include "common/Theme.h"
+
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -17,7 +19,7 @@ void AccountManagetnController::viewDidLoad() {
     auto recharge = ui::Button::create();
     recharge->setFrame({width - 75, 7, 60, 30});
     recharge->setTitle("充值");
-    recharge->setTitleColor(ui::Color::rgb(21, 126, 251));
+    recharge->setTitleColor(common::Theme::linkBlue());
     recharge->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { openRecharge(); }));
     row->addSubview(recharge);
     view()->addSubview(row);
