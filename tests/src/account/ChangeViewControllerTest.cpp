@@ -12,7 +12,6 @@
 #include "http/ScriptedAnswer.h"
 #include "support/AppHarness.h"
 #include "ui/NavigationController.h"
-#include "ui/ProgressHUD.h"
 #include "ui/SideMenuController.h"
 
 namespace {
@@ -109,10 +108,7 @@ class ChangeViewControllerTest : public ::testing::Test {
 
     bool confirm() { return driver().tapText("确定修改"); }
 
-    bool progressShown() const {
-        auto hud = ui::ProgressHUD::hudFor(*screen->view());
-        return hud && hud->isShown();
-    }
+    bool progressShown() { return driver().isProgressShownOn(*screen->view()); }
 
     // Lets the toasts of one case go before the next.
     void clearToasts() { driver().advance(5); }

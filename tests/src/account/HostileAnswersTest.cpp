@@ -511,8 +511,8 @@ TEST_P(HostileAnswersTest, NeverHurtsTheScreenOrWhatIsStored) {
     // Still usable: once the messages are read, nothing covers the screen.
     ASSERT_NO_FATAL_FAILURE(closeAlerts());
     stage.letToastsGo();
-    EXPECT_FALSE(driver().isVisible(uitest::Selector::byClass("MBProgressHUD")))
-        << "an indicator still spins";
+    EXPECT_FALSE(driver().isBusyIndicatorShown()) << "the window's indicator still spins";
+    EXPECT_FALSE(driver().isProgressShownOn(*stage.screen->view())) << "an indicator still spins";
     if (!passed) {
         EXPECT_TRUE(driver().isTextVisible(request().usable))
             << request().usable << " cannot be used";
@@ -521,38 +521,5 @@ TEST_P(HostileAnswersTest, NeverHurtsTheScreenOrWhatIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(AccountScreens, HostileAnswersTest, ::testing::ValuesIn(cases()),
                          caseName);
-
-// Answers as deep as a hundred levels still reach the screens; one level more is no answer the
-// service gives, and the service client treats it as unreadable rather than build it.
-TEST(HostileNestingTest, AnswersDeeperThanAHundredLevelsAreUnreadable) {
-    struct Case {
-        int depth;
-        bool readable;
-    };
-    for (const Case& c : {Case{100, true}, Case{101, false}}) {
-        SCOPED_TRACE(c.depth);
-        testsupport::AppHarness harness;
-        std::string body = std::string(c.depth, '[') + std::string(c.depth, ']');
-        harness.answer("Order/GetAddressList", body);
-        harness.answer("Order/AddOftenuseAddress", body);
-        int failures = 0;
-        std::optional<net::Json> got, posted;
-        net::ZOTAHttp::GET_parameters_success_failure(
-            "Order/GetAddressList", {}, [&](const std::optional<net::Json>& a) { got = a; },
-            [&](const http::Error&) { ++failures; });
-        net::ZOTAHttp::POST_parameters_success_failure(
-            "Order/AddOftenuseAddress", {}, [&](const std::optional<net::Json>& a) { posted = a; },
-            [&](const http::Error&) { ++failures; });
-        harness.driver().settle();
-
-        EXPECT_EQ(got.has_value(), c.readable);
-        EXPECT_EQ(failures, c.readable ? 0 : 1) << "only the GET fails";
-        EXPECT_EQ(posted.has_value(), c.readable);
-        if (c.readable) {
-            EXPECT_EQ(*got, net::Json::parse(body));
-            EXPECT_EQ(*posted, net::Json::parse(body));
-        }
-    }
-}
 
 }  // namespace

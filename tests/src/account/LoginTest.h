@@ -109,7 +109,7 @@ class LoginTest : public ::testing::Test {
         ASSERT_TRUE(tapLogin());
     }
 
-    bool busy() { return driver().isVisible(uitest::Selector::byClass("MBProgressHUD")); }
+    bool busy() { return driver().isBusyIndicatorShown(); }
     void clearToasts() { driver().advance(5); }
 
     uitest::AppDriver& driver() { return harness.driver(); }

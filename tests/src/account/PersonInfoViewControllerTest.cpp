@@ -218,9 +218,7 @@ TEST_F(PersonInfoViewControllerTest, LogoutReturnsToANewRegisteredLoginScreenWha
         EXPECT_EQ(logout.path, kLogoutPath);
         EXPECT_EQ(logout.method(), http::Method::Get);
         EXPECT_TRUE(logout.parameters.empty());
-        auto progress = ui::ProgressHUD::hudFor(*screen->view());
-        ASSERT_TRUE(progress);
-        EXPECT_TRUE(progress->isShown());
+        EXPECT_TRUE(harness.driver().isProgressShownOn(*screen->view()));
         screen->logoutClick();  // A second tap while the first is on its way sends nothing.
         EXPECT_EQ(sentSoFar(), before + 1);
 
@@ -234,7 +232,7 @@ TEST_F(PersonInfoViewControllerTest, LogoutReturnsToANewRegisteredLoginScreenWha
         ASSERT_TRUE(root);
         EXPECT_EQ(root->viewControllers(),
                   (std::vector<std::shared_ptr<ui::ViewController>>{login}));
-        EXPECT_FALSE(progress->isShown());
+        EXPECT_FALSE(harness.driver().isProgressShownOn(*screen->view()));
         EXPECT_TRUE(harness.driver().alerts().empty());
         EXPECT_TRUE(harness.driver().toasts().empty());
 

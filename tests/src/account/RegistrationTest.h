@@ -11,7 +11,6 @@
 #include "account/RegisterController.h"
 #include "http/ScriptedAnswer.h"
 #include "support/AppHarness.h"
-#include "ui/ProgressHUD.h"
 
 namespace account_test {
 
@@ -78,10 +77,7 @@ class RegistrationTest : public ::testing::Test {
         ASSERT_TRUE(driver().toasts().empty());
     }
 
-    bool progressShownOver(ui::View& view) {
-        auto hud = ui::ProgressHUD::hudFor(view);
-        return hud && hud->isShown();
-    }
+    bool progressShownOver(ui::View& view) { return driver().isProgressShownOn(view); }
 
     void failNext(const std::string& path, http::ErrorCode code = http::ErrorCode::CannotConnect) {
         harness.transport().enqueue(path, http::ScriptedAnswer::fail(http::Error(code)));

@@ -8,7 +8,6 @@
 #include "http/ScriptedAnswer.h"
 #include "support/AppHarness.h"
 #include "ui/NavigationController.h"
-#include "ui/ProgressHUD.h"
 #include "ui/SideMenuController.h"
 #include "ui/TableView.h"
 
@@ -62,10 +61,7 @@ class SideMenuTest : public ::testing::Test {
                                                           : nullptr;
     }
 
-    bool menuProgressShown() const {
-        auto hud = ui::ProgressHUD::hudFor(*menu->view());
-        return hud && hud->isShown();
-    }
+    bool menuProgressShown() { return harness.driver().isProgressShownOn(*menu->view()); }
 
     void failNext(const std::string& path, http::ErrorCode code = http::ErrorCode::CannotConnect) {
         harness.transport().enqueue(path, http::ScriptedAnswer::fail(http::Error(code)));
