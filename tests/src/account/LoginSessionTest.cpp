@@ -12,6 +12,7 @@
 #include "account/MenuController.h"
 #include "booking_enterprise/RootViewController.h"
 #include "booking_personal/MainRootController.h"
+#include "foundation/LogCapture.h"
 #include "foundation/UserDefaults.h"
 #include "http/ScriptedAnswer.h"
 #include "ui/SideMenuController.h"
@@ -60,6 +61,33 @@ TEST_F(LoginSessionTest, AnEnterpriseLoginKeepsTheSessionAndShowsTheEnterpriseHo
         container->leftMenuViewController()));
     EXPECT_FALSE(busy());
     EXPECT_EQ(session->loginview, screen);
+}
+
+// The login answer is logged for debugging, but the enterprise answer carries the password's
+// digest, which the service accepts as the password itself.
+TEST_F(LoginSessionTest, TheLoggedLoginAnswerNeverCarriesThePasswordOrItsDigest) {
+    const std::string digest = "e99a18c428cb38d5f260853678922e03";  // of "abc123"
+    for (Edition edition : {Edition::Enterprise, Edition::Personal}) {
+        SCOPED_TRACE(edition == Edition::Enterprise ? "enterprise" : "personal");
+        harness.delegate()->returnToLogin(driver().window());
+        driver().settle();
+        foundation::LogCapture log;
+        auto answer = nlohmann::json::parse(welcomeOf(edition));
+        if (edition == Edition::Enterprise) {
+            answer["Br_Customer"]["C_PASSWORD"] = digest;
+        } else {
+            answer["PERSONALUSER"]["PU_PASSWORD"] = digest;
+        }
+        harness.answer(pathOf(edition), answer.dump());
+        enter(edition, "13800000001", "abc123");
+        ASSERT_TRUE(tapLogin());
+        driver().settle();
+        ASSERT_FALSE(log.lines().empty()) << "the answer is still logged";
+        for (const auto& line : log.lines()) {
+            EXPECT_EQ(line.find(digest), std::string::npos) << line;
+            EXPECT_EQ(line.find("abc123"), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(LoginSessionTest, TheDepartmentNameComesFromTheDepartmentUnlessItIsNull) {
