@@ -15,11 +15,9 @@
 #include "common/TextLimit.h"
 #include "common/Theme.h"
 #include "common/UISegmentedControlCustem.h"
-#include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
 #include "models/Mapper.h"
-#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -50,6 +48,15 @@ constexpr int kUpdateAdvised = 2;
 constexpr int kUpdateRequired = 3;
 
 }  // namespace
+
+// What differs between the two editions' logins; everything else is shared.
+struct LoginViewController::EditionTraits {
+    const char* path;
+    const char* terminalType;
+    // Where the answer's "Code" and "Message" stand.
+    const char* resultKey;
+    const char* logPrefix;
+};
 
 std::shared_ptr<LoginViewController> LoginViewController::create() {
     return make<LoginViewController>();
@@ -243,6 +250,13 @@ void LoginViewController::moveViewTo(double top) {
 
 // Logging in.
 
+const LoginViewController::EditionTraits& LoginViewController::traitsOf(Edition edition) {
+    static constexpr EditionTraits enterprise{"Customer/LoginNew", "1", "operateResult", ""};
+    static constexpr EditionTraits personal{"PersonalUser/LoginNew", "3", "PERSONALUSER",
+                                            "个人版登陆 "};
+    return edition == Edition::Enterprise ? enterprise : personal;
+}
+
 LoginPanel& LoginViewController::panelOf(Edition edition) const {
     return edition == Edition::Enterprise ? *busnessView : *personView;
 }
@@ -258,11 +272,11 @@ void LoginViewController::login(Edition edition) {
         common::SmartUI::showMessage_View(*problem, *view());
         return;
     }
-    const char* path =
-        edition == Edition::Enterprise ? "Customer/LoginNew" : "PersonalUser/LoginNew";
-    common::ServiceCall::post(path, loginParameters(edition, panel))
+    const EditionTraits& traits = traitsOf(edition);
+    common::ServiceCall::post(traits.path, loginParameters(edition, panel))
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
+        .logAnswer(traits.logPrefix)
         .send(*this, [edition](LoginViewController& screen, const std::optional<Json>& answer) {
             screen.loginAnswered(edition, answer);
         });
@@ -292,7 +306,7 @@ net::Parameters LoginViewController::loginParameters(Edition edition,
     parameters["Mobile"] = panel.accountField()->text();
     parameters["Password"] = common::Common::md5HexDigest(panel.passwordField()->text());
     parameters["EquipmentType"] = "2";
-    parameters["TerminalType"] = edition == Edition::Enterprise ? "1" : "3";
+    parameters["TerminalType"] = traitsOf(edition).terminalType;
     parameters["CurrentVersionNumber"] = ui::Application::shared().shortVersionString();
     parameters["PhoneBrand"] = "iphone";
     parameters["PhoneModel"] = common::Common::deviceString();
@@ -300,16 +314,12 @@ net::Parameters LoginViewController::loginParameters(Edition edition,
 }
 
 void LoginViewController::loginAnswered(Edition edition, const std::optional<Json>& answer) {
-    bool enterprise = edition == Edition::Enterprise;
-    std::string logged = net::describe(answer);
-    foundation::Log::write(enterprise ? logged : "个人版登陆 " + logged);
-
-    const char* resultKey = enterprise ? "operateResult" : "PERSONALUSER";
+    const char* resultKey = traitsOf(edition).resultKey;
     if (Envelope::code(answer, resultKey) != kLoggedIn) {
         common::SmartUI::showMessage_View(Envelope::messageOr(answer, resultKey), *view());
         return;
     }
-    if (enterprise) {
+    if (edition == Edition::Enterprise) {
         enterpriseLoggedIn(answer);
     } else {
         personalLoggedIn(answer);

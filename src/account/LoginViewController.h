@@ -82,6 +82,7 @@ class LoginViewController : public ui::ViewController,
 
   private:
     enum class Edition { Enterprise, Personal };
+    struct EditionTraits;
 
     void styleBar();
     void addEditionSwitch();
@@ -92,6 +93,7 @@ class LoginViewController : public ui::ViewController,
     void moveViewTo(double top);
     void showVersionAnswer(const std::optional<net::Json>& answer);
 
+    static const EditionTraits& traitsOf(Edition edition);
     LoginPanel& panelOf(Edition edition) const;
     static RememberedLogin memoryOf(Edition edition);
     void login(Edition edition);
