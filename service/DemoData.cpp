@@ -8,6 +8,8 @@
 #include "service/AccountKeys.h"
 #include "service/AppVersion.h"
 #include "service/Md5.h"
+#include "service/OrderTable.h"
+#include "service/ServiceState.h"
 
 namespace service {
 
@@ -15,9 +17,10 @@ namespace {
 
 // The tables that the service reads; a table the file leaves out starts empty.
 const char* const kTables[] = {
-    "cities",     "businesses",    "departments",      "customers",         "contacts",
-    "addresses",  "personalUsers", "personalContacts", "personalAddresses", "coupons",
-    "orderTypes", "vehicleLevels", "stations",         "vehicles",
+    "cities",         "businesses",    "departments",      "customers",         "contacts",
+    "addresses",      "personalUsers", "personalContacts", "personalAddresses", "coupons",
+    "orderTypes",     "vehicleLevels", "stations",         "vehicles",          "orders",
+    "personalOrders",
 };
 
 [[noreturn]] void fail(const std::string& problem) {
@@ -51,6 +54,7 @@ nlohmann::json DemoData::prepare(nlohmann::json document) {
     }
     checkTables(document);
     checkAppVersion(document);
+    checkOrders(document);
     prepareAccounts(document, AccountKeys::enterprise());
     prepareAccounts(document, AccountKeys::personal());
     return document;
@@ -86,6 +90,15 @@ void DemoData::checkAppVersion(const nlohmann::json& document) {
         fail(
             "\"appVersion\" must hold the versions \"latest\" and \"minimum\" and the text "
             "\"url\"");
+    }
+}
+
+void DemoData::checkOrders(const nlohmann::json& document) {
+    try {
+        OrderTable(Edition::Enterprise).load(document[ServiceState::kEnterpriseOrders]);
+        OrderTable(Edition::Personal).load(document[ServiceState::kPersonalOrders]);
+    } catch (const std::runtime_error& problem) {
+        fail(problem.what());
     }
 }
 

@@ -23,6 +23,7 @@ class DemoData {
   private:
     static void checkTables(nlohmann::json& document);
     static void checkAppVersion(const nlohmann::json& document);
+    static void checkOrders(const nlohmann::json& document);
     static void prepareAccounts(nlohmann::json& document, const AccountKeys& keys);
 };
 

@@ -1,8 +1,5 @@
 #include "service/PersonalSummaryRoutes.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "service/AccountTable.h"
 #include "service/ApiRouter.h"
 #include "service/Refusal.h"
@@ -34,17 +31,7 @@ nlohmann::json PersonalSummaryRoutes::statistics(const RequestParams& params) {
 nlohmann::json PersonalSummaryRoutes::coupons(const RequestParams& params) {
     long long userId = params.integer("puid");
     AccountTable(state_, AccountKeys::personal()).byId(userId);
-    std::set<long long> states = statesOf(params);
-    long long start = params.integerInRange("iDisplayStart", 0, std::numeric_limits<int>::max());
-    long long length = params.integerInRange("iDisplayLength", 1, kLongestPage);
-
-    nlohmann::json matching = couponsOf(userId, states);
-    nlohmann::json page = nlohmann::json::array();
-    auto total = static_cast<long long>(matching.size());
-    for (long long i = start; i < std::min(total, start + length); ++i) {
-        page.push_back(matching[static_cast<std::size_t>(i)]);
-    }
-    return {{"iTotalRecords", total}, {"aaData", page}};
+    return RecordTable::page(couponsOf(userId, statesOf(params)), params);
 }
 
 nlohmann::json PersonalSummaryRoutes::couponsOf(long long userId,

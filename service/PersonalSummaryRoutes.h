@@ -22,8 +22,6 @@ class PersonalSummaryRoutes : public RouteGroup {
     // "PVD_STATE" of a coupon (4 is an expired one).
     static constexpr int kUnused = 2;
     static constexpr int kUsed = 3;
-    // The largest page that a coupon request may ask for.
-    static constexpr long long kLongestPage = 100;
 
     explicit PersonalSummaryRoutes(ServiceState& state) : state_(state) {}
 

@@ -1,6 +1,7 @@
 #include "service/RecordTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace service {
 
@@ -50,6 +51,17 @@ std::string RecordTable::textOf(const nlohmann::json& value) {
         return value.get<std::string>();
     }
     return value.is_null() ? std::string() : value.dump();
+}
+
+nlohmann::json RecordTable::page(const nlohmann::json& rows, const RequestParams& params) {
+    long long start = params.integerInRange("iDisplayStart", 0, std::numeric_limits<int>::max());
+    long long length = params.integerInRange("iDisplayLength", 1, kLongestPage);
+    nlohmann::json cut = nlohmann::json::array();
+    auto total = static_cast<long long>(rows.size());
+    for (long long i = start; i < std::min(total, start + length); ++i) {
+        cut.push_back(rows[static_cast<std::size_t>(i)]);
+    }
+    return {{"iTotalRecords", total}, {"aaData", std::move(cut)}};
 }
 
 }  // namespace service

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/RequestParams.h"
+
 namespace service {
 
 // One table of the service's records: a JSON array of objects whose keys are the server's own
@@ -32,6 +34,14 @@ class RecordTable {
                                   const nlohmann::json& fallback);
     // A value as page text: a text as it is, null as the empty text, anything else as JSON.
     static std::string textOf(const nlohmann::json& value);
+
+    // The largest page that a list request may ask for.
+    static constexpr long long kLongestPage = 100;
+    // One page of `rows` as the list paths answer it: {"iTotalRecords": all rows, "aaData": the
+    // rows from "iDisplayStart" on, at most "iDisplayLength" of them}. Refuses a missing or
+    // malformed start (below 0) or length (below 1 or above kLongestPage); a start past the end
+    // is an empty page.
+    static nlohmann::json page(const nlohmann::json& rows, const RequestParams& params);
 
   private:
     nlohmann::json& rows_;

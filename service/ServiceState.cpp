@@ -3,7 +3,9 @@
 namespace service {
 
 ServiceState::ServiceState(nlohmann::json demoData, std::optional<int> fixedSmsCode)
-    : demoData_(std::move(demoData)), data_(demoData_), smsCodes_(fixedSmsCode) {}
+    : demoData_(std::move(demoData)), data_(demoData_), smsCodes_(fixedSmsCode) {
+    loadOrders();
+}
 
 RecordTable ServiceState::table(const std::string& name) {
     nlohmann::json& rows = data_[name];
@@ -11,6 +13,10 @@ RecordTable ServiceState::table(const std::string& name) {
         rows = nlohmann::json::array();
     }
     return RecordTable(rows);
+}
+
+OrderTable& ServiceState::orders(Edition edition) {
+    return edition == Edition::Enterprise ? enterpriseOrders_ : personalOrders_;
 }
 
 const nlohmann::json& ServiceState::setting(const std::string& name) const {
@@ -24,6 +30,23 @@ void ServiceState::reset() {
     loginRecords_.clear();
     smsCodes_.clear();
     avatars_.clear();
+    loadOrders();
+}
+
+void ServiceState::loadOrders() {
+    // The order tables keep the only copy, so no handler reads stale orders through `table()`.
+    enterpriseOrders_.load(takeTable(kEnterpriseOrders));
+    personalOrders_.load(takeTable(kPersonalOrders));
+}
+
+nlohmann::json ServiceState::takeTable(const char* name) {
+    auto rows = data_.find(name);
+    if (rows == data_.end()) {
+        return nlohmann::json::array();
+    }
+    nlohmann::json taken = std::move(*rows);
+    data_.erase(name);
+    return taken;
 }
 
 }  // namespace service

@@ -8,6 +8,7 @@
 
 #include "service/AvatarStore.h"
 #include "service/LoginRecords.h"
+#include "service/OrderTable.h"
 #include "service/RecordTable.h"
 #include "service/SmsCodes.h"
 
@@ -25,6 +26,9 @@ class ServiceState {
 
     // The table of that name; an unknown name is an empty table that requests may fill.
     RecordTable table(const std::string& name);
+    // The orders of an edition (demo tables "orders" and "personalOrders"). They live in a table of
+    // their own, not under `table()`, and may be used without holding `mutex()`.
+    OrderTable& orders(Edition edition);
     // A setting of the demo data such as "appVersion"; null when absent.
     const nlohmann::json& setting(const std::string& name) const;
 
@@ -32,16 +36,26 @@ class ServiceState {
     SmsCodes& smsCodes() { return smsCodes_; }
     AvatarStore& avatars() { return avatars_; }
 
-    // Back to the demo data as loaded: tables, login records, codes and avatars.
+    // Back to the demo data as loaded: tables, orders, login records, codes and avatars.
     void reset();
 
+    // The demo tables that hold the orders of each edition.
+    static constexpr const char* kEnterpriseOrders = "orders";
+    static constexpr const char* kPersonalOrders = "personalOrders";
+
   private:
+    void loadOrders();
+    // Removes the named table from the data and answers its rows.
+    nlohmann::json takeTable(const char* name);
+
     std::mutex mutex_;
     nlohmann::json demoData_;
     nlohmann::json data_;
     LoginRecords loginRecords_;
     SmsCodes smsCodes_;
     AvatarStore avatars_;
+    OrderTable enterpriseOrders_{Edition::Enterprise};
+    OrderTable personalOrders_{Edition::Personal};
 };
 
 }  // namespace service

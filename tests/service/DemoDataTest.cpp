@@ -53,6 +53,10 @@ TEST(DemoDataTest, DocumentsTheServiceCannotUseAreExplained) {
         {"/appVersion/url", nullptr, "\"appVersion\""},
         {"/appVersion/minimum", "0.x", "\"appVersion\""},
         {"/appVersion", "1.0", "\"appVersion\""},
+        {"/orders", {{{"O_ID", 1001}}}, "\"C_ID\""},
+        {"/personalOrders",
+         {{{"O_ID", 5001}, {"PU_ID", 1}}, {{"O_ID", 5001}, {"PU_ID", 2}}},
+         "used twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
