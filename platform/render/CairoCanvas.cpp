@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
+#include "render/CairoLayer.h"
 #include "render/DecodedImage.h"
 #include "render/ImageCache.h"
 #include "render/TextLayout.h"
@@ -157,6 +159,95 @@ void CairoCanvas::drawImage(const ui::Image& image, const ui::Rect& rect) {
             }
             return;
     }
+}
+
+void CairoCanvas::addPath(const ui::Path& path) {
+    const auto& points = path.points();
+    for (const auto& subpath : path.subpaths()) {
+        cairo_move_to(cr_, points[subpath.begin].x, points[subpath.begin].y);
+        for (std::size_t i = subpath.begin + 1; i < subpath.end; ++i) {
+            cairo_line_to(cr_, points[i].x, points[i].y);
+        }
+        if (subpath.closed) {
+            cairo_close_path(cr_);
+        }
+    }
+}
+
+void CairoCanvas::fillPath(const ui::Path& path, const ui::Color& color) {
+    if (path.isEmpty() || !setSource(color)) {
+        return;
+    }
+    addPath(path);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr_);
+}
+
+void CairoCanvas::strokePath(const ui::Path& path, const ui::StrokeStyle& style) {
+    if (path.isEmpty() || style.width <= 0 || !setSource(style.color)) {
+        return;
+    }
+    static constexpr cairo_line_cap_t kCaps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND,
+                                                 CAIRO_LINE_CAP_SQUARE};
+    static constexpr cairo_line_join_t kJoins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
+                                                   CAIRO_LINE_JOIN_BEVEL};
+    addPath(path);
+    cairo_set_line_width(cr_, style.width);
+    cairo_set_line_cap(cr_, kCaps[static_cast<int>(style.cap)]);
+    cairo_set_line_join(cr_, kJoins[static_cast<int>(style.join)]);
+    cairo_set_dash(cr_, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
+    cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+double CairoCanvas::deviceScale() const {
+    double dx = 1;
+    double dy = 0;
+    cairo_user_to_device_distance(cr_, &dx, &dy);
+    double scale = std::hypot(dx, dy);
+    double surfaceX = 1;
+    double surfaceY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cr_), &surfaceX, &surfaceY);
+    return std::max(1.0, scale * surfaceX);
+}
+
+std::shared_ptr<ui::CanvasLayer> CairoCanvas::makeLayer(
+    ui::Size size, bool opaque, const std::function<void(ui::Canvas&)>& paint) {
+    return std::make_shared<CairoLayer>(size, deviceScale(), opaque, paint);
+}
+
+void CairoCanvas::drawLayer(const ui::CanvasLayer& layer, const ui::Rect& rect) {
+    const auto* cairoLayer = dynamic_cast<const CairoLayer*>(&layer);
+    if (cairoLayer == nullptr || rect.isEmpty() || alphaStack_.back() <= 0) {
+        return;
+    }
+    ui::Size size = layer.size();
+    bool scaled =
+        std::abs(rect.width() - size.width) > 1e-6 || std::abs(rect.height() - size.height) > 1e-6;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, rect.x(), rect.y(), rect.width(), rect.height());
+    cairo_clip(cr_);
+    cairo_translate(cr_, rect.x(), rect.y());
+    cairo_scale(cr_, rect.width() / size.width, rect.height() / size.height);
+    cairo_set_source_surface(cr_, cairoLayer->surface(), 0, 0);
+    // A layer shown at its own size is copied pixel for pixel; a scaled one (a tile of another
+    // zoom standing in for a moment) is smoothed.
+    cairo_pattern_set_filter(cairo_get_source(cr_), scaled ? CAIRO_FILTER_GOOD : CAIRO_FILTER_FAST);
+    cairo_paint_with_alpha(cr_, alphaStack_.back());
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::setFrameBudget(double seconds) {
+    deadline_ = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(std::max(0.0, seconds)));
+}
+
+double CairoCanvas::secondsLeftInFrame() const {
+    if (!deadline_) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::chrono::duration<double>(*deadline_ - std::chrono::steady_clock::now()).count();
 }
 
 }  // namespace render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include <cairo.h>
@@ -33,6 +35,16 @@ class CairoCanvas : public ui::Canvas {
     void drawText(const std::string& text, const ui::Rect& box,
                   const ui::TextStyle& style) override;
     void drawImage(const ui::Image& image, const ui::Rect& rect) override;
+    void fillPath(const ui::Path& path, const ui::Color& color) override;
+    void strokePath(const ui::Path& path, const ui::StrokeStyle& style) override;
+    std::shared_ptr<ui::CanvasLayer> makeLayer(
+        ui::Size size, bool opaque, const std::function<void(ui::Canvas&)>& paint) override;
+    void drawLayer(const ui::CanvasLayer& layer, const ui::Rect& rect) override;
+    double secondsLeftInFrame() const override;
+
+    // Ends the frame `seconds` from now, as the interactive window's frame budget; without one
+    // the frame has all the time it needs.
+    void setFrameBudget(double seconds);
 
     // The current opacity multiplier (1 when nothing was multiplied).
     double alpha() const { return alphaStack_.back(); }
@@ -42,11 +54,15 @@ class CairoCanvas : public ui::Canvas {
 
   private:
     void addRectPath(const ui::Rect& rect, double cornerRadius);
+    void addPath(const ui::Path& path);
+    // Device pixels per point of the current user space.
+    double deviceScale() const;
     // Sets `color` as the source, multiplied by the current opacity; false when nothing would show.
     bool setSource(const ui::Color& color);
 
     cairo_t* cr_;
     std::vector<double> alphaStack_{1.0};
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
 }  // namespace render

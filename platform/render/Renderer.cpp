@@ -40,6 +40,9 @@ void Renderer::renderInto(ui::View& root, Bitmap& target) const {
     cairo_scale(cr.get(), scale_, scale_);
     {
         CairoCanvas canvas(cr.get());
+        if (frameBudget_ > 0) {
+            canvas.setFrameBudget(frameBudget_);
+        }
         canvas.translate(-root.frame().x(), -root.frame().y());
         ViewPainter(canvas).paint(root);
     }

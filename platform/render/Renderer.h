@@ -27,6 +27,11 @@ class Renderer {
     // default so that pictures of the same tree are alike at any time.
     void setShowsStatusBar(bool shows) { showsStatusBar_ = shows; }
     bool showsStatusBar() const { return showsStatusBar_; }
+    // The time a frame may take, in seconds (0: unbounded, the default). The interactive window
+    // sets it so that slow views (the map's tiles) paint what fits and finish in later frames;
+    // screenshots, flows and tests paint every frame complete.
+    void setFrameBudget(double seconds) { frameBudget_ = seconds; }
+    double frameBudget() const { return frameBudget_; }
 
     // The bitmap size for `root`: its frame's size times the scale, rounded up.
     int pixelWidth(const ui::View& root) const;
@@ -44,6 +49,7 @@ class Renderer {
   private:
     double scale_;
     bool showsStatusBar_ = false;
+    double frameBudget_ = 0;
 };
 
 }  // namespace render

@@ -197,8 +197,21 @@ void TextLayout::paint(cairo_t* cr, const ui::Rect& box, const ui::Color& color)
         cairo_rectangle(cr, box.x(), top, box.width(), height);
         cairo_clip(cr);
     }
-    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
     cairo_move_to(cr, box.x() + horizontalOffset(box.width()), top);
+    if (style_.haloWidth > 0 && !style_.haloColor.isClear()) {
+        // The halo is the glyphs' outline stroked wide under the glyphs, so it shows only around
+        // them.
+        const ui::Color& halo = style_.haloColor;
+        cairo_save(cr);
+        pango_cairo_layout_path(cr, layout_.get());
+        cairo_set_source_rgba(cr, halo.red, halo.green, halo.blue, halo.alpha * color.alpha);
+        cairo_set_line_width(cr, 2 * style_.haloWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        cairo_move_to(cr, box.x() + horizontalOffset(box.width()), top);
+    }
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
     pango_cairo_show_layout(cr, layout_.get());
     cairo_restore(cr);
 }

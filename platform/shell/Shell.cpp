@@ -13,6 +13,9 @@ namespace {
 
 // A frame's wait for work when nothing happens: short enough that input feels immediate.
 constexpr double kIdleFrameSeconds = 1.0 / 60;
+// What painting may take of a frame, so that a drag on the map stays smooth: views that are slow
+// to paint (the map's tiles) paint what fits and fill in over the next frames.
+constexpr double kFrameBudgetSeconds = 0.008;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ Shell::Shell(const ShellOptions& options, std::unique_ptr<FramePresenter> presen
       frame_(static_cast<int>(std::ceil(options.screenSize.width * options.scale)),
              static_cast<int>(std::ceil(options.screenSize.height * options.scale))) {
     renderer_.setShowsStatusBar(options.showsStatusBar);
+    renderer_.setFrameBudget(kFrameBudgetSeconds);
 }
 
 int Shell::run() {

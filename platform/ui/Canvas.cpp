@@ -9,6 +9,21 @@ namespace ui {
 
 namespace {
 
+// The layer of a canvas without pixels: it keeps how to paint itself.
+class ReplayedLayer : public CanvasLayer {
+  public:
+    ReplayedLayer(Size size, std::function<void(Canvas&)> paint)
+        : size_(size), paint_(std::move(paint)) {}
+
+    Size size() const override { return size_; }
+    std::size_t byteCount() const override { return 0; }
+    void replay(Canvas& canvas) const { paint_(canvas); }
+
+  private:
+    Size size_;
+    std::function<void(Canvas&)> paint_;
+};
+
 // Headless estimate: CJK characters are a full em wide, others a little over half an em.
 class EstimatingMeasurer : public TextMeasurer {
   public:
@@ -56,6 +71,27 @@ const TextMeasurer& TextMeasurer::current() {
 
 void TextMeasurer::install(const TextMeasurer* measurer) {
     gCurrent = measurer ? measurer : &gEstimate;
+}
+
+void Canvas::fillPath(const Path&, const Color&) {}
+
+void Canvas::strokePath(const Path&, const StrokeStyle&) {}
+
+std::shared_ptr<CanvasLayer> Canvas::makeLayer(Size size, bool,
+                                               const std::function<void(Canvas&)>& paint) {
+    return std::make_shared<ReplayedLayer>(size, paint);
+}
+
+void Canvas::drawLayer(const CanvasLayer& layer, const Rect& rect) {
+    const auto* replayed = dynamic_cast<const ReplayedLayer*>(&layer);
+    if (replayed == nullptr) {
+        return;
+    }
+    save();
+    clip(rect, 0);
+    translate(rect.x(), rect.y());
+    replayed->replay(*this);
+    restore();
 }
 
 }  // namespace ui

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 
+#include "ui/CanvasLayer.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/Geometry.h"
+#include "ui/Path.h"
+#include "ui/StrokeStyle.h"
 
 namespace ui {
 
@@ -16,6 +22,10 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Left;
     int numberOfLines = 1;  // 0: as many as fit
     LineBreakMode lineBreak = LineBreakMode::TruncateTail;
+    // An outline of this colour and width (in points) around the glyphs, so that text stays
+    // legible over a busy picture such as a map; none when the width is 0.
+    Color haloColor = Color::white();
+    double haloWidth = 0;
 };
 
 // The painting surface a view draws itself on, in the view's own coordinates. The rendering
@@ -39,6 +49,27 @@ class Canvas {
     // Text laid out inside `box` (vertically centred when it is shorter than the box).
     virtual void drawText(const std::string& text, const Rect& box, const TextStyle& style) = 0;
     virtual void drawImage(const Image& image, const Rect& rect) = 0;
+
+    // Paths. Areas are filled by the even-odd rule, so a subpath inside another is a hole (an
+    // island in a lake). Canvases that cannot draw paths draw nothing.
+    virtual void fillPath(const Path& path, const Color& color);
+    virtual void strokePath(const Path& path, const StrokeStyle& style);
+
+    // Offscreen layers: `paint` draws the layer's content once, in the layer's own coordinates
+    // ((0, 0) at its top left); drawLayer then shows it scaled into `rect` as often as needed.
+    // An opaque layer need not keep transparency. By default the layer keeps `paint` itself and
+    // drawLayer runs it again at the rect's origin, so canvases without pixels (a recording one)
+    // still see what a layer holds.
+    //   auto tile = canvas.makeLayer({128, 128}, true, [&](ui::Canvas& c) { paintTile(c); });
+    //   canvas.drawLayer(*tile, {x, y, 128, 128});
+    virtual std::shared_ptr<CanvasLayer> makeLayer(Size size, bool opaque,
+                                                   const std::function<void(Canvas&)>& paint);
+    virtual void drawLayer(const CanvasLayer& layer, const Rect& rect);
+
+    // How much of the current frame's time is left, in seconds. Views whose painting is slow (a
+    // map's tiles) paint what fits and finish over the next frames. Unbounded unless the canvas
+    // paints frames of an interactive window; screenshots and tests always paint everything.
+    virtual double secondsLeftInFrame() const { return std::numeric_limits<double>::infinity(); }
 };
 
 // Measures text as the painter will lay it out. The rendering library installs the real one;

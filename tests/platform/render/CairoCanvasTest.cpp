@@ -90,3 +90,100 @@ TEST_F(CairoCanvasTest, VisibilityFollowsTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+int countColor(const render::Bitmap& bitmap, const Color& color) {
+    return countPixels(bitmap, rendertest::wholeBitmap(bitmap),
+                       [&](const render::Pixel& p) { return isColor(p, color); });
+}
+
+TEST_F(CairoCanvasTest, AFilledPathLeavesItsInnerRingAsAHole) {
+    render::CairoCanvas canvas(cr.get());
+    ui::Path lakeWithIsland;
+    for (double inset : {10.0, 40.0}) {
+        lakeWithIsland.moveTo({inset, inset});
+        lakeWithIsland.lineTo({100 - inset, inset});
+        lakeWithIsland.lineTo({100 - inset, 100 - inset});
+        lakeWithIsland.lineTo({inset, 100 - inset});
+        lakeWithIsland.close();
+    }
+    canvas.fillPath(lakeWithIsland, Color::redColor());
+    EXPECT_TRUE(isColor(bitmap.pixel(20, 20), Color::redColor()));
+    EXPECT_TRUE(isColor(bitmap.pixel(50, 50), Color::white())) << "the island";
+    EXPECT_TRUE(isColor(bitmap.pixel(5, 5), Color::white()));
+}
+
+TEST_F(CairoCanvasTest, AStrokedPathTakesItsWidthCapsAndDashes) {
+    render::CairoCanvas canvas(cr.get());
+    ui::Path road;
+    road.moveTo({20, 30});
+    road.lineTo({80, 30});
+    canvas.strokePath(road, {Color::redColor(), 10, ui::LineCap::Round, ui::LineJoin::Round, {}});
+    EXPECT_TRUE(isColor(bitmap.pixel(50, 26), Color::redColor()));
+    EXPECT_TRUE(isColor(bitmap.pixel(50, 38), Color::white()));
+    EXPECT_TRUE(isColor(bitmap.pixel(16, 30), Color::redColor())) << "a round cap passes the end";
+
+    ui::Path tunnel;
+    tunnel.moveTo({0, 70});
+    tunnel.lineTo({100, 70});
+    canvas.strokePath(tunnel,
+                      {Color::redColor(), 4, ui::LineCap::Butt, ui::LineJoin::Round, {10, 10}});
+    EXPECT_TRUE(isColor(bitmap.pixel(5, 70), Color::redColor()));
+    EXPECT_TRUE(isColor(bitmap.pixel(15, 70), Color::white())) << "a gap of the dashes";
+
+    // The dashes do not carry over to the next stroke.
+    ui::Path solid;
+    solid.moveTo({0, 90});
+    solid.lineTo({100, 90});
+    canvas.strokePath(solid, {Color::redColor(), 4, ui::LineCap::Butt, ui::LineJoin::Round, {}});
+    EXPECT_TRUE(isColor(bitmap.pixel(15, 90), Color::redColor()));
+}
+
+TEST_F(CairoCanvasTest, ALayerKeepsDevicePixelsAndIsDrawnWhereverAsked) {
+    cairo_scale(cr.get(), 2, 2);
+    render::CairoCanvas canvas(cr.get());
+    int painted = 0;
+    auto layer = canvas.makeLayer({20, 20}, true, [&](ui::Canvas& c) {
+        ++painted;
+        c.fillRect({0, 0, 20, 20}, Color::redColor());
+        c.fillRect({0, 0, 10, 10}, Color{0, 0, 1, 1});
+    });
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(layer->byteCount(), 40u * 40u * 4u) << "two pixels a point";
+
+    canvas.drawLayer(*layer, {25, 0, 20, 20});
+    EXPECT_TRUE(isColor(bitmap.pixel(55, 5), Color{0, 0, 1, 1}));
+    EXPECT_TRUE(isColor(bitmap.pixel(85, 35), Color::redColor()));
+    EXPECT_TRUE(isColor(bitmap.pixel(5, 5), Color::white()));
+
+    // Scaled twice as large: its blue quarter covers 20 points.
+    canvas.drawLayer(*layer, {0, 25, 40, 20});
+    EXPECT_TRUE(isColor(bitmap.pixel(30, 60), Color{0, 0, 1, 1}));
+    EXPECT_EQ(painted, 1) << "drawing never paints the layer again";
+}
+
+TEST_F(CairoCanvasTest, AHaloSurroundsTheGlyphsAndOnlyWhenAsked) {
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    cairo_paint(cr.get());
+    render::CairoCanvas canvas(cr.get());
+    ui::TextStyle plain;
+    plain.font = ui::Font::system(20);
+    plain.color = Color::redColor();
+    canvas.drawText("人民广场", {0, 0, 100, 50}, plain);
+    EXPECT_EQ(countColor(bitmap, Color::white()), 0);
+
+    ui::TextStyle haloed = plain;
+    haloed.haloWidth = 2;
+    canvas.drawText("人民广场", {0, 50, 100, 50}, haloed);
+    EXPECT_GT(countColor(bitmap, Color::white()), 50);
+}
+
+TEST_F(CairoCanvasTest, AFrameHasAllTheTimeItNeedsUnlessGivenABudget) {
+    render::CairoCanvas canvas(cr.get());
+    EXPECT_EQ(canvas.secondsLeftInFrame(), std::numeric_limits<double>::infinity());
+    canvas.setFrameBudget(0);
+    EXPECT_LE(canvas.secondsLeftInFrame(), 0);
+}
+
+}  // namespace

@@ -26,12 +26,23 @@ class RecordingCanvas : public ui::Canvas {
         ui::Point to;
         ui::Color color;
     };
+    struct PathFill {
+        ui::Path path;
+        ui::Color color;
+    };
+    struct PathStroke {
+        ui::Path path;
+        ui::StrokeStyle style;
+    };
 
     std::vector<Text> texts;
     std::vector<Picture> images;
     std::vector<Line> lines;
     std::vector<ui::Rect> filledRects;
     std::vector<double> alphas;
+    std::vector<PathFill> pathFills;
+    std::vector<PathStroke> pathStrokes;
+    std::vector<ui::Rect> ellipses;
 
     void save() override { offsets_.push_back(offset_); }
     void restore() override {
@@ -50,7 +61,15 @@ class RecordingCanvas : public ui::Canvas {
     void drawLine(ui::Point from, ui::Point to, const ui::Color& color, double) override {
         lines.push_back({moved(from), moved(to), color});
     }
-    void fillEllipse(const ui::Rect&, const ui::Color&) override {}
+    void fillEllipse(const ui::Rect& rect, const ui::Color&) override {
+        ellipses.push_back(moved(rect));
+    }
+    void fillPath(const ui::Path& path, const ui::Color& color) override {
+        pathFills.push_back({moved(path), color});
+    }
+    void strokePath(const ui::Path& path, const ui::StrokeStyle& style) override {
+        pathStrokes.push_back({moved(path), style});
+    }
     void drawText(const std::string& text, const ui::Rect& box,
                   const ui::TextStyle& style) override {
         texts.push_back({text, moved(box), style});
@@ -62,6 +81,19 @@ class RecordingCanvas : public ui::Canvas {
   private:
     ui::Point moved(ui::Point p) const { return {p.x + offset_.x, p.y + offset_.y}; }
     ui::Rect moved(const ui::Rect& r) const { return {moved(r.origin), r.size}; }
+    ui::Path moved(const ui::Path& path) const {
+        ui::Path copy;
+        for (const auto& subpath : path.subpaths()) {
+            copy.moveTo(moved(path.points()[subpath.begin]));
+            for (std::size_t i = subpath.begin + 1; i < subpath.end; ++i) {
+                copy.lineTo(moved(path.points()[i]));
+            }
+            if (subpath.closed) {
+                copy.close();
+            }
+        }
+        return copy;
+    }
 
     ui::Point offset_;
     std::vector<ui::Point> offsets_;
