@@ -61,13 +61,20 @@ bool InputRouter::mouseMotion(const SDL_MouseMotionEvent& event) {
 
 bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
     auto window = ui::Application::shared().keyWindow();
-    auto hit = window ? window->hitTest(pointOf(event.mouseX, event.mouseY)) : nullptr;
+    ui::Point location = pointOf(event.mouseX, event.mouseY);
+    auto hit = window ? window->hitTest(location) : nullptr;
+    double flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    // Views that use the wheel themselves (a map zooms with it) come first.
+    for (auto view = hit; view; view = view->superview()) {
+        if (view->scrollWheel(location, flip * event.preciseX, flip * event.preciseY)) {
+            return true;
+        }
+    }
     auto scrollView = hit ? ui::ScrollView::enclosing(*hit) : nullptr;
     if (!scrollView) {
         return false;
     }
     // Turning the wheel away from oneself shows what lies above, as on a phone pulled down.
-    double flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
     scrollView->scrollBy(flip * event.preciseX * kWheelStep, -flip * event.preciseY * kWheelStep);
     return true;
 }

@@ -318,6 +318,10 @@ void View::touchesCancelled(const Touch& touch) {
     }
 }
 
+bool View::scrollWheel(Point, double, double) {
+    return false;
+}
+
 Size View::sizeThatFits(Size) const {
     return {};
 }

@@ -114,6 +114,10 @@ class View : public std::enable_shared_from_this<View> {
     virtual void touchesMoved(const Touch& touch);
     virtual void touchesEnded(const Touch& touch);
     virtual void touchesCancelled(const Touch& touch);
+    // A turn of the mouse wheel over the view, in notches (dy > 0: turned away from the person).
+    // A view that uses it (a map zooms) answers true; the default answers false, leaving it to
+    // the enclosing views and last to the scroll view under the pointer.
+    virtual bool scrollWheel(Point windowLocation, double dx, double dy);
 
     // The size the view would like to have, for labels and buttons; (0, 0) when it has no opinion.
     virtual Size sizeThatFits(Size limit) const;
