@@ -1,10 +1,13 @@
 #include "service/CarService.h"
 
+#include "service/AddressRoutes.h"
 #include "service/AvatarStore.h"
+#include "service/ContactRoutes.h"
 #include "service/EnterpriseAccountRoutes.h"
 #include "service/MapPackageHookRoutes.h"
 #include "service/PersonalAccountRoutes.h"
 #include "service/PersonalSummaryRoutes.h"
+#include "service/PlaceRoutes.h"
 #include "service/RegistrationRoutes.h"
 #include "service/SessionRoutes.h"
 #include "service/TestHookRoutes.h"
@@ -24,6 +27,10 @@ CarService::CarService(nlohmann::json demoData, Config config)
     routeGroups_.push_back(std::make_unique<PersonalAccountRoutes>(state_));
     routeGroups_.push_back(std::make_unique<PersonalSummaryRoutes>(state_));
     routeGroups_.push_back(std::make_unique<RegistrationRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<AddressRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<ContactRoutes>(state_, Edition::Enterprise));
+    routeGroups_.push_back(std::make_unique<ContactRoutes>(state_, Edition::Personal));
+    routeGroups_.push_back(std::make_unique<PlaceRoutes>(state_));
     routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
     routeGroups_.push_back(std::make_unique<MapPackageHookRoutes>(mapPackages_));
     for (auto& group : routeGroups_) {

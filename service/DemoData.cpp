@@ -17,10 +17,13 @@ namespace {
 
 // The tables that the service reads; a table the file leaves out starts empty.
 const char* const kTables[] = {
-    "cities",         "businesses",    "departments",      "customers",         "contacts",
-    "addresses",      "personalUsers", "personalContacts", "personalAddresses", "coupons",
-    "orderTypes",     "vehicleLevels", "stations",         "vehicles",          "orders",
-    "personalOrders",
+    "cities",         "businesses",       "departments",
+    "customers",      "contacts",         "addresses",
+    "personalUsers",  "personalContacts", "personalAddresses",
+    "coupons",        "orderTypes",       "vehicleLevels",
+    "stations",       "vehicles",         "orders",
+    "personalOrders", "cityServices",     "personalCityServices",
+    "ownVehicles",    "ownDrivers",
 };
 
 [[noreturn]] void fail(const std::string& problem) {

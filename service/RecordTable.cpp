@@ -17,6 +17,19 @@ nlohmann::json* RecordTable::find(const std::string& key, const nlohmann::json& 
     return nullptr;
 }
 
+bool RecordTable::erase(const std::string& key, const nlohmann::json& value) {
+    if (value.is_null()) {
+        return false;
+    }
+    for (auto row = rows_.begin(); row != rows_.end(); ++row) {
+        if (row->is_object() && row->contains(key) && row->at(key) == value) {
+            rows_.erase(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 nlohmann::json& RecordTable::insert(nlohmann::json row) {
     rows_.push_back(std::move(row));
     return rows_.back();

@@ -21,6 +21,8 @@ class RecordTable {
     // The first row whose `key` equals `value` (the number 3 and the text "3" differ), or null.
     // A null value matches nothing: a record without a reference refers to no row.
     nlohmann::json* find(const std::string& key, const nlohmann::json& value);
+    // Removes the first row whose `key` equals `value`; answers whether there was one.
+    bool erase(const std::string& key, const nlohmann::json& value);
     // Appends the row and answers it.
     nlohmann::json& insert(nlohmann::json row);
     // One more than the largest integer under `key`, so new rows never reuse an id.

@@ -63,11 +63,54 @@ long long RequestParams::integerInRange(const std::string& key, long long min,
     return value;
 }
 
+double RequestParams::decimalInRange(const std::string& key, double min, double max) const {
+    auto value = parseDecimal(text(key));
+    if (!value) {
+        throw Refusal("参数格式不正确：" + key);
+    }
+    if (*value < min || *value > max) {
+        throw Refusal("参数超出范围：" + key);
+    }
+    return *value;
+}
+
+std::string RequestParams::nonBlankText(const std::string& key) const {
+    const std::string& value = text(key);
+    const char* kBlanks = " \t\r\n";
+    std::size_t first = value.find_first_not_of(kBlanks);
+    if (first == std::string::npos) {
+        throw Refusal("参数不能为空：" + key);
+    }
+    return value.substr(first, value.find_last_not_of(kBlanks) - first + 1);
+}
+
 std::optional<long long> RequestParams::parseInteger(const std::string& text) {
     long long value = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> RequestParams::parseDecimal(const std::string& text) {
+    std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::size_t point = text.find('.');
+    auto allDigits = [&](std::size_t from, std::size_t to) {
+        return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                        text.begin() + static_cast<std::ptrdiff_t>(to),
+                                        [](unsigned char c) { return c >= '0' && c <= '9'; });
+    };
+    bool plain = point == std::string::npos
+                     ? allDigits(digitsFrom, text.size())
+                     : allDigits(digitsFrom, point) && allDigits(point + 1, text.size());
+    if (!plain) {
+        return std::nullopt;
+    }
+    double value = 0;
+    auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size()) {
         return std::nullopt;
     }
     return value;

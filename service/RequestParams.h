@@ -35,8 +35,17 @@ class RequestParams {
     // `integer`, limited to [min, max]; refuses values outside.
     long long integerInRange(const std::string& key, long long min, long long max) const;
 
+    // A decimal number such as a coordinate ("121.473701", "-3", "0.5"), limited to [min, max];
+    // refuses a missing key, an exponent, blanks and anything else that is not plainly a number.
+    double decimalInRange(const std::string& key, double min, double max) const;
+    // The text under `key` with its blanks trimmed; refuses a missing key and a text that is
+    // blank, so a stored name or address always says something.
+    std::string nonBlankText(const std::string& key) const;
+
     // Reads a whole decimal number; nothing for anything else.
     static std::optional<long long> parseInteger(const std::string& text);
+    // Reads a plain decimal number: an optional "-", digits, and optionally "." and digits.
+    static std::optional<double> parseDecimal(const std::string& text);
     // Reads whole numbers joined by `separator` ("3,4", "2.10.1"); nothing when any part is not
     // a number, an empty part included.
     static std::optional<std::vector<long long>> parseIntegerList(const std::string& text,
