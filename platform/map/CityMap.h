@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/MapFeatures.h"
+
+namespace mapkit {
+
+// One city's map as its file gives it: identity, version and features. Immutable once loaded;
+// shared between the painter and the engine through `MapData`.
+struct CityMap {
+    int cityId = 0;
+    // Spelt exactly as the car service spells it ("上海市"): it travels to the server.
+    std::string name;
+    // For the municipalities the province is the city itself.
+    std::string province;
+    int version = 0;
+    Coordinate center;
+
+    std::vector<District> districts;
+    std::vector<Water> waters;
+    std::vector<Green> greens;
+    std::vector<Road> roads;
+    std::vector<Poi> pois;
+    // The union of the district boxes: the city's extent.
+    BoundingBox bounds;
+
+    // Whether a district of the city holds the point.
+    bool contains(Coordinate point) const;
+    // The district that holds the point, if any.
+    const District* districtAt(Coordinate point) const;
+};
+
+}  // namespace mapkit

@@ -1,0 +1,48 @@
+#include "map/MapAtlas.h"
+
+namespace mapkit {
+
+MapAtlas::MapAtlas(std::vector<std::shared_ptr<const CityMap>> cities, std::vector<LandArea> land,
+                   std::uint64_t generation)
+    : cities_(std::move(cities)), land_(std::move(land)), generation_(generation) {}
+
+const CityMap* MapAtlas::cityAt(Coordinate point) const {
+    for (const auto& city : cities_) {
+        if (city->contains(point)) {
+            return city.get();
+        }
+    }
+    return nullptr;
+}
+
+const CityMap* MapAtlas::cityNamed(std::string_view name) const {
+    const std::string_view wanted = withoutCitySuffix(name);
+    if (wanted.empty()) {
+        return nullptr;
+    }
+    for (const auto& city : cities_) {
+        if (withoutCitySuffix(city->name) == wanted) {
+            return city.get();
+        }
+    }
+    return nullptr;
+}
+
+const CityMap* MapAtlas::cityWithId(int cityId) const {
+    for (const auto& city : cities_) {
+        if (city->cityId == cityId) {
+            return city.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string_view MapAtlas::withoutCitySuffix(std::string_view name) {
+    constexpr std::string_view kSuffix = "市";
+    if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) {
+        name.remove_suffix(kSuffix.size());
+    }
+    return name;
+}
+
+}  // namespace mapkit

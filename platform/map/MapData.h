@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/MapAtlas.h"
+
+namespace mapkit {
+
+// The process's map data: the atlas loaded from the data folder
+//   <folder>/cities/*.geojson   one file a city (see CityMapLoader for the format)
+//   <folder>/land.geojson       land around the cities (optional)
+// The folder is the one set by `setDirectory`, else $ONDREL_MAP_DATA, else the project's
+// resources/map. Loading happens once, on a worker thread after `preload` (the map manager's
+// start) or on the first `current()`, which waits for it. A file that cannot be read is left out
+// and its reason logged and kept in `loadErrors()`.
+//
+//   auto atlas = mapkit::MapData::current();
+//   for (const auto& city : atlas->cities()) { /* paint city->roads ... */ }
+//
+// Thread-safe.
+class MapData {
+  public:
+    MapData() = delete;
+
+    static std::filesystem::path directory();
+    // Tests and tools: read another folder from now on (an empty path: back to the default).
+    // Drops what was loaded.
+    static void setDirectory(const std::filesystem::path& folder);
+
+    static void preload();
+    static std::shared_ptr<const MapAtlas> current();
+
+    // Replaces the city of the same id, or adds it; the atlas gets a new generation.
+    static void installCity(std::shared_ptr<const CityMap> city);
+
+    static std::vector<std::string> loadErrors();
+
+    // Forgets the loaded atlas and any folder set, so the next use loads the default anew.
+    static void reset();
+};
+
+}  // namespace mapkit
