@@ -1,10 +1,29 @@
 #include "map/MapAtlas.h"
 
+#include <cstdlib>
+#include "map/CityEngine.h"
+
 namespace mapkit {
 
 MapAtlas::MapAtlas(std::vector<std::shared_ptr<const CityMap>> cities, std::vector<LandArea> land,
                    std::uint64_t generation)
-    : cities_(std::move(cities)), land_(std::move(land)), generation_(generation) {}
+    : cities_(std::move(cities)), land_(std::move(land)), generation_(generation) {
+    for (const auto& city : cities_) {
+        engines_.push_back(std::make_unique<const CityEngine>(city));
+    }
+}
+
+MapAtlas::~MapAtlas() = default;
+
+const CityEngine& MapAtlas::engine(const CityMap& city) const {
+    for (std::size_t i = 0; i < cities_.size(); ++i) {
+        if (cities_[i].get() == &city) {
+            return *engines_[i];
+        }
+    }
+    // Only cities of this atlas are asked for; anything else is a programming error.
+    std::abort();
+}
 
 const CityMap* MapAtlas::cityAt(Coordinate point) const {
     for (const auto& city : cities_) {

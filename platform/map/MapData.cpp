@@ -7,6 +7,7 @@
 
 #include "foundation/Log.h"
 #include "map/CityMapLoader.h"
+#include "map/SearchText.h"
 
 namespace mapkit {
 
@@ -53,6 +54,8 @@ std::vector<std::filesystem::path> cityFiles(const std::filesystem::path& folder
 }
 
 Loaded load(const std::filesystem::path& folder, std::uint64_t generation) {
+    // The pinyin transliterator takes a while to make; it is made while the files are parsed.
+    SearchText::prepare();
     Loaded loaded;
     std::vector<std::shared_ptr<const CityMap>> cities;
     for (const auto& file : cityFiles(folder)) {

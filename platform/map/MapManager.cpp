@@ -1,5 +1,9 @@
 #include "map/MapManager.h"
 
+#include "foundation/RunLoop.h"
+#include "map/MapData.h"
+#include "map/MapScript.h"
+
 namespace mapkit {
 
 namespace {
@@ -9,6 +13,9 @@ struct Record {
     std::vector<std::string> keys;
 };
 
+// Started managers alive now; not reset between tests, since it follows the managers' lives.
+int startedCount = 0;
+
 Record& record() {
     static Record r;
     return r;
@@ -17,13 +24,32 @@ Record& record() {
 }  // namespace
 
 MapManager::MapManager() = default;
-MapManager::~MapManager() = default;
+MapManager::~MapManager() {
+    if (started_) {
+        --startedCount;
+    }
+}
 
 bool MapManager::start(const std::string& key) {
     record().keys.push_back(key);
+    if (started_) {
+        return true;
+    }
     // An empty key is refused as the real engine refuses an unknown one.
     started_ = !record().refuses && !key.empty();
+    if (started_) {
+        ++startedCount;
+        // The application loads the data while the person logs in; tests (on the virtual
+        // clock) load it only when a search needs it, so a screen test pays nothing for it.
+        if (!foundation::RunLoop::main().isVirtual()) {
+            MapData::preload();
+        }
+    }
     return started_;
+}
+
+bool MapManager::anyStarted() {
+    return startedCount > 0;
 }
 
 void MapManager::setRefusesStart(bool refuses) {
@@ -36,6 +62,7 @@ const std::vector<std::string>& MapManager::startedKeys() {
 
 void MapManager::resetForTesting() {
     record() = Record{};
+    MapScript::reset();
 }
 
 }  // namespace mapkit

@@ -6,7 +6,11 @@
 namespace mapkit {
 
 // The map engine's manager. The application starts it once with its access key and keeps it for
-// the whole run; map views, geocoding and searches work only while a started manager lives.
+// the whole run; geocoding and searches are sent only while a started manager lives (tests of
+// screens that search start one too). Starting loads the map data in the background.
+//
+//   auto manager = std::make_unique<mapkit::MapManager>();
+//   if (!manager->start(key)) { /* only logged */ }
 class MapManager {
   public:
     MapManager();
@@ -19,7 +23,11 @@ class MapManager {
     bool start(const std::string& key);
     bool isStarted() const { return started_; }
 
+    // Whether a started manager lives in the process.
+    static bool anyStarted();
+
     // Test seams: make every later start refuse, and read the keys that starts were given.
+    // resetForTesting also resets MapScript.
     static void setRefusesStart(bool refuses);
     static const std::vector<std::string>& startedKeys();
     static void resetForTesting();

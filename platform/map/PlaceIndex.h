@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "map/CityMap.h"
+#include "map/Place.h"
+#include "map/SearchText.h"
+
+namespace mapkit {
+
+// The searchable names of one city: its places, each named road once per district, its
+// districts and the city itself, with their folded forms and pinyin.
+class PlaceIndex {
+  public:
+    // How well a name matches, best first.
+    enum class Rank {
+        ExactName,
+        NamePrefix,
+        NameContains,
+        NameInOrder,  // the keyword's characters appear in order: "浦东机场" in "上海浦东国际机场"
+        PinyinSyllables,  // "pudong" from a syllable of "shanghaipudongguojijichang"
+        PinyinInitials,   // "pdjc" in "shpdgjjc"
+        AddressContains,
+    };
+
+    struct Entry {
+        Place place;
+        int classOrder = 0;  // places by their class, then roads, districts, the city
+        double centreMetres = 0;
+        std::string normalName;
+        std::string normalAddress;
+        SearchText::Pinyin pinyin;
+    };
+    struct Match {
+        const Entry* entry = nullptr;
+        Rank rank = Rank::ExactName;
+    };
+
+    explicit PlaceIndex(const CityMap& city);
+
+    // Appends the entries matching a normalised keyword.
+    void match(const std::string& keyword, std::vector<Match>& matches) const;
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+  private:
+    void add(Place place, int classOrder, Coordinate centre);
+    void addRoads(const CityMap& city);
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace mapkit

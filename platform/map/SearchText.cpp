@@ -1,0 +1,124 @@
+#include "map/SearchText.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "foundation/Log.h"
+
+namespace mapkit {
+
+namespace {
+
+// The transliterator takes long to make (its rules are compiled), so it is made once per process
+// and shared under a lock.
+struct Transliteration {
+    std::once_flag made;
+    std::mutex mutex;
+    std::unique_ptr<icu::Transliterator> transliterator;
+
+    void make() {
+        std::call_once(made, [this] {
+            UErrorCode status = U_ZERO_ERROR;
+            transliterator.reset(icu::Transliterator::createInstance(
+                "Han-Latin/Names; Latin-ASCII; Lower", UTRANS_FORWARD, status));
+            if (U_FAILURE(status)) {
+                transliterator.reset();
+                foundation::Log::write(std::string("map search: no pinyin transliterator: ") +
+                                       u_errorName(status));
+            }
+        });
+    }
+};
+
+Transliteration& transliteration() {
+    static Transliteration shared;
+    return shared;
+}
+
+bool isDropped(UChar32 c) {
+    return u_isUWhiteSpace(c) || u_ispunct(c);
+}
+
+}  // namespace
+
+std::string SearchText::normalize(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    icu::UnicodeString source = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString folded = U_SUCCESS(status) ? folding->normalize(source, status) : source;
+    if (U_FAILURE(status)) {
+        folded = source;
+    }
+    icu::UnicodeString kept;
+    for (int32_t i = 0; i < folded.length();) {
+        const UChar32 c = folded.char32At(i);
+        if (!isDropped(c)) {
+            kept.append(c);
+        }
+        i += U16_LENGTH(c);
+    }
+    std::string result;
+    kept.toUTF8String(result);
+    return result;
+}
+
+void SearchText::prepare() {
+    Transliteration& shared = transliteration();
+    // Declared after `shared` is made, so it is joined at exit before `shared` goes away.
+    static std::jthread worker([&shared] { shared.make(); });
+}
+
+SearchText::Pinyin SearchText::pinyinOf(std::string_view name) {
+    Pinyin pinyin;
+    Transliteration& shared = transliteration();
+    shared.make();
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    {
+        std::lock_guard lock(shared.mutex);
+        if (!shared.transliterator) {
+            return pinyin;
+        }
+        shared.transliterator->transliterate(text);
+    }
+    std::string latin;
+    text.toUTF8String(latin);
+    // Syllables are separated by spaces; a number is a syllable of its own ("dao100" is two).
+    bool atStart = true;
+    bool lastWasDigit = false;
+    for (char c : latin) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(c >= 'a' && c <= 'z')) {
+            atStart = true;
+            continue;
+        }
+        if (atStart || digit != lastWasDigit) {
+            pinyin.syllableStarts.push_back(pinyin.full.size());
+            pinyin.initials.push_back(c);
+            atStart = false;
+        }
+        lastWasDigit = digit;
+        pinyin.full.push_back(c);
+    }
+    return pinyin;
+}
+
+bool SearchText::isLatin(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (char c : text) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace mapkit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mapkit {
+
+// The text forms the place search compares: a name as typed or as written in the data is folded
+// to one form, and Chinese names get their pinyin, so a person without a Chinese input method
+// finds "上海浦东国际机场" by typing "pudong" or "pdjc".
+class SearchText {
+  public:
+    SearchText() = delete;
+
+    // Unicode compatibility forms folded and case folded, whitespace and punctuation removed:
+    // "ＡＢＣ　虹桥" and "abc 虹桥" both become "abc虹桥".
+    static std::string normalize(std::string_view text);
+
+    struct Pinyin {
+        std::string full;      // "shanghaipudongguojijichang"
+        std::string initials;  // "shpdgjjc"
+        // Where each syllable starts in `full`, so a keyword can match from any syllable.
+        std::vector<std::size_t> syllableStarts;
+    };
+    // The pinyin of a (normalised) name, read with the reading rules for names. The transliterator
+    // is made once per process; thread-safe.
+    static Pinyin pinyinOf(std::string_view name);
+    // Starts making the transliterator on a worker thread, so a data load need not wait for it.
+    static void prepare();
+
+    // Whether the text is plain ASCII letters and digits (a pinyin keyword).
+    static bool isLatin(std::string_view text);
+};
+
+}  // namespace mapkit

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FixtureCity.h"
+#include "map/MapEngine.h"
+#include "map/SearchText.h"
+
+namespace {
+
+using mapkit::CitySearchOption;
+using mapkit::MapEngine;
+using mapkit::SearchError;
+using maptest::gridPoint;
+
+const mapkit::Coordinate kInGrid = gridPoint(1, 1);
+const mapkit::Coordinate kInNeighbour{30.0135, 110.06};
+
+std::vector<std::string> namesFound(const std::string& keyword,
+                                    std::optional<std::string> city = "测试市",
+                                    mapkit::Coordinate device = kInGrid, int capacity = 50) {
+    CitySearchOption option;
+    option.keyword = keyword;
+    option.city = std::move(city);
+    option.pageCapacity = capacity;
+    auto answer = MapEngine::searchPlaces(*maptest::fixtureAtlas(), option, device);
+    std::vector<std::string> names;
+    for (const auto& place : answer.result.places) {
+        names.push_back(place.name);
+    }
+    return names;
+}
+
+TEST(PlaceSearchEngineTest, RanksByHowTheNameMatchesThenByClass) {
+    // Every name that starts with the keyword, airport and station first, the city last.
+    EXPECT_EQ(namesFound("测试"), (std::vector<std::string>{"测试机场", "测试站", "测试市人民政府",
+                                                            "测试大厦", "测试市"}));
+    // A name that starts with the keyword goes before one that only holds it.
+    EXPECT_EQ(namesFound("机场"), (std::vector<std::string>{"机场宾馆", "测试机场"}));
+    EXPECT_EQ(namesFound("测试机场").front(), "测试机场");
+    // The keyword's characters in order, with others between them.
+    EXPECT_EQ(namesFound("测试政府"), (std::vector<std::string>{"测试市人民政府"}));
+    // A road is found in each district it runs through.
+    EXPECT_EQ(namesFound("南环路"),
+              (std::vector<std::string>{"南环路", "南环路", "测试机场", "机场宾馆"}))
+        << "then the places whose address holds it";
+}
+
+TEST(PlaceSearchEngineTest, FindsChineseNamesByPinyinAndInitials) {
+    struct Case {
+        const char* keyword;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"ceshijichang", "测试机场"},
+        {"jichang", "测试机场"},    // from a syllable inside the name; the airport before the hotel
+        {"CeShiZhan", "测试站"},    // case does not matter
+        {"ce shi zhan", "测试站"},  // nor spaces
+        {"ＣＥＳＨＩＺＨＡＮ", "测试站"},  // nor full-width letters
+        {"csjc", "测试机场"},              // initials
+        {"renminlu", "人民路"},
+    };
+    for (const Case& c : cases) {
+        const auto names = namesFound(c.keyword);
+        ASSERT_FALSE(names.empty()) << c.keyword;
+        EXPECT_EQ(names.front(), c.first) << c.keyword;
+    }
+    EXPECT_EQ(namesFound("jichang"), (std::vector<std::string>{"测试机场", "机场宾馆"}));
+    EXPECT_TRUE(namesFound("jic x").empty());
+}
+
+TEST(PlaceSearchEngineTest, SearchesTheNamedCityWithOrWithoutItsSuffixOrEveryCity) {
+    EXPECT_EQ(namesFound("邻市广场", "邻市"), (std::vector<std::string>{"邻市广场"}));
+    EXPECT_TRUE(namesFound("邻市广场", "测试").empty());
+    EXPECT_EQ(namesFound("测试站", "测试"), (std::vector<std::string>{"测试站"}));
+    // Without a city the device's city comes first.
+    EXPECT_EQ(namesFound("市", std::nullopt, kInGrid).front(), "测试市人民政府");
+    EXPECT_EQ(namesFound("市", std::nullopt, kInNeighbour).front(), "邻市广场");
+    EXPECT_EQ(namesFound("邻市广场", std::string()), (std::vector<std::string>{"邻市广场"}))
+        << "an empty city is no city";
+
+    CitySearchOption option;
+    option.keyword = "测试站";
+    option.city = "火星市";
+    auto answer = MapEngine::searchPlaces(*maptest::fixtureAtlas(), option, kInGrid);
+    EXPECT_EQ(answer.error, SearchError::ResultNotFound);
+    EXPECT_TRUE(answer.result.places.empty());
+}
+
+TEST(PlaceSearchEngineTest, AnswersPagesAndPlacesWithTheirCityAndAddress) {
+    const auto all = namesFound("路");
+    ASSERT_GE(all.size(), 7u);
+    CitySearchOption option;
+    option.keyword = "路";
+    option.city = "测试市";
+    option.pageCapacity = 3;
+    option.pageIndex = 1;
+    auto page = MapEngine::searchPlaces(*maptest::fixtureAtlas(), option, kInGrid);
+    EXPECT_EQ(page.error, SearchError::None);
+    EXPECT_EQ(page.result.totalCount, static_cast<int>(all.size()));
+    EXPECT_EQ(page.result.pageCount, static_cast<int>((all.size() + 2) / 3));
+    EXPECT_EQ(page.result.pageIndex, 1);
+    ASSERT_EQ(page.result.places.size(), 3u);
+    EXPECT_EQ(page.result.places[0].name, all[3]);
+
+    option.pageIndex = page.result.pageCount;
+    auto past = MapEngine::searchPlaces(*maptest::fixtureAtlas(), option, kInGrid);
+    EXPECT_EQ(past.error, SearchError::ResultNotFound);
+    EXPECT_TRUE(past.result.places.empty());
+
+    option.pageIndex = 0;
+    option.keyword = "测试机场";
+    auto airport = MapEngine::searchPlaces(*maptest::fixtureAtlas(), option, kInGrid);
+    ASSERT_EQ(airport.error, SearchError::None);
+    const auto& place = airport.result.places.front();
+    EXPECT_EQ(place.address, "南环路99号");
+    EXPECT_EQ(place.city, "测试市");
+    EXPECT_EQ(place.district, "东区");
+    EXPECT_NEAR(place.location.latitude, 30.0 - 0.0005, 1e-9);
+}
+
+TEST(PlaceSearchEngineTest, NothingMatchingIsNotFound) {
+    for (const char* keyword : {"火星", "zzzz", "   "}) {
+        CitySearchOption option;
+        option.keyword = keyword;
+        auto answer = MapEngine::searchPlaces(*maptest::fixtureAtlas(), option, kInGrid);
+        EXPECT_EQ(answer.error, SearchError::ResultNotFound) << keyword;
+        EXPECT_EQ(answer.result.totalCount, 0) << keyword;
+    }
+}
+
+TEST(SearchTextTest, FoldsFormsAndSpellsPinyinBySyllable) {
+    EXPECT_EQ(mapkit::SearchText::normalize("ＡＢＣ　虹桥·站"), "abc虹桥站");
+    const auto pinyin = mapkit::SearchText::pinyinOf("上海浦东国际机场");
+    EXPECT_EQ(pinyin.full, "shanghaipudongguojijichang");
+    EXPECT_EQ(pinyin.initials, "shpdgjjc");
+    EXPECT_EQ(pinyin.syllableStarts, (std::vector<std::size_t>{0, 5, 8, 10, 14, 17, 19, 21}));
+    // A number is a syllable of its own.
+    EXPECT_EQ(mapkit::SearchText::pinyinOf("世纪大道100号").initials, "sjdd1h");
+    // Names are read as names: 长宁 is "changning".
+    EXPECT_EQ(mapkit::SearchText::pinyinOf("长宁区").full, "changningqu");
+}
+
+}  // namespace
