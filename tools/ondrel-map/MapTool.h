@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "map/MapAtlas.h"
+
+namespace maptool {
+
+// The commands of `ondrel-map`, over the map data of a folder:
+//   route FROM TO [--repeat N]   the fastest driving route; FROM and TO are "lat,lon" or a
+//                                place name (the first place the search finds)
+//   search CITY KEYWORD          the first page of places; CITY "-" searches every city
+//   geocode POINT                the address of a point
+//   check                        every file valid, every road network connected, every place of
+//                                the service's demo data inside its city and near a road
+// Each takes --json. Answers the process exit status.
+class MapTool {
+  public:
+    MapTool(std::ostream& out, std::ostream& err);
+
+    int run(const std::vector<std::string>& arguments);
+
+  private:
+    struct Options {
+        bool json = false;
+        int repeat = 1;
+        std::string demoData;
+        std::vector<std::string> words;
+    };
+    bool parse(const std::vector<std::string>& arguments, Options& options);
+    std::optional<mapkit::Coordinate> pointOf(const std::string& text) const;
+    int route(const Options& options);
+    int search(const Options& options);
+    int geocode(const Options& options);
+    int usage();
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::shared_ptr<const mapkit::MapAtlas> atlas_;
+};
+
+}  // namespace maptool
