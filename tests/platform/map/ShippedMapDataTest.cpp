@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "MapCheck.h"
+#include "map/CityEngine.h"
+#include "map/CityMapLoader.h"
+#include "map/DeviceLocation.h"
+#include "map/MapEngine.h"
+
+namespace {
+
+using mapkit::MapEngine;
+using mapkit::SearchError;
+
+// The map data the application ships, loaded once for these tests.
+const mapkit::MapAtlas& shippedAtlas() {
+    static const std::shared_ptr<const mapkit::MapAtlas> atlas = [] {
+        std::vector<std::shared_ptr<const mapkit::CityMap>> cities;
+        const auto folder = std::filesystem::path(ONDREL_MAP_SHIPPED_DIR) / "cities";
+        for (const char* file : {"110000.geojson", "310000.geojson", "440100.geojson"}) {
+            auto result = mapkit::CityMapLoader::loadFile(folder / file);
+            EXPECT_TRUE(result.city) << file << ": " << result.error;
+            if (result.city) {
+                cities.push_back(std::move(result.city));
+            }
+        }
+        return std::make_shared<const mapkit::MapAtlas>(std::move(cities),
+                                                        std::vector<mapkit::LandArea>{}, 1);
+    }();
+    return *atlas;
+}
+
+TEST(ShippedMapDataTest, EachCityIsItsFileSpeltAsTheServiceSpellsIt) {
+    const auto& atlas = shippedAtlas();
+    ASSERT_EQ(atlas.cities().size(), 3u);
+    for (const auto& [id, name] :
+         {std::pair{110000, "北京市"}, {310000, "上海市"}, {440100, "广州市"}}) {
+        const mapkit::CityMap* city = atlas.cityWithId(id);
+        ASSERT_NE(city, nullptr) << id;
+        EXPECT_EQ(city->name, name);
+        EXPECT_EQ(atlas.cityAt(city->center), city) << name << " holds its own centre";
+    }
+}
+
+TEST(ShippedMapDataTest, EveryNetworkIsWholeAndEveryServicePlaceIsInItsCityAtItsAddress) {
+    const maptool::MapCheck check(shippedAtlas(), {}, ONDREL_DEMO_DATA);
+    EXPECT_TRUE(check.problems().empty());
+    for (const auto& problem : check.problems()) {
+        ADD_FAILURE() << problem;
+    }
+}
+
+TEST(ShippedMapDataTest, PeoplesSquareToPudongAirportIsARealisticDrive) {
+    const auto& atlas = shippedAtlas();
+    mapkit::CitySearchOption option;
+    option.city = "上海市";
+    option.keyword = "人民广场";
+    const auto square = MapEngine::searchPlaces(atlas, option, {}).result.places.at(0).location;
+    option.keyword = "上海浦东国际机场";
+    const auto airport = MapEngine::searchPlaces(atlas, option, {}).result.places.at(0).location;
+    const auto answer = MapEngine::route(atlas, {square, airport});
+    ASSERT_EQ(answer.error, SearchError::None);
+    const auto& route = answer.result.routes.at(0);
+    EXPECT_GE(route.distance, 40000);
+    EXPECT_LE(route.distance, 55000);
+    EXPECT_GE(route.duration.totalSeconds(), 40 * 60);
+    EXPECT_LE(route.duration.totalSeconds(), 70 * 60);
+}
+
+TEST(ShippedMapDataTest, APersonFindsPudongAirportInChineseOrPinyin) {
+    for (const char* keyword : {"浦东机场", "pudong", "PuDong"}) {
+        for (const auto& city :
+             {std::optional<std::string>("上海市"), std::optional<std::string>()}) {
+            mapkit::CitySearchOption option;
+            option.keyword = keyword;
+            option.city = city;
+            const auto answer =
+                MapEngine::searchPlaces(shippedAtlas(), option, mapkit::DeviceLocation::kDefault);
+            ASSERT_EQ(answer.error, SearchError::None) << keyword;
+            EXPECT_EQ(answer.result.places.at(0).name, "上海浦东国际机场") << keyword;
+            EXPECT_EQ(answer.result.places.at(0).city, "上海市") << keyword;
+            EXPECT_EQ(answer.result.places.at(0).address, "启航路900号") << keyword;
+        }
+    }
+}
+
+TEST(ShippedMapDataTest, TheDefaultDevicePositionIsTheServicesFirstCommonAddress) {
+    const auto answer = MapEngine::reverseGeocode(shippedAtlas(), mapkit::DeviceLocation::kDefault);
+    ASSERT_EQ(answer.error, SearchError::None);
+    EXPECT_EQ(answer.result.address, "上海市黄浦区人民大道200号");
+    EXPECT_EQ(answer.result.addressDetail.city, "上海市");
+    EXPECT_EQ(answer.result.addressDetail.district, "黄浦区");
+}
+
+}  // namespace
