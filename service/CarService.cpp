@@ -4,6 +4,8 @@
 #include "service/AvatarStore.h"
 #include "service/ContactRoutes.h"
 #include "service/EnterpriseAccountRoutes.h"
+#include "service/EnterpriseBookingRoutes.h"
+#include "service/FleetRoutes.h"
 #include "service/MapPackageHookRoutes.h"
 #include "service/PersonalAccountRoutes.h"
 #include "service/PersonalSummaryRoutes.h"
@@ -31,6 +33,9 @@ CarService::CarService(nlohmann::json demoData, Config config)
     routeGroups_.push_back(std::make_unique<ContactRoutes>(state_, Edition::Enterprise));
     routeGroups_.push_back(std::make_unique<ContactRoutes>(state_, Edition::Personal));
     routeGroups_.push_back(std::make_unique<PlaceRoutes>(state_));
+    routeGroups_.push_back(
+        std::make_unique<EnterpriseBookingRoutes>(state_, [this] { return webPort_; }));
+    routeGroups_.push_back(std::make_unique<FleetRoutes>(state_));
     routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
     routeGroups_.push_back(std::make_unique<MapPackageHookRoutes>(mapPackages_));
     for (auto& group : routeGroups_) {

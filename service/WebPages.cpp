@@ -45,6 +45,8 @@ void WebPages::receive(const httplib::Request& request, httplib::Response& respo
         billingRule(params, response);
     } else if (path == "RechargeAgreement.html") {
         sendPage(response, kOk, "充值协议", kAgreement);
+    } else if (vehiclePictures_.answer(path, response)) {
+        return;
     } else if (mapPackages_.answer(path, response)) {
         return;
     } else {

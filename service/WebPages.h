@@ -8,6 +8,7 @@
 #include "service/RequestLog.h"
 #include "service/RequestParams.h"
 #include "service/ServiceState.h"
+#include "service/VehiclePictures.h"
 
 namespace service {
 
@@ -17,6 +18,7 @@ namespace service {
 //                                                              vehicle levels (1 enterprise,
 //                                                              2 personal)
 //   GET RechargeAgreement.html                                 the recharge agreement
+//   GET Images/VehicleLevel/N.png                              a vehicle level's picture
 //   GET map/packages/...                                       offline map packages (MapPackages)
 //
 // Requests are written to the request log as server "web". A page that cannot be shown answers
@@ -40,6 +42,7 @@ class WebPages {
     ServiceState& state_;
     RequestLog& log_;
     MapPackages& mapPackages_;
+    VehiclePictures vehiclePictures_;
 };
 
 }  // namespace service

@@ -1,0 +1,332 @@
+#include "service/EnterpriseBookingRoutes.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "service/AccountTable.h"
+#include "service/ApiRouter.h"
+#include "service/BookedTime.h"
+#include "service/FareEstimate.h"
+#include "service/FleetRoutes.h"
+#include "service/Refusal.h"
+
+namespace service {
+
+namespace {
+
+constexpr long long kFirstType = 1;
+constexpr long long kLastType = 8;
+constexpr long long kOwnFleet = 3;
+constexpr long long kAirportPickUp = 4;
+constexpr long long kAirportDropOff = 5;
+constexpr double kLatitudeLimit = 90;
+constexpr double kLongitudeLimit = 180;
+
+// The keys that every order form posts; the own-fleet and airport forms add their own.
+const char* const kOrderKeys[] = {
+    "VL_ID",
+    "CT_ID",
+    "O_NAME",
+    "O_PHONE",
+    "O_SERVICETYPE",
+    "O_BOOKEDTIME",
+    "O_PLACEADDRESS",
+    "O_PLACELONG",
+    "O_PLACELAT",
+    "O_FROM",
+    "O_BOOKINGADDRESS",
+    "O_BOOKINGLONG",
+    "O_BOOKINGLAT",
+    "O_ORDERADDRESS",
+    "O_ORDERLAT",
+    "O_ORDERLONG",
+    "O_CHECKER",
+    "O_CHECKERPHONE",
+    "O_SPECIFICITINERARY",
+    "O_COSTCENTER",
+    "O_WHETHERDESIGDRIVER",
+    "B_ID",
+};
+
+// Every key of an order's detail, so that a new order answers each of them as text.
+const char* const kDetailKeys[] = {
+    "O_CODE",
+    "O_SCORE",
+    "O_SERVICETYPE",
+    "O_ORDERSTATUS",
+    "B_SHORTNAME",
+    "O_NAME",
+    "O_PHONE",
+    "D_NAME",
+    "D_MOBILE",
+    "VL_NAME",
+    "O_CANCELTIME",
+    "O_STARTTIME",
+    "O_BOOKEDTIME",
+    "O_BOOKEDTIMES",
+    "O_COMPLETETIME",
+    "O_BOOKINGADDRESS",
+    "O_ORDERADDRESS",
+    "O_STARTADDRESS",
+    "O_ENDADDRESS",
+    "O_AMOUNT",
+    "O_PARKINGFEE",
+    "O_STAYFEE",
+    "O_LENGTH",
+    "O_MILEAGE",
+    "O_BASEFEE",
+    "O_TIMEFEE",
+    "O_MILEAGEFEE",
+    "O_NIGHTSERVICEFEE",
+    "O_IDLERUNFEE",
+    "O_HIGHSPEEDFEE",
+    "O_LONGFEE",
+    "O_AGREEMENTPRICE",
+    "O_ORDERMILEAGE",
+    "O_ORDERLENGTH",
+    "O_MEALSFEE",
+    "O_OTHERCOSTS",
+    "O_ISINCSTAYFEE",
+    "O_ISINCMEALSFEE",
+    "O_ISINCOTHERCOSTS",
+    "VB_NAME",
+    "V_PLATES",
+    "NVB_NAME",
+    "NV_PLATES",
+    "O_VLIDNAME",
+    "O_BILLINGMODELSNAME",
+    "O_BILLINGMODELS",
+    "O_FACEVALUE",
+    "O_ISSHOWCOUPON",
+    "O_CANCELFEE",
+    "O_COSTCENTER",
+    "O_ENDTIME",
+};
+
+// The order's service type as the lists and the detail show it.
+const char* const kServiceNames[] = {"",         "随叫随到", "预约用车", "托管订单",   "接机订单",
+                                     "送机订单", "接站订单", "送站订单", "1小时30公里"};
+
+std::string textOf(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+void checkCoordinates(const RequestParams& params, const char* latitude, const char* longitude) {
+    params.decimalInRange(latitude, -kLatitudeLimit, kLatitudeLimit);
+    params.decimalInRange(longitude, -kLongitudeLimit, kLongitudeLimit);
+}
+
+}  // namespace
+
+void EnterpriseBookingRoutes::addTo(ApiRouter& router) {
+    router.get("Driver/GetCurrentList", EnvelopeForm::TopLevel,
+               [this](const RequestParams&) { return vehicles(); });
+    router.get("Order/GetEnabledOrderTypeList", EnvelopeForm::TopLevel,
+               [this](const RequestParams& params) { return orderTypes(params); });
+    router.get("Order/GetVehcLevelList", EnvelopeForm::TopLevel,
+               [this](const RequestParams& params) { return levels(params); });
+    router.post("Order/GetAMOUNT", EnvelopeForm::TopLevel,
+                [this](const RequestParams& params) { return estimate(params); });
+    router.get("Order/GetOrderToCid", EnvelopeForm::TopLevel,
+               [this](const RequestParams& params) { return openOrder(params); });
+    router.post("Order/NewOrder2", EnvelopeForm::TopLevel,
+                [this](const RequestParams& params) { return newOrder(params); });
+}
+
+nlohmann::json EnterpriseBookingRoutes::vehicles() {
+    nlohmann::json answer = nlohmann::json::array();
+    for (const auto& vehicle : state_.table("vehicles").rows()) {
+        nlohmann::json row =
+            RecordTable::pick(vehicle, {"D_LAT", "D_LONG", "D_NAME", "D_PHOTO", "D_SEX",
+                                        "D_WORKSTATUS", "D_MOBILE", "B_ID", "V_PLATES"});
+        for (auto& [key, value] : row.items()) {
+            if (!value.is_null()) {
+                value = textOf(value);
+            }
+        }
+        answer.push_back(std::move(row));
+    }
+    return answer;
+}
+
+nlohmann::json EnterpriseBookingRoutes::orderTypes(const RequestParams& params) {
+    long long businessId = params.integer("bId");
+    if (state_.table("businesses").find("B_ID", businessId) == nullptr) {
+        throw Refusal("企业不存在");
+    }
+    nlohmann::json types = nlohmann::json::array();
+    for (const auto& type : state_.table("orderTypes").rows()) {
+        if (RecordTable::valueOr(type, "B_ID", nullptr) == businessId) {
+            types.push_back(RecordTable::pick(type, {"Text", "Value"}));
+        }
+    }
+    return types;
+}
+
+nlohmann::json EnterpriseBookingRoutes::levels(const RequestParams& params) {
+    long long serviceType = params.integerInRange("servicetype", kFirstType, kLastType);
+    nlohmann::json& customer = customerOf(params.integer("cId"), params.integer("bId"));
+    nlohmann::json cityId = RecordTable::valueOr(customer, "CT_ID", nullptr);
+    nlohmann::json answer = nlohmann::json::array();
+    if (!cityId.is_number_integer() ||
+        !offers(customer["B_ID"], cityId.get<long long>(), serviceType)) {
+        return answer;
+    }
+    std::string webBase = "http://127.0.0.1:" + std::to_string(webPort_()) + "/";
+    for (const auto& level : state_.table("vehicleLevels").rows()) {
+        if (RecordTable::valueOr(level, "CT_ID", nullptr) == cityId) {
+            nlohmann::json row = RecordTable::pick(
+                level, {"VL_ID", "CT_ID", "CRD_BASEPRICE", "CR_MILEAGEPRICE", "CR_TIMEPRICE",
+                        "CR_IDLERUNFEE", "VL_LEVEL", "VL_LOGO", "VL_NAME"});
+            row["VL_LOGO"] = webBase + RecordTable::textOf(row["VL_LOGO"]);
+            answer.push_back(std::move(row));
+        }
+    }
+    return answer;
+}
+
+nlohmann::json EnterpriseBookingRoutes::estimate(const RequestParams& params) {
+    long long serviceType = params.integerInRange("O_SERVICETYPE", kFirstType, kLastType);
+    long long seconds = params.integerInRange("C_ID", 0, std::numeric_limits<int>::max());
+    long long metres = params.integerInRange("D_ID", 0, std::numeric_limits<int>::max());
+    long long cityId = params.integer("CT_ID");
+    if (state_.table("businesses").find("B_ID", params.integer("B_ID")) == nullptr) {
+        throw Refusal("企业不存在");
+    }
+    auto booked = BookedTime::parse(params.text("O_BOOKEDTIME"));
+    if (!booked) {
+        throw Refusal("用车时间格式不正确");
+    }
+    checkCoordinates(params, "O_BOOKINGLAT", "O_BOOKINGLONG");
+    checkCoordinates(params, "O_ORDERLAT", "O_ORDERLONG");
+    const nlohmann::json* level =
+        state_.table("vehicleLevels").find("VL_ID", params.integer("VL_ID"));
+    if (level == nullptr) {
+        throw Refusal("车型不存在");
+    }
+    const nlohmann::json* rule = ruleOf(*level, cityId);
+    if (rule == nullptr) {
+        nlohmann::json answer = FareEstimate::noRule();
+        answer.update(Envelope::result(0, "当前城市没有该车型的计费规则"));
+        return answer;
+    }
+    nlohmann::json answer = FareEstimate(*rule, serviceType).answer(metres, seconds, *booked);
+    answer.update(Envelope::result(Envelope::kSuccess, "计算成功"));
+    return answer;
+}
+
+nlohmann::json EnterpriseBookingRoutes::openOrder(const RequestParams& params) {
+    long long customerId = params.integer("cId");
+    AccountTable(state_, AccountKeys::enterprise()).byId(customerId);
+    if (state_.orders(Edition::Enterprise).waitingOrderOf(customerId)) {
+        return Envelope::result(2, "您当前存在未接订单,请先取消后再重新下单!");
+    }
+    return Envelope::result(Envelope::kSuccess, "没有未接订单");
+}
+
+nlohmann::json EnterpriseBookingRoutes::newOrder(const RequestParams& params) {
+    nlohmann::json& customer = customerOf(params.integer("C_ID"), params.integer("B_ID"));
+    nlohmann::json order = orderOf(params, customer);
+    OrderTable& orders = state_.orders(Edition::Enterprise);
+    if (orders.waitingOrderOf(customer["C_ID"].get<long long>())) {
+        throw Refusal("您当前存在未接订单,请先取消后再重新下单!");
+    }
+    nlohmann::json stored = orders.insert(std::move(order));
+    long long id = stored["O_ID"].get<long long>();
+    orders.update(id, [id](nlohmann::json& row) { row["O_CODE"] = "QY2025" + std::to_string(id); });
+    nlohmann::json answer = Envelope::result(Envelope::kSuccess, "下单成功");
+    answer["O_ID"] = id;
+    return answer;
+}
+
+nlohmann::json& EnterpriseBookingRoutes::customerOf(long long customerId, long long businessId) {
+    nlohmann::json& customer = AccountTable(state_, AccountKeys::enterprise()).byId(customerId);
+    if (RecordTable::valueOr(customer, "B_ID", nullptr) != businessId) {
+        throw Refusal("用户不属于该企业");
+    }
+    return customer;
+}
+
+const nlohmann::json* EnterpriseBookingRoutes::ruleOf(const nlohmann::json& level,
+                                                      long long cityId) {
+    for (const auto& row : state_.table("vehicleLevels").rows()) {
+        if (RecordTable::valueOr(row, "CT_ID", nullptr) == cityId &&
+            RecordTable::valueOr(row, "VL_LEVEL", nullptr) == level["VL_LEVEL"]) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool EnterpriseBookingRoutes::offers(long long businessId, long long cityId,
+                                     long long serviceType) {
+    for (const auto& row : state_.table("cityServices").rows()) {
+        if (RecordTable::valueOr(row, "B_ID", nullptr) == businessId &&
+            RecordTable::valueOr(row, "CT_ID", nullptr) == cityId) {
+            for (const auto& type :
+                 RecordTable::valueOr(row, "serviceTypes", nlohmann::json::array())) {
+                if (type == serviceType) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+nlohmann::json EnterpriseBookingRoutes::orderOf(const RequestParams& params,
+                                                const nlohmann::json& customer) {
+    long long serviceType = params.integerInRange("O_SERVICETYPE", kFirstType, kLastType);
+    std::vector<const char*> required(std::begin(kOrderKeys), std::end(kOrderKeys));
+    if (serviceType == kOwnFleet) {
+        required.insert(required.end(), {"V_ID", "D_ID"});
+    } else if (serviceType == kAirportPickUp || serviceType == kAirportDropOff) {
+        required.insert(required.end(),
+                        {"O_FLIGHTNUMBER", "TSH_ID",
+                         serviceType == kAirportPickUp ? "O_LANDINGDATE" : "O_DEPARTUREDATE"});
+    }
+    nlohmann::json order = nlohmann::json::object();
+    for (const char* key : kDetailKeys) {
+        order[key] = "";
+    }
+    for (const char* key : required) {
+        order[key] = params.text(key);
+    }
+    params.integer("CT_ID");
+    long long businessId = customer["B_ID"].get<long long>();
+    if (serviceType == kOwnFleet &&
+        (!FleetRoutes::hasVehicle(state_, businessId, params.integer("V_ID")) ||
+         !FleetRoutes::hasDriver(state_, businessId, params.integer("D_ID")))) {
+        throw Refusal("车辆或司机不属于本企业");
+    }
+    auto booked = BookedTime::parse(params.text("O_BOOKEDTIME"));
+    if (!booked) {
+        throw Refusal("用车时间格式不正确");
+    }
+    checkCoordinates(params, "O_BOOKINGLAT", "O_BOOKINGLONG");
+    checkCoordinates(params, "O_ORDERLAT", "O_ORDERLONG");
+    const nlohmann::json* level =
+        state_.table("vehicleLevels").find("VL_ID", params.integer("VL_ID"));
+    if (level == nullptr) {
+        throw Refusal("车型不存在");
+    }
+    const nlohmann::json* business = state_.table("businesses").find("B_ID", customer["B_ID"]);
+    order.update({{"C_ID", customer["C_ID"]},
+                  {"O_CAUSES", params.optionalText("O_CAUSES").value_or("")},
+                  {"O_USERREMARK", params.optionalText("O_USERREMARK").value_or("")},
+                  {"O_BOOKEDTIME", booked->text()},
+                  {"O_SERVICETYPE", kServiceNames[serviceType]},
+                  {"serviceCode", serviceType},
+                  {"O_ORDERSTATUS", state_.orders(Edition::Enterprise).waitingState()},
+                  {"O_VLIDNAME", RecordTable::textOf(RecordTable::valueOr(*level, "VL_NAME", ""))},
+                  {"VL_NAME", RecordTable::textOf(RecordTable::valueOr(*level, "VL_NAME", ""))},
+                  {"B_SHORTNAME", business == nullptr ? ""
+                                                      : RecordTable::textOf(RecordTable::valueOr(
+                                                            *business, "B_SHORTNAME", ""))},
+                  {"O_SCORE", "0"},
+                  {"O_ISSHOWCOUPON", "1"}});
+    return order;
+}
+
+}  // namespace service

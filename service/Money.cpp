@@ -1,0 +1,45 @@
+#include "service/Money.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "service/RequestParams.h"
+
+namespace service {
+
+namespace {
+
+constexpr long long kCentsPerYuan = 100;
+
+}  // namespace
+
+std::optional<long long> Money::parse(const std::string& text) {
+    std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    auto yuan = RequestParams::parseInteger(whole);
+    bool fractionOk = fraction.size() <= 2 && (point == std::string::npos || !fraction.empty()) &&
+                      (fraction.empty() || RequestParams::parseInteger(fraction).has_value());
+    if (!yuan || *yuan < 0 || whole[0] == '+' || !fractionOk ||
+        fraction.find('-') != fraction.npos || fraction.find('+') != fraction.npos) {
+        return std::nullopt;
+    }
+    long long cents =
+        fraction.empty() ? 0 : std::stoll(fraction.size() == 1 ? fraction + "0" : fraction);
+    return *yuan * kCentsPerYuan + cents;
+}
+
+std::string Money::text(long long cents) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "",
+                  std::llabs(cents) / kCentsPerYuan, std::llabs(cents) % kCentsPerYuan);
+    return buffer;
+}
+
+long long Money::prorate(long long cents, long long numerator, long long denominator) {
+    long long product = cents * numerator;
+    long long half = denominator / 2;
+    return product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+}
+
+}  // namespace service

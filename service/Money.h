@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace service {
+
+// Sums of money in whole cents, so that fees add up to their total exactly, and their text form
+// with two decimals ("128.50"): the app shows a money text as it arrives, so the number 128.5
+// would read "128.5".
+class Money {
+  public:
+    // "12", "12.5" or "12.50" as cents; nothing for anything else (a sign, blanks, three decimals).
+    static std::optional<long long> parse(const std::string& text);
+    // Cents as "12.50" ("-3.05" below zero).
+    static std::string text(long long cents);
+    // `cents` times `numerator` / `denominator`, rounded half away from zero to whole cents.
+    static long long prorate(long long cents, long long numerator, long long denominator);
+};
+
+}  // namespace service
