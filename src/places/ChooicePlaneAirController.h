@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "places/chooicePlaneAirControllerDelegate.h"
+#include "ui/Label.h"
+#include "ui/TextField.h"
+#include "ui/TextFieldDelegate.h"
+#include "ui/ViewController.h"
+
+namespace places {
+
+class FlightTimePanel;
+
+// "航班号选择": the flight number (six characters) and the landing or take-off time of an
+// airport order. A tap on the time row opens a date-and-time panel at the bottom of the window;
+// "确定时间" puts the chosen time in the row (a past time is replaced by the current one, with an
+// alert). "确定" checks both and hands them back through the delegate, then pops the screen.
+//
+//   auto chooser = places::ChooicePlaneAirController::create();
+//   chooser->delegate = sharedAs<PlaneAirController>();  // a chooicePlaneAirControllerDelegate
+//   chooser->planeType = true;                          // landing time; false take-off time
+//   navigationController()->pushViewController(chooser, true);
+class ChooicePlaneAirController : public ui::ViewController, public ui::TextFieldDelegate {
+  public:
+    static std::shared_ptr<ChooicePlaneAirController> create();
+    ~ChooicePlaneAirController() override;
+
+    std::weak_ptr<chooicePlaneAirControllerDelegate> delegate;
+    // True asks for the landing time ("降落时间"), false for the take-off time ("起飞时间").
+    bool planeType = false;
+
+    bool shouldChangeCharactersInRange(ui::TextField& field, foundation::TextRange range,
+                                       const std::string& replacement) override;
+    bool textFieldShouldReturn(ui::TextField& field) override;
+
+  protected:
+    ChooicePlaneAirController();
+
+    void viewDidLoad() override;
+
+  private:
+    void buildRows();
+    void openTimePanel();
+    void confirmTime();
+    void confirmClick();
+    void backClick();
+    void closeTimePanel();
+
+    std::shared_ptr<ui::TextField> planeCustomField_;
+    std::shared_ptr<ui::Label> timeLabel_;
+    std::shared_ptr<FlightTimePanel> timePanel_;
+    std::string recordedTime_;
+};
+
+}  // namespace places
