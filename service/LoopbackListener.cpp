@@ -7,6 +7,11 @@
 
 namespace service {
 
+LoopbackListener::LoopbackListener(httplib::Server& server) : server_(server) {
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+}
+
 int LoopbackListener::start(int port) {
     if (thread_.joinable()) {
         throw std::logic_error("the listener is serving already");

@@ -12,7 +12,13 @@ class LoopbackListener {
   public:
     static constexpr const char* kHost = "127.0.0.1";
 
-    explicit LoopbackListener(httplib::Server& server) : server_(server) {}
+    // Each open connection holds a worker thread while it waits for its next request, so the pool
+    // is sized for a demo and a test suite with many clients at once, and an idle connection is
+    // closed after a short while; a few idle clients never hold up the others.
+    static constexpr std::size_t kWorkerThreads = 64;
+    static constexpr time_t kKeepAliveSeconds = 2;
+
+    explicit LoopbackListener(httplib::Server& server);
     ~LoopbackListener() { stop(); }
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;
