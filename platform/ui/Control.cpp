@@ -93,6 +93,7 @@ void Control::touchesBegan(const Touch& touch) {
     }
     tracking_ = true;
     setHighlighted(true);
+    sendActions(ControlEvent::TouchDown);
 }
 
 void Control::touchesMoved(const Touch& touch) {

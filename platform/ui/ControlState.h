@@ -21,6 +21,8 @@ constexpr bool contains(ControlState set, ControlState bit) {
 
 // The moments a control reports to its targets.
 enum class ControlEvent {
+    // A finger went down on an enabled control.
+    TouchDown,
     TouchUpInside,
     ValueChanged,
     EditingDidBegin,

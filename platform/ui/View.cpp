@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "ui/TapGestureRecognizer.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -99,6 +100,28 @@ void View::setBorderColor(const Color& color) {
     }
     borderColor_ = color;
     setNeedsDisplay();
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<TapGestureRecognizer>& recognizer) {
+    if (!recognizer) {
+        return;
+    }
+    if (auto previous = recognizer->view()) {
+        previous->removeGestureRecognizer(*recognizer);
+    }
+    recognizer->view_ = weak_from_this();
+    gestureRecognizers_.push_back(recognizer);
+    userInteractionEnabled_ = true;
+}
+
+void View::removeGestureRecognizer(const TapGestureRecognizer& recognizer) {
+    std::erase_if(gestureRecognizers_, [&](const std::shared_ptr<TapGestureRecognizer>& r) {
+        if (r.get() != &recognizer) {
+            return false;
+        }
+        r->view_.reset();
+        return true;
+    });
 }
 
 std::size_t View::indexOf(const View& view) const {

@@ -10,6 +10,7 @@
 
 namespace ui {
 
+class TapGestureRecognizer;
 class Window;
 
 // One touch as the window delivers it; the location is in window coordinates.
@@ -71,6 +72,13 @@ class View : public std::enable_shared_from_this<View> {
     // Interaction.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    // Tap recognisers on this view. Adding one lets the view take touches (labels and image views
+    // take none until then).
+    void addGestureRecognizer(const std::shared_ptr<TapGestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const TapGestureRecognizer& recognizer);
+    const std::vector<std::shared_ptr<TapGestureRecognizer>>& gestureRecognizers() const {
+        return gestureRecognizers_;
+    }
 
     // Hierarchy.
     std::shared_ptr<View> superview() const { return superview_.lock(); }
@@ -149,6 +157,7 @@ class View : public std::enable_shared_from_this<View> {
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;
     bool userInteractionEnabled_ = true;
+    std::vector<std::shared_ptr<TapGestureRecognizer>> gestureRecognizers_;
     bool needsLayout_ = true;
     std::weak_ptr<View> superview_;
     std::vector<std::shared_ptr<View>> subviews_;

@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 
 #include "ui/Application.h"
+#include "ui/TapGestureRecognizer.h"
 #include "ui/ViewController.h"
 
 namespace ui {
@@ -101,6 +102,12 @@ void Window::addOverlay(const std::shared_ptr<View>& view) {
     }
 }
 
+void Window::addPanel(const std::shared_ptr<View>& view) {
+    if (view) {
+        insertSubviewBelow(view, *overlayLayer_);
+    }
+}
+
 void Window::layoutSubviews() {
     overlayLayer_->setFrame(bounds());
     if (root_) {
@@ -115,6 +122,7 @@ void Window::touchDown(Point location) {
     cancelTouch();
     layoutIfNeeded();
     touchedView_ = hitTest(location);
+    gestures_.touchDown(touchedView_, location);
     lastTouchLocation_ = location;
     if (touchedView_) {
         touchedView_->touchesBegan(Touch{location});
@@ -123,6 +131,7 @@ void Window::touchDown(Point location) {
 
 void Window::touchMove(Point location) {
     lastTouchLocation_ = location;
+    gestures_.touchMove(location);
     if (auto view = touchedView_) {
         view->touchesMoved(Touch{location});
     }
@@ -131,12 +140,19 @@ void Window::touchMove(Point location) {
 void Window::touchUp(Point location) {
     auto view = std::move(touchedView_);
     touchedView_.reset();
-    if (view) {
+    auto recognizer = gestures_.touchUp(location);
+    if (view && recognizer && recognizer->cancelsTouchesInView()) {
+        view->touchesCancelled(Touch{location});
+    } else if (view) {
         view->touchesEnded(Touch{location});
+    }
+    if (recognizer) {
+        recognizer->recognize(location);
     }
 }
 
 void Window::cancelTouch() {
+    gestures_.cancel();
     auto view = std::move(touchedView_);
     touchedView_.reset();
     if (view) {

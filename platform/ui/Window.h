@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/GestureRouter.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -35,6 +36,9 @@ class Window : public View {
     const std::shared_ptr<View>& overlayLayer() const { return overlayLayer_; }
     // Adds `view` on top of every other overlay.
     void addOverlay(const std::shared_ptr<View>& view);
+    // Adds `view` above the content but below the overlay layer: a screen's panel on the window
+    // (a time picker's panel) that alerts, toasts and the busy indicator still cover.
+    void addPanel(const std::shared_ptr<View>& view);
 
     // One touch sequence, in window coordinates: the view hit at touch-down receives the whole
     // sequence, wherever the touch moves. A new touch-down cancels an unfinished sequence.
@@ -53,6 +57,7 @@ class Window : public View {
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlayLayer_;
     std::shared_ptr<View> touchedView_;
+    GestureRouter gestures_;
     Point lastTouchLocation_;
 };
 
