@@ -9,6 +9,8 @@ namespace {
 
 // A scroll shorter than this stays on its page when paging.
 constexpr double kPagingSlop = 10;
+// Past the top, the content follows the pulling finger at this share of its move.
+constexpr double kPullResistance = 0.5;
 
 // The page offset to rest on after moving from `start` to `current` with pages of `page`: the
 // next page in the direction of the move, or more when the move covered more pages.
@@ -41,7 +43,7 @@ void ScrollView::setContentSize(Size size) {
         return;
     }
     contentSize_ = size;
-    setContentOffset(contentOffset());
+    refreshViewsChanged();
 }
 
 void ScrollView::setContentInset(const EdgeInsets& insets) {
@@ -52,15 +54,28 @@ void ScrollView::setContentInset(const EdgeInsets& insets) {
     setContentOffset(contentOffset());
 }
 
+EdgeInsets ScrollView::effectiveInset() const {
+    EdgeInsets inset = contentInset_;
+    if (refreshHeader_ && refreshHeader_->isRefreshing()) {
+        inset.top += refreshHeader_->frame().height();
+    }
+    if (refreshFooter_ && !refreshFooter_->isHidden()) {
+        inset.bottom += refreshFooter_->frame().height();
+    }
+    return inset;
+}
+
 Point ScrollView::minContentOffset() const {
-    return {-contentInset_.left, -contentInset_.top};
+    EdgeInsets inset = effectiveInset();
+    return {-inset.left, -inset.top};
 }
 
 Point ScrollView::maxContentOffset() const {
     Point least = minContentOffset();
+    EdgeInsets inset = effectiveInset();
     Size size = bounds().size;
-    return {std::max(least.x, contentSize_.width + contentInset_.right - size.width),
-            std::max(least.y, contentSize_.height + contentInset_.bottom - size.height)};
+    return {std::max(least.x, contentSize_.width + inset.right - size.width),
+            std::max(least.y, contentSize_.height + inset.bottom - size.height)};
 }
 
 Point ScrollView::clamped(Point offset) const {
@@ -70,7 +85,10 @@ Point ScrollView::clamped(Point offset) const {
 }
 
 void ScrollView::setContentOffset(Point offset) {
-    offset = clamped(offset);
+    moveContent(clamped(offset));
+}
+
+void ScrollView::moveContent(Point offset) {
     if (offset == contentOffset()) {
         return;
     }
@@ -104,6 +122,62 @@ void ScrollView::scrollBy(double dx, double dy) {
     Point start = contentOffset();
     setContentOffset({start.x + dx, start.y + dy});
     cameToRest(start);
+    if (dy > 0) {
+        checkFooterReached();
+    }
+}
+
+void ScrollView::setRefreshHeader(std::shared_ptr<RefreshHeader> header) {
+    if (header == refreshHeader_) {
+        return;
+    }
+    if (refreshHeader_) {
+        refreshHeader_->removeFromSuperview();
+    }
+    refreshHeader_ = std::move(header);
+    if (refreshHeader_) {
+        addSubview(refreshHeader_);
+    }
+    refreshViewsChanged();
+}
+
+void ScrollView::setRefreshFooter(std::shared_ptr<RefreshFooter> footer) {
+    if (footer == refreshFooter_) {
+        return;
+    }
+    if (refreshFooter_) {
+        refreshFooter_->removeFromSuperview();
+    }
+    refreshFooter_ = std::move(footer);
+    if (refreshFooter_) {
+        addSubview(refreshFooter_);
+    }
+    refreshViewsChanged();
+}
+
+void ScrollView::refreshViewsChanged() {
+    double width = bounds().width();
+    if (refreshHeader_) {
+        double height = refreshHeader_->frame().height();
+        refreshHeader_->setFrame({0, -height, width, height});
+    }
+    if (refreshFooter_) {
+        refreshFooter_->setFrame({0, contentSize_.height, width, refreshFooter_->frame().height()});
+    }
+    // Pulled past the top, the content stays where the finger holds it until let go.
+    if (!dragging_) {
+        setContentOffset(contentOffset());
+    }
+}
+
+void ScrollView::checkFooterReached() {
+    if (!refreshFooter_ || refreshFooter_->isHidden() || contentSize_.height <= 0) {
+        return;
+    }
+    if (contentOffset().y + bounds().height() >= refreshFooter_->frame().maxY() - 0.5) {
+        auto footer = refreshFooter_;
+        footer->reachedByPerson();
+    }
 }
 
 std::shared_ptr<ScrollView> ScrollView::enclosing(View& view) {
@@ -116,6 +190,7 @@ std::shared_ptr<ScrollView> ScrollView::enclosing(View& view) {
 }
 
 void ScrollView::layoutSubviews() {
+    refreshViewsChanged();
     setContentOffset(contentOffset());
 }
 
@@ -138,10 +213,29 @@ void ScrollView::touchesMoved(const Touch& touch) {
         dragging_ = scrollEnabled_ && distance > kDragThreshold;
     }
     if (dragging_) {
-        Point offset = contentOffset();
-        setContentOffset({offset.x - (now.x - lastTouch_.x), offset.y - (now.y - lastTouch_.y)});
+        dragBy({now.x - lastTouch_.x, now.y - lastTouch_.y});
     }
     lastTouch_ = now;
+}
+
+void ScrollView::dragBy(Point fingerMove) {
+    Point offset = contentOffset();
+    Point wanted{offset.x - fingerMove.x, offset.y - fingerMove.y};
+    double top = minContentOffset().y;
+    if (!refreshHeader_ || wanted.y >= top) {
+        setContentOffset(wanted);
+        if (fingerMove.y < 0) {
+            checkFooterReached();
+        }
+        return;
+    }
+    // Pulling past the top: only while a refresh header waits for it.
+    double y = std::min(offset.y, top) - fingerMove.y * kPullResistance;
+    if (offset.y > top) {
+        y = top - (top - wanted.y) * kPullResistance;
+    }
+    moveContent({clamped(wanted).x, y});
+    refreshHeader_->pulled(top - y);
 }
 
 void ScrollView::touchesEnded(const Touch& touch) {
@@ -151,7 +245,16 @@ void ScrollView::touchesEnded(const Touch& touch) {
     tracking_ = false;
     if (dragging_) {
         dragging_ = false;
+        auto keepAlive = weak_from_this().lock();
+        if (auto header = refreshHeader_) {
+            header->released();
+        }
+        // Back within range after a pull that did not start refreshing.
+        setContentOffset(contentOffset());
         cameToRest(offsetAtTouchDown_);
+        if (touch.windowLocation.y < touchDown_.windowLocation.y) {
+            checkFooterReached();
+        }
     } else {
         tapped(touchDown_, touch);
     }
@@ -159,7 +262,13 @@ void ScrollView::touchesEnded(const Touch& touch) {
 
 void ScrollView::touchesCancelled(const Touch&) {
     tracking_ = false;
-    dragging_ = false;
+    if (dragging_) {
+        dragging_ = false;
+        if (refreshHeader_) {
+            refreshHeader_->pulled(0);
+        }
+        setContentOffset(contentOffset());
+    }
 }
 
 void ScrollView::tapped(const Touch& down, const Touch& up) {

@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "ui/RefreshFooter.h"
+#include "ui/RefreshHeader.h"
 #include "ui/ScrollViewDelegate.h"
 #include "ui/View.h"
 
 namespace ui {
 
 // A view whose content is larger than itself. The content offset is the bounds origin, kept
-// within the content (and its insets): the content never overscrolls. A drag on the scroll view
-// moves the content; a touch that does not move is a tap and goes on to the view under it.
+// within the content (and its insets): the content never overscrolls, except that a person may
+// pull it down past its top while a refresh header is attached. A drag on the scroll view moves
+// the content; a touch that does not move is a tap and goes on to the view under it.
 class ScrollView : public View {
   public:
     // How far a touch moves before it counts as a drag rather than a tap.
@@ -47,6 +50,16 @@ class ScrollView : public View {
     // while scrolling is disabled.
     void scrollBy(double dx, double dy);
 
+    // The pull-to-refresh header above the content and the load-more footer below it. Attaching
+    // one replaces the one before; nullptr takes it off.
+    const std::shared_ptr<RefreshHeader>& refreshHeader() const { return refreshHeader_; }
+    void setRefreshHeader(std::shared_ptr<RefreshHeader> header);
+    const std::shared_ptr<RefreshFooter>& refreshFooter() const { return refreshFooter_; }
+    void setRefreshFooter(std::shared_ptr<RefreshFooter> footer);
+    // Places the header and footer again and makes room for them; they call it when their state
+    // changes.
+    void refreshViewsChanged();
+
     // The nearest scroll view that holds `view` (the view itself included), for the shell's
     // wheel; nullptr when there is none.
     static std::shared_ptr<ScrollView> enclosing(View& view);
@@ -69,6 +82,13 @@ class ScrollView : public View {
 
   private:
     Point clamped(Point offset) const;
+    // Moves the content without holding it in range, and tells whoever listens.
+    void moveContent(Point offset);
+    // The room the header (while refreshing) and the footer take, beyond the content inset.
+    EdgeInsets effectiveInset() const;
+    void dragBy(Point fingerMove);
+    // The person has scrolled towards the end; the footer loads when it shows whole.
+    void checkFooterReached();
     Point pageSnapped(Point start, Point current) const;
     void cameToRest(Point start);
 
@@ -78,6 +98,8 @@ class ScrollView : public View {
     bool pagingEnabled_ = false;
     bool bounces_ = true;
     std::weak_ptr<ScrollViewDelegate> delegate_;
+    std::shared_ptr<RefreshHeader> refreshHeader_;
+    std::shared_ptr<RefreshFooter> refreshFooter_;
 
     // The touch being followed, in window coordinates.
     bool tracking_ = false;

@@ -16,6 +16,10 @@ constexpr double kGroupedFooterHeight = 10;
 // Separators below the last row come at least this far apart, whatever the row height.
 constexpr double kMinimumFillerSpacing = 1;
 const Color kPlainHeaderColor = Color::gray(0.97);
+constexpr double kDeleteButtonWidth = 74;
+// A swipe to the left at least this long shows the delete button.
+constexpr double kSwipeToShow = 30;
+const Color kDeleteColor = Color::rgb(255, 59, 48);
 const Color kGroupedBackground = Color::rgb(239, 239, 244);
 
 // Restores a flag when the scope ends, also on an early return.
@@ -130,6 +134,7 @@ void TableView::reloadData() {
     auto keepAlive = weak_from_this().lock();
     needsReload_ = false;
     selected_.reset();
+    hideDeleteButton();
     enqueueAllCells();
     loadSectionViews();
     relayout();
@@ -243,7 +248,7 @@ void TableView::tileCells() {
     }
     for (const auto& path : wanted) {
         if (auto it = visible_.find(path); it != visible_.end()) {
-            it->second->setFrame(geometry_.rowRect(path));
+            it->second->setFrame(cellFrame(path));
         } else {
             displayCell(path);
         }
@@ -279,7 +284,7 @@ void TableView::displayCell(const IndexPath& path) {
         foundation::Log::write("TableView: a cell already on screen was given for another row");
         return;
     }
-    cell->setFrame(geometry_.rowRect(path));
+    cell->setFrame(cellFrame(path));
     cell->setSelected(selected_ == path, false);
     if (auto delegate = delegate_.lock()) {
         delegate->willDisplayCell(*this, *cell, path);
@@ -366,10 +371,16 @@ void TableView::scrollToRow(const IndexPath& path, TableViewScrollPosition posit
 }
 
 void TableView::contentOffsetDidChange() {
+    hideDeleteButton();
     tileCells();
 }
 
 void TableView::tapped(const Touch& down, const Touch& up) {
+    if (swipedRow_) {
+        // The first tap only puts the swiped row back.
+        hideDeleteButton();
+        return;
+    }
     auto path = indexPathForRowAt(convertFromWindow(up.windowLocation));
     if (!path) {
         ScrollView::tapped(down, up);
@@ -407,6 +418,118 @@ void TableView::draw(Canvas& canvas) {
         canvas.drawLine({separatorInset_.left, y - 0.5},
                         {area.width() - separatorInset_.right, y - 0.5}, separatorColor_, 0.5);
     }
+}
+
+}  // namespace ui
+
+namespace ui {
+
+Rect TableView::cellFrame(const IndexPath& path) const {
+    Rect rect = geometry_.rowRect(path);
+    if (swipedRow_ == path) {
+        rect.origin.x -= kDeleteButtonWidth;
+    }
+    return rect;
+}
+
+std::shared_ptr<Button> TableView::deleteButton() const {
+    return swipedRow_ ? deleteButton_ : nullptr;
+}
+
+bool TableView::canEdit(const IndexPath& path) {
+    auto source = dataSource_.lock();
+    return source && geometry_.contains(path) && source->canEditRow(*this, path);
+}
+
+void TableView::showDeleteButton(const IndexPath& path) {
+    hideDeleteButton();
+    if (!deleteButton_) {
+        deleteButton_ = Button::create();
+        deleteButton_->setTitle("删除");
+        deleteButton_->setTitleColor(Color::white());
+        deleteButton_->setBackgroundColor(kDeleteColor);
+        std::weak_ptr<TableView> weakSelf = std::static_pointer_cast<TableView>(shared_from_this());
+        deleteButton_->addTarget(ControlEvent::TouchUpInside, [weakSelf](Control&) {
+            if (auto self = weakSelf.lock()) {
+                self->commitDelete();
+            }
+        });
+    }
+    swipedRow_ = path;
+    Rect row = geometry_.rowRect(path);
+    deleteButton_->setFrame(
+        {row.maxX() - kDeleteButtonWidth, row.minY(), kDeleteButtonWidth, row.height()});
+    addSubview(deleteButton_);
+    if (auto cell = cellForRow(path)) {
+        cell->setFrame(cellFrame(path));
+    }
+}
+
+void TableView::hideDeleteButton() {
+    if (!swipedRow_) {
+        return;
+    }
+    IndexPath path = *swipedRow_;
+    swipedRow_.reset();
+    deleteButton_->removeFromSuperview();
+    if (auto cell = cellForRow(path)) {
+        cell->setFrame(cellFrame(path));
+    }
+}
+
+void TableView::commitDelete() {
+    if (!swipedRow_) {
+        return;
+    }
+    auto keepAlive = weak_from_this().lock();
+    IndexPath path = *swipedRow_;
+    hideDeleteButton();
+    if (auto source = dataSource_.lock()) {
+        source->commitEditingStyle(*this, TableViewCellEditingStyle::Delete, path);
+    }
+}
+
+void TableView::touchesBegan(const Touch& touch) {
+    touchStart_ = touch.windowLocation;
+    touchedRow_ = indexPathForRowAt(convertFromWindow(touch.windowLocation));
+    swipeDecided_ = false;
+    swiping_ = false;
+    ScrollView::touchesBegan(touch);
+}
+
+void TableView::touchesMoved(const Touch& touch) {
+    double dx = touch.windowLocation.x - touchStart_.x;
+    double dy = touch.windowLocation.y - touchStart_.y;
+    if (!swipeDecided_ && std::hypot(dx, dy) > kDragThreshold) {
+        swipeDecided_ = true;
+        swiping_ = std::abs(dx) > std::abs(dy) && touchedRow_ && canEdit(*touchedRow_);
+        if (swiping_) {
+            // The finger swipes the row now; the content stays where it is.
+            ScrollView::touchesCancelled(touch);
+        }
+    }
+    if (!swiping_) {
+        ScrollView::touchesMoved(touch);
+    }
+}
+
+void TableView::touchesEnded(const Touch& touch) {
+    if (!swiping_) {
+        ScrollView::touchesEnded(touch);
+        return;
+    }
+    swiping_ = false;
+    double dx = touch.windowLocation.x - touchStart_.x;
+    if (dx <= -kSwipeToShow && touchedRow_ && canEdit(*touchedRow_)) {
+        showDeleteButton(*touchedRow_);
+    } else {
+        hideDeleteButton();
+    }
+}
+
+void TableView::touchesCancelled(const Touch& touch) {
+    swiping_ = false;
+    ScrollView::touchesCancelled(touch);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Button.h"
 #include "ui/CellReusePool.h"
 #include "ui/IndexPath.h"
 #include "ui/ScrollView.h"
@@ -23,6 +24,9 @@ enum class TableViewScrollPosition { None, Top, Middle, Bottom };
 // A scrolling list of rows in sections. Only the rows in view have cells; a row that scrolls off
 // returns its cell to the reuse pool, from which the data source takes cells for the rows that
 // come on. The data is first loaded at the first layout, unless reloadData() came before.
+// A horizontal swipe to the left on a row that the data source lets edit moves the row aside for
+// a delete button ("删除"); tapping it commits the delete through the data source. A tap
+// elsewhere, a swipe back, scrolling or reloading puts the row back without deleting.
 class TableView : public ScrollView {
   public:
     using CellFactory = CellReusePool::Factory;
@@ -85,8 +89,18 @@ class TableView : public ScrollView {
     // Scrolls (at once) so that the row shows at `position`; None scrolls as little as needed.
     void scrollToRow(const IndexPath& path, TableViewScrollPosition position, bool animated);
 
+    // The row whose delete button shows after a swipe, and the button while it shows.
+    std::optional<IndexPath> rowShowingDeleteButton() const { return swipedRow_; }
+    std::shared_ptr<Button> deleteButton() const;
+    void hideDeleteButton();
+
     std::string className() const override { return "UITableView"; }
     void draw(Canvas& canvas) override;
+
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
 
   protected:
     TableView(const Rect& frame, TableViewStyle style);
@@ -114,6 +128,11 @@ class TableView : public ScrollView {
     void displayCell(const IndexPath& path);
     void enqueueAllCells();
     void replaceSubview(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
+    // The row's rectangle, moved aside while its delete button shows.
+    Rect cellFrame(const IndexPath& path) const;
+    bool canEdit(const IndexPath& path);
+    void showDeleteButton(const IndexPath& path);
+    void commitDelete();
 
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -133,6 +152,15 @@ class TableView : public ScrollView {
     CellReusePool pool_;
     std::optional<IndexPath> selected_;
     bool tiling_ = false;
+
+    // Swipe-to-delete: the row that shows its button, the button, and the finger that may be
+    // swiping (decided once it has moved beyond the drag threshold).
+    std::optional<IndexPath> swipedRow_;
+    std::shared_ptr<Button> deleteButton_;
+    std::optional<IndexPath> touchedRow_;
+    Point touchStart_;
+    bool swipeDecided_ = false;
+    bool swiping_ = false;
 };
 
 }  // namespace ui
