@@ -43,6 +43,10 @@ void CairoCanvas::translate(double dx, double dy) {
     cairo_translate(cr_, dx, dy);
 }
 
+void CairoCanvas::scale(double sx, double sy) {
+    cairo_scale(cr_, sx, sy);
+}
+
 void CairoCanvas::multiplyAlpha(double alpha) {
     alphaStack_.back() *= std::clamp(alpha, 0.0, 1.0);
 }

@@ -24,6 +24,7 @@ class CairoCanvas : public ui::Canvas {
     void save() override;
     void restore() override;
     void translate(double dx, double dy) override;
+    void scale(double sx, double sy) override;
     void multiplyAlpha(double alpha) override;
     void clip(const ui::Rect& rect, double cornerRadius) override;
 

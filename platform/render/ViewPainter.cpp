@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/Animator.h"
+
 namespace render {
 
 namespace {
@@ -12,7 +14,10 @@ constexpr double kInvisibleAlpha = 0.01;
 }  // namespace
 
 void ViewPainter::paint(ui::View& view) {
-    if (view.isHidden() || view.alpha() < kInvisibleAlpha) {
+    // What an animation shows at this moment of the clock, not the values it goes to.
+    double alpha = ui::Animator::presentedAlpha(view);
+    double scale = ui::Animator::presentedScale(view);
+    if (view.isHidden() || alpha < kInvisibleAlpha || scale <= 0) {
         return;
     }
     // Only a clipping view is known to paint nothing outside its frame; other views' subviews may
@@ -23,7 +28,13 @@ void ViewPainter::paint(ui::View& view) {
     canvas_.save();
     const ui::Rect bounds = view.bounds();
     canvas_.translate(view.frame().x() - bounds.x(), view.frame().y() - bounds.y());
-    canvas_.multiplyAlpha(view.alpha());
+    if (scale != 1) {
+        ui::Point centre = bounds.center();
+        canvas_.translate(centre.x, centre.y);
+        canvas_.scale(scale, scale);
+        canvas_.translate(-centre.x, -centre.y);
+    }
+    canvas_.multiplyAlpha(alpha);
     paintContent(view);
     if (view.borderWidth() > 0) {
         // The border lies inside the bounds, over the content, as the phone draws it.

@@ -37,6 +37,8 @@ class Canvas {
     virtual void save() = 0;
     virtual void restore() = 0;
     virtual void translate(double dx, double dy) = 0;
+    // Scales everything painted until the matching restore.
+    virtual void scale(double sx, double sy) = 0;
     // Multiplies the opacity of everything painted until the matching restore.
     virtual void multiplyAlpha(double alpha) = 0;
     virtual void clip(const Rect& rect, double cornerRadius) = 0;

@@ -1,11 +1,25 @@
 #include "ui/ImageView.h"
 
+#include <cmath>
+
+#include "foundation/RunLoop.h"
+#include "ui/Animator.h"
+
 namespace ui {
 
 namespace {
 
 std::shared_ptr<const Image> orEmpty(std::shared_ptr<const Image> image) {
     return image ? std::move(image) : Image::empty();
+}
+
+// The phone's default: thirty frames a second.
+constexpr double kDefaultFrameSeconds = 1.0 / 30;
+// Keeps a frame boundary that the clock reaches exactly from falling to the frame before.
+constexpr double kClockTolerance = 1e-9;
+
+double clockNow() {
+    return foundation::RunLoop::main().now();
 }
 
 }  // namespace
@@ -61,7 +75,83 @@ void ImageView::setContentMode(ContentMode mode) {
     setNeedsDisplay();
 }
 
+void ImageView::setAnimationImages(std::vector<std::shared_ptr<const Image>> images) {
+    animationImages_.clear();
+    for (auto& image : images) {
+        animationImages_.push_back(orEmpty(std::move(image)));
+    }
+    if (animationImages_.empty()) {
+        stopAnimating();
+    }
+    noteAnimation();
+    setNeedsDisplay();
+}
+
+double ImageView::animationDuration() const {
+    if (animationDuration_ > 0) {
+        return animationDuration_;
+    }
+    return kDefaultFrameSeconds * static_cast<double>(animationImages_.size());
+}
+
+void ImageView::setAnimationDuration(double seconds) {
+    animationDuration_ = std::max(seconds, 0.0);
+    noteAnimation();
+}
+
+void ImageView::setAnimationRepeatCount(int count) {
+    animationRepeatCount_ = std::max(count, 0);
+    noteAnimation();
+}
+
+void ImageView::startAnimating() {
+    if (animationImages_.empty() || isAnimating()) {
+        return;
+    }
+    animationStart_ = clockNow();
+    noteAnimation();
+    setNeedsDisplay();
+}
+
+void ImageView::stopAnimating() {
+    if (!animationStart_) {
+        return;
+    }
+    animationStart_.reset();
+    noteAnimation();
+    setNeedsDisplay();
+}
+
+std::optional<double> ImageView::animationEnd() const {
+    if (!animationStart_ || animationRepeatCount_ == 0) {
+        return std::nullopt;
+    }
+    return *animationStart_ + animationDuration() * animationRepeatCount_;
+}
+
+bool ImageView::isAnimating() const {
+    if (!animationStart_ || animationImages_.empty() || animationDuration() <= 0) {
+        return false;
+    }
+    auto end = animationEnd();
+    return !end || clockNow() < *end;
+}
+
+void ImageView::noteAnimation() const {
+    if (!animationStart_) {
+        Animator::noteClockDrivenView(*this, 0);
+        return;
+    }
+    Animator::noteClockDrivenView(*this, animationEnd().value_or(-1));
+}
+
 const Image& ImageView::displayedImage() const {
+    if (isAnimating()) {
+        double frameSeconds = animationDuration() / static_cast<double>(animationImages_.size());
+        double elapsed = clockNow() - *animationStart_;
+        auto frame = static_cast<std::size_t>(std::floor(elapsed / frameSeconds + kClockTolerance));
+        return *animationImages_[frame % animationImages_.size()];
+    }
     if (highlighted_ && !highlightedImage_->isEmpty()) {
         return *highlightedImage_;
     }

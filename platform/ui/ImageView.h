@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ui/ContentMode.h"
 #include "ui/Image.h"
@@ -30,7 +32,24 @@ class ImageView : public View {
     ContentMode contentMode() const { return contentMode_; }
     void setContentMode(ContentMode mode);
 
-    // The image being shown now: the highlighted one while highlighted, when there is one.
+    // Frame animation: the images shown in turn, one round taking `animationDuration` seconds
+    // (by default a thirtieth of a second per image), `animationRepeatCount` rounds (0: without
+    // end). The frame shown is derived from the run loop's clock when painting, so no timer runs;
+    // once the rounds are over the view shows its image again.
+    const std::vector<std::shared_ptr<const Image>>& animationImages() const {
+        return animationImages_;
+    }
+    void setAnimationImages(std::vector<std::shared_ptr<const Image>> images);
+    double animationDuration() const;
+    void setAnimationDuration(double seconds);
+    int animationRepeatCount() const { return animationRepeatCount_; }
+    void setAnimationRepeatCount(int count);
+    void startAnimating();
+    void stopAnimating();
+    bool isAnimating() const;
+
+    // The image being shown now: the animation's frame while it plays, else the highlighted
+    // image while highlighted, when there is one.
     const Image& displayedImage() const;
 
     std::string className() const override { return "UIImageView"; }
@@ -41,11 +60,19 @@ class ImageView : public View {
     explicit ImageView(const Rect& frame);
 
   private:
+    // The run-loop time at which the animation stops; none when it never does.
+    std::optional<double> animationEnd() const;
+    void noteAnimation() const;
+
     std::shared_ptr<const Image> image_;
     std::shared_ptr<const Image> highlightedImage_;
     std::uint64_t imageRevision_ = 0;
     bool highlighted_ = false;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
+    std::vector<std::shared_ptr<const Image>> animationImages_;
+    double animationDuration_ = 0;
+    int animationRepeatCount_ = 0;
+    std::optional<double> animationStart_;
 };
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "foundation/RunLoop.h"
+#include "ui/Animator.h"
 #include "ui/TapGestureRecognizer.h"
 #include "ui/Window.h"
 
@@ -58,7 +60,17 @@ void View::setAlpha(double alpha) {
     if (alpha == alpha_) {
         return;
     }
+    Animator::noteChange(*this, Animator::Property::Alpha, alpha_, alpha);
     alpha_ = alpha;
+    setNeedsDisplay();
+}
+
+void View::setScale(double scale) {
+    if (scale == scale_) {
+        return;
+    }
+    Animator::noteChange(*this, Animator::Property::Scale, scale_, scale);
+    scale_ = scale;
     setNeedsDisplay();
 }
 
@@ -312,7 +324,14 @@ void View::setNeedsDisplay() {
 }
 
 unsigned long View::displayGeneration() {
-    return gDisplayGeneration.load();
+    // While something animates, every frame's time is a new picture.
+    constexpr double kFramesPerSecond = 60;
+    unsigned long frame = 0;
+    if (Animator::isAnimatingDisplay()) {
+        frame =
+            1 + static_cast<unsigned long>(foundation::RunLoop::main().now() * kFramesPerSecond);
+    }
+    return gDisplayGeneration.load() + frame;
 }
 
 void View::draw(Canvas&) {}

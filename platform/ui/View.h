@@ -42,8 +42,14 @@ class View : public std::enable_shared_from_this<View> {
     // Appearance.
     const Color& backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const Color& color);
+    // The model values: inside Animator::animate they change at once, while painting shows the
+    // animation (Animator::presentedAlpha, presentedScale).
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
+    // A uniform scale about the view's centre, applied when painting (1 is the view's own size).
+    // It changes neither the frame nor hit testing.
+    double scale() const { return scale_; }
+    void setScale(double scale);
     bool isHidden() const { return hidden_; }
     void setHidden(bool hidden);
     bool clipsToBounds() const { return clipsToBounds_; }
@@ -109,8 +115,8 @@ class View : public std::enable_shared_from_this<View> {
     void setNeedsLayout();
     void layoutIfNeeded();
     void setNeedsDisplay();
-    // A process-wide counter bumped whenever anything visible changes; the shell repaints when it
-    // moves.
+    // A process-wide counter bumped whenever anything visible changes, and moving with the clock
+    // while an animation plays; the shell repaints when it moves.
     static unsigned long displayGeneration();
 
     // Painting: the view's own content in its bounds coordinates (background and border are drawn
@@ -148,6 +154,7 @@ class View : public std::enable_shared_from_this<View> {
     Point boundsOrigin_;
     Color backgroundColor_;
     double alpha_ = 1.0;
+    double scale_ = 1.0;
     bool hidden_ = false;
     bool clipsToBounds_ = false;
     double cornerRadius_ = 0;

@@ -43,6 +43,7 @@ class RecordingCanvas : public ui::Canvas {
     std::vector<PathFill> pathFills;
     std::vector<PathStroke> pathStrokes;
     std::vector<ui::Rect> ellipses;
+    std::vector<ui::Point> scales;
 
     void save() override { offsets_.push_back(offset_); }
     void restore() override {
@@ -52,6 +53,7 @@ class RecordingCanvas : public ui::Canvas {
         }
     }
     void translate(double dx, double dy) override { offset_ = {offset_.x + dx, offset_.y + dy}; }
+    void scale(double sx, double sy) override { scales.push_back({sx, sy}); }
     void multiplyAlpha(double alpha) override { alphas.push_back(alpha); }
     void clip(const ui::Rect&, double) override {}
     void fillRect(const ui::Rect& rect, const ui::Color&, double) override {
