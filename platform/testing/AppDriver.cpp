@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "foundation/RunLoop.h"
+#include "testing/WidgetGestures.h"
 #include "ui/AlertView.h"
+#include "ui/Animator.h"
 #include "ui/Application.h"
+#include "ui/DatePicker.h"
 #include "ui/FirstResponder.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
@@ -26,6 +29,7 @@ constexpr double kPollStep = 0.1;
 
 void resetPlatform() {
     ui::FirstResponder::reset();
+    ui::Animator::reset();
     ui::Application::shared().reset();
     foundation::RunLoop::main().reset();
 }
@@ -234,6 +238,53 @@ bool AppDriver::back() {
         return tapView(*bar->leftViews().front());
     }
     return bar->backButton() && tapView(*bar->backButton());
+}
+
+bool AppDriver::pickDate(foundation::Date date) {
+    auto picker =
+        std::dynamic_pointer_cast<ui::DatePicker>(find(Selector::byClass("UIDatePicker")));
+    bool picked = picker && WidgetGestures(window()).pickDate(*picker, date);
+    settle();
+    return picked;
+}
+
+namespace {
+
+// Runs `gesture` on the given table or the first visible one, then lets the screen settle.
+template <typename Gesture>
+bool onTable(AppDriver& driver, ui::TableView* table, Gesture gesture) {
+    std::shared_ptr<ui::View> found;
+    if (!table) {
+        found = driver.find(Selector::byClass("UITableView"));
+        table = dynamic_cast<ui::TableView*>(found.get());
+    }
+    if (!table) {
+        return false;
+    }
+    WidgetGestures gestures(driver.window());
+    bool done = gesture(gestures, *table);
+    driver.settle();
+    return done;
+}
+
+}  // namespace
+
+bool AppDriver::deleteRow(int section, int row, ui::TableView* table) {
+    return onTable(*this, table, [&](WidgetGestures& gestures, ui::TableView& t) {
+        return gestures.deleteRow(t, {section, row});
+    });
+}
+
+bool AppDriver::pullToRefresh(ui::TableView* table) {
+    return onTable(*this, table, [](WidgetGestures& gestures, ui::TableView& t) {
+        return gestures.pullToRefresh(t);
+    });
+}
+
+bool AppDriver::scrollToEnd(ui::TableView* table) {
+    return onTable(*this, table, [](WidgetGestures& gestures, ui::TableView& t) {
+        return gestures.scrollToEnd(t);
+    });
 }
 
 std::vector<AppDriver::AlertRecord> AppDriver::alerts() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Date.h"
 #include "testing/Selector.h"
 #include "testing/ViewQuery.h"
 #include "ui/ApplicationDelegate.h"
@@ -67,6 +68,12 @@ class AppDriver {
     bool selectRow(int section, int row, ui::TableView* table = nullptr);
     // The navigation bar's back button of the top screen: its left item, else the default one.
     bool back();
+    // The platform's widgets, worked by touch sequences as a person does; each acts on the first
+    // visible one (or the given table) and answers false when there is none to act on.
+    bool pickDate(foundation::Date date);
+    bool deleteRow(int section, int row, ui::TableView* table = nullptr);
+    bool pullToRefresh(ui::TableView* table = nullptr);
+    bool scrollToEnd(ui::TableView* table = nullptr);
 
     // Reading.
     struct AlertRecord {
