@@ -21,7 +21,7 @@ endfunction()
 # of shards follows the number of test files, so a growing folder stays parallel. A failing shard
 # shows the failing cases' names and output under --output-on-failure; rerun one case with the
 # binary's --gtest_filter.
-set(ONDREL_TEST_FILES_PER_SHARD 4 CACHE STRING "Test source files per CTest shard of a test binary")
+set(ONDREL_TEST_FILES_PER_SHARD 3 CACHE STRING "Test source files per CTest shard of a test binary")
 
 function(ondrel_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
@@ -34,10 +34,17 @@ function(ondrel_test name)
   list(LENGTH sources files)
   math(EXPR shards "(${files} + ${ONDREL_TEST_FILES_PER_SHARD} - 1) / ${ONDREL_TEST_FILES_PER_SHARD}")
   math(EXPR last "${shards} - 1")
+  # Screen tests launch the application through the harness and cost many times a unit test. On
+  # a first run, before CTest has timed anything, the costliest shards start first, so that no
+  # long shard is left alone at the end.
+  set(cost ${files})
+  if(test_support_app IN_LIST T_LIBS)
+    math(EXPR cost "${files} * 10")
+  endif()
   foreach(index RANGE ${last})
     set(test ${name}.${index})
     add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${test} PROPERTIES
+    set_tests_properties(${test} PROPERTIES COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ONDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()
