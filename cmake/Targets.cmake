@@ -23,6 +23,14 @@ endfunction()
 # binary's --gtest_filter.
 set(ONDREL_TEST_FILES_PER_SHARD 3 CACHE STRING "Test source files per CTest shard of a test binary")
 
+# Screen tests save user defaults, which syncs each file to its device: on a disk under load that
+# wait was a tenth of a screen test. Tests make their folders in a memory-backed one where the
+# system has it.
+set(ONDREL_TEST_ENVIRONMENT "ONDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+if(IS_DIRECTORY /dev/shm)
+  list(APPEND ONDREL_TEST_ENVIRONMENT "TMPDIR=/dev/shm")
+endif()
+
 function(ondrel_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -45,6 +53,6 @@ function(ondrel_test name)
     set(test ${name}.${index})
     add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${test} PROPERTIES COST ${cost}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};ONDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${ONDREL_TEST_ENVIRONMENT}")
   endforeach()
 endfunction()
