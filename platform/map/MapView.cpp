@@ -13,8 +13,6 @@ namespace {
 
 // Upper bound of the reuse pool per identifier: enough for a home's vehicles.
 constexpr std::size_t kReusePerIdentifier = 32;
-// Land's colour, shown where nothing else is painted.
-const ui::Color kLand = ui::Color::hex(0xEEEBE3);
 
 double distance(ui::Point a, ui::Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -27,17 +25,20 @@ std::shared_ptr<MapView> MapView::create(const ui::Rect& frame) {
 }
 
 MapView::MapView(const ui::Rect& frame)
-    : View(frame), userLocation_(std::make_shared<UserLocationAnnotation>()) {
+    : View(frame),
+      camera_(DeviceLocation::current(), kDefaultZoom),
+      userLocation_(std::make_shared<UserLocationAnnotation>()) {
     // Marks near the edge must not spill over the screen's other views.
     setClipsToBounds(true);
-    setBackgroundColor(kLand);
 }
 
 void MapView::viewWillAppear() {
     setNeedsDisplay();
 }
 
-void MapView::viewWillDisappear() {}
+void MapView::viewWillDisappear() {
+    painter_.tiles().trim(kTilesKeptWhileHidden);
+}
 
 // Camera.
 
@@ -108,9 +109,9 @@ void MapView::setShowsUserLocation(bool shows) {
     setNeedsLayout();
 }
 
-void MapView::updateLocationData(Coordinate coordinate, double horizontalAccuracy) {
-    userLocation_->setCoordinate(coordinate);
-    userLocation_->setHorizontalAccuracy(horizontalAccuracy);
+void MapView::updateLocationData(const UserLocation& location) {
+    userLocation_->setCoordinate(location.coordinate);
+    userLocation_->setHorizontalAccuracy(location.horizontalAccuracy);
     userLocationKnown_ = true;
     setNeedsLayout();
 }
@@ -232,7 +233,17 @@ void MapView::placeViews() {
 // Painting.
 
 void MapView::draw(ui::Canvas& canvas) {
-    canvas.fillRect(bounds(), kLand);
+    if (painter_.paint(canvas, camera_, bounds().size)) {
+        return;
+    }
+    // Tiles are missing: ask for the next frame, after this one (a change made while painting
+    // would count as painted).
+    std::weak_ptr<View> weak = weak_from_this();
+    foundation::RunLoop::main().post([weak] {
+        if (auto map = weak.lock()) {
+            map->setNeedsDisplay();
+        }
+    });
 }
 
 // Gestures.

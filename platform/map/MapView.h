@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "map/AnnotationView.h"
+#include "map/LocationService.h"
 #include "map/MapCamera.h"
+#include "map/MapPainter.h"
 #include "map/MapViewDelegate.h"
 #include "map/UserLocationAnnotation.h"
 #include "ui/View.h"
@@ -28,9 +30,10 @@ class UserLocationView;
 //   map->addAnnotation(mapkit::PointAnnotation::create({31.2319, 121.4815}, 0));
 class MapView : public ui::View {
   public:
-    // Around the service's first address, until the device's position is known.
-    static constexpr Coordinate kDefaultCenter{31.230416, 121.473701};
+    // A new map looks at the device's position from this zoom (a district and its neighbours).
     static constexpr double kDefaultZoom = 12;
+    // Tiles kept while the map is hidden: enough to show it again at once.
+    static constexpr std::size_t kTilesKeptWhileHidden = 24;
     // A drag moves the map once the finger has travelled this far, in points.
     static constexpr double kDragThreshold = 10;
     // One notch of the wheel zooms by this many levels.
@@ -61,8 +64,8 @@ class MapView : public ui::View {
     // The device's position: shown as a blue dot while shown and known.
     bool showsUserLocation() const { return showsUserLocation_; }
     void setShowsUserLocation(bool shows);
-    // Moves the blue dot; `horizontalAccuracy` in metres sizes its pale circle.
-    void updateLocationData(Coordinate coordinate, double horizontalAccuracy);
+    // Moves the blue dot; the fix's accuracy sizes its pale circle.
+    void updateLocationData(const UserLocation& location);
     const UserLocationAnnotation& userLocation() const { return *userLocation_; }
 
     // Annotations added by the map's users, in the order they were added (the device's position
@@ -80,6 +83,10 @@ class MapView : public ui::View {
     // Where a coordinate appears in the map's bounds, and which coordinate a point shows.
     ui::Point pointFor(Coordinate at) const;
     Coordinate coordinateAt(ui::Point point) const;
+
+    // Painted tiles kept for the next frames, and the memory they take.
+    std::size_t tileCount() const { return painter_.tiles().count(); }
+    std::size_t tileBytes() const { return painter_.tiles().byteCount(); }
 
     std::string className() const override { return "MapView"; }
     void draw(ui::Canvas& canvas) override;
@@ -108,7 +115,8 @@ class MapView : public ui::View {
     void dropView(const Annotation& annotation);
 
     std::weak_ptr<MapViewDelegate> delegate_;
-    MapCamera camera_{kDefaultCenter, kDefaultZoom};
+    MapCamera camera_;
+    MapPainter painter_;
     std::vector<std::shared_ptr<Annotation>> annotations_;
     std::map<const Annotation*, std::shared_ptr<AnnotationView>> views_;
     std::multimap<std::string, std::shared_ptr<AnnotationView>> reusable_;

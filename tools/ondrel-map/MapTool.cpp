@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "MapCheck.h"
+#include "MapRender.h"
 #include "ToolOutput.h"
 #include "map/DeviceLocation.h"
 #include "map/MapData.h"
@@ -17,7 +18,8 @@ constexpr const char* kUsage =
     "  route FROM TO [--repeat N]   FROM and TO: \"lat,lon\" or a place name\n"
     "  search CITY KEYWORD          CITY \"-\" for every city\n"
     "  geocode POINT                \"lat,lon\"\n"
-    "  check [--demo-data FILE]     every file, network and service place\n";
+    "  check [--demo-data FILE]     every file, network and service place\n"
+    "  render --center LAT,LON --zoom Z --size WxH --out FILE.png\n";
 
 }  // namespace
 
@@ -40,6 +42,10 @@ bool MapTool::parse(const std::vector<std::string>& arguments, Options& options)
                 err_ << "--repeat needs a positive count\n";
                 return false;
             }
+        } else if ((argument == "--center" || argument == "--zoom" || argument == "--size" ||
+                    argument == "--out") &&
+                   hasValue) {
+            options.renderOptions[argument] = arguments[++i];
         } else if (argument.starts_with("--")) {
             err_ << "unknown option " << argument << "\n";
             return false;
@@ -70,6 +76,9 @@ int MapTool::run(const std::vector<std::string>& arguments) {
     }
     if (command == "geocode" && options.words.size() == 2) {
         return geocode(options);
+    }
+    if (command == "render" && options.words.size() == 1) {
+        return MapRender(err_).run(options.renderOptions);
     }
     if (command == "check" && options.words.size() == 1) {
         return MapCheck(*atlas_, mapkit::MapData::loadErrors(), options.demoData)

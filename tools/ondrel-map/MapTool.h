@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,6 +18,8 @@ namespace maptool {
 //   geocode POINT                the address of a point
 //   check                        every file valid, every road network connected, every place of
 //                                the service's demo data inside its city and near a road
+//   render --center LAT,LON --zoom Z --size WxH --out FILE.png
+//                                the map view painted at scale 2 (MapRender)
 // Each takes --json. Answers the process exit status.
 class MapTool {
   public:
@@ -30,6 +33,8 @@ class MapTool {
         int repeat = 1;
         std::string demoData;
         std::vector<std::string> words;
+        // The values of render's options.
+        std::map<std::string, std::string> renderOptions;
     };
     bool parse(const std::vector<std::string>& arguments, Options& options);
     std::optional<mapkit::Coordinate> pointOf(const std::string& text) const;

@@ -116,7 +116,7 @@ TEST_F(MapViewTest, ADragPansTheMapAndAnnouncesOnceWhenItEnds) {
     Coordinate under = map->coordinateAt({100, 300});
     touch(&MapView::touchesBegan, {100, 300});
     touch(&MapView::touchesMoved, {104, 303});
-    EXPECT_EQ(map->centerCoordinate(), MapView::kDefaultCenter) << "within the threshold";
+    EXPECT_EQ(map->centerCoordinate(), mapkit::DeviceLocation::current()) << "within the threshold";
     touch(&MapView::touchesMoved, {150, 260});
     touch(&MapView::touchesMoved, {180, 250});
     loop.runUntilIdle();
@@ -210,7 +210,7 @@ TEST_F(MapViewTest, RemovedPinsLeaveAndTheirViewsAreReused) {
 TEST_F(MapViewTest, TheDevicesPositionIsABlueDotUnderThePins) {
     map->setRegion({kPeoplesSquare, {0.1, 0.1}}, false);
     map->addAnnotation(PointAnnotation::create(kPeoplesSquare, 2));
-    map->updateLocationData(kPeoplesSquare, 100);
+    map->updateLocationData({kPeoplesSquare, 100, 0});
     map->layoutIfNeeded();
     EXPECT_EQ(map->viewFor(map->userLocation()), nullptr) << "not shown until asked";
 

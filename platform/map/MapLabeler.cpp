@@ -1,0 +1,200 @@
+#include "map/MapLabeler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace mapkit {
+
+namespace {
+
+constexpr double kSymbolRadius = 3.5;
+constexpr double kGap = 3;
+
+ui::TextStyle labelStyle(double size, const ui::Color& color, bool bold = false) {
+    ui::TextStyle style;
+    style.font = ui::Font{size, bold};
+    style.color = color;
+    style.haloColor = ui::Color::white(0.9);
+    style.haloWidth = 1.6;
+    return style;
+}
+
+struct PlaceLook {
+    double fromZoom;
+    int priority;
+    ui::Color color;
+};
+
+PlaceLook lookOf(PoiClass poiClass) {
+    switch (poiClass) {
+        case PoiClass::Airport:
+            return {11.5, 2, ui::Color::hex(0x2F6FD0)};
+        case PoiClass::RailwayStation:
+            return {12, 2, ui::Color::hex(0x6A4BB0)};
+        case PoiClass::Landmark:
+        case PoiClass::Government:
+            return {13.5, 4, ui::Color::hex(0xC0573A)};
+        case PoiClass::Mall:
+        case PoiClass::Hotel:
+        case PoiClass::Hospital:
+            return {14.5, 6, ui::Color::hex(0xB0457A)};
+        case PoiClass::Park:
+            return {14, 5, ui::Color::hex(0x3F8F3F)};
+        default:
+            return {15.5, 8, ui::Color::hex(0x7A7A7A)};
+    }
+}
+
+// Roads' names from this zoom, by class; and the priority of their labels.
+std::optional<int> roadPriority(RoadClass roadClass, double zoom) {
+    switch (roadClass) {
+        case RoadClass::Expressway:
+        case RoadClass::Trunk:
+        case RoadClass::Primary:
+            return zoom >= 14 ? std::optional(3) : std::nullopt;
+        case RoadClass::Secondary:
+            return zoom >= 15 ? std::optional(7) : std::nullopt;
+        case RoadClass::Local:
+            return zoom >= 16 ? std::optional(9) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ui::Point MapLabeler::place(ui::Point world0) const {
+    return {world0.x * scale_ - viewOrigin_.x, world0.y * scale_ - viewOrigin_.y};
+}
+
+void MapLabeler::paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const MapCamera& camera,
+                       ui::Size size) {
+    zoom_ = camera.zoom();
+    scale_ = MapCamera::worldSize(zoom_) / MapCamera::worldSize(0);
+    ui::Point middle = MapCamera::project(camera.center(), zoom_);
+    viewOrigin_ = {middle.x - size.width / 2, middle.y - size.height / 2};
+    size_ = size;
+    candidates_.clear();
+    for (const auto& city : atlas.atlas().cities()) {
+        collectPlaces(*city);
+    }
+    collectRoads(atlas);
+    std::ranges::stable_sort(candidates_, {}, &Candidate::priority);
+    std::vector<ui::Rect> placed;
+    for (const auto& candidate : candidates_) {
+        auto box = boxOf(candidate);
+        if (!box || std::ranges::any_of(placed, [&](const ui::Rect& r) {
+                return r.intersects(box->insetBy(-kGap, -kGap));
+            })) {
+            continue;
+        }
+        placed.push_back(*box);
+        draw(canvas, candidate, *box);
+    }
+}
+
+void MapLabeler::collectPlaces(const CityMap& city) {
+    if (zoom_ < 10.5) {
+        candidates_.push_back({city.name, place(ProjectedAtlas::project(city.center)), 0,
+                               labelStyle(15, ui::Color::hex(0x333333), true), std::nullopt});
+    }
+    if (zoom_ >= 10 && zoom_ < 14.5) {
+        for (const auto& district : city.districts) {
+            candidates_.push_back({district.name, place(ProjectedAtlas::project(district.label)), 1,
+                                   labelStyle(zoom_ < 11 ? 12 : 13, ui::Color::hex(0x6E6690)),
+                                   std::nullopt});
+        }
+    }
+    for (const auto& poi : city.pois) {
+        PlaceLook look = lookOf(poi.poiClass);
+        if (zoom_ < look.fromZoom) {
+            continue;
+        }
+        candidates_.push_back({poi.name, place(ProjectedAtlas::project(poi.location)),
+                               look.priority, labelStyle(11, look.color), look.color});
+    }
+}
+
+void MapLabeler::collectRoads(const ProjectedAtlas& atlas) {
+    std::set<std::string> named;
+    for (const auto& road : atlas.roads()) {
+        auto priority = roadPriority(road.roadClass, zoom_);
+        if (!priority || road.name.empty() || named.contains(road.name)) {
+            continue;
+        }
+        // The longest piece of the road inside the view carries the name.
+        double longest = 0;
+        ui::Point middle;
+        const auto& points = road.line.points;
+        ui::Rect view{0, 0, size_.width, size_.height};
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            ui::Point a = place(points[i - 1]);
+            ui::Point b = place(points[i]);
+            ui::Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length > longest && view.contains(mid)) {
+                longest = length;
+                middle = mid;
+            }
+        }
+        ui::TextStyle style = labelStyle(10.5, ui::Color::hex(0x4A4A4A));
+        if (longest < measure(road.name, style).width * 0.7) {
+            continue;
+        }
+        named.insert(road.name);
+        candidates_.push_back({road.name, middle, *priority, style, std::nullopt});
+    }
+}
+
+std::optional<ui::Rect> MapLabeler::boxOf(const Candidate& candidate) {
+    ui::Size text = measure(candidate.text, candidate.style);
+    ui::Rect box;
+    if (candidate.symbol) {
+        double left = candidate.anchor.x - kSymbolRadius;
+        box = {left, candidate.anchor.y - text.height / 2, 2 * kSymbolRadius + kGap + text.width,
+               text.height};
+    } else {
+        box = {candidate.anchor.x - text.width / 2, candidate.anchor.y - text.height / 2,
+               text.width, text.height};
+    }
+    ui::Rect view{0, 0, size_.width, size_.height};
+    if (box.minX() < 0 || box.minY() < 0 || box.maxX() > view.maxX() || box.maxY() > view.maxY()) {
+        return std::nullopt;
+    }
+    return box;
+}
+
+void MapLabeler::draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box) const {
+    ui::Rect textBox = box;
+    if (candidate.symbol) {
+        ui::Point at = candidate.anchor;
+        double ring = kSymbolRadius + 1.2;
+        canvas.fillEllipse({at.x - ring, at.y - ring, 2 * ring, 2 * ring}, ui::Color::white());
+        canvas.fillEllipse(
+            {at.x - kSymbolRadius, at.y - kSymbolRadius, 2 * kSymbolRadius, 2 * kSymbolRadius},
+            *candidate.symbol);
+        double offset = 2 * kSymbolRadius + kGap;
+        textBox = {box.x() + offset, box.y(), box.width() - offset, box.height()};
+    }
+    canvas.drawText(candidate.text, textBox, candidate.style);
+}
+
+ui::Size MapLabeler::measure(const std::string& text, const ui::TextStyle& style) {
+    const ui::TextMeasurer* measurer = &ui::TextMeasurer::current();
+    if (measurer != measurer_) {
+        sizes_.clear();
+        measurer_ = measurer;
+    }
+    auto key = std::pair(text, style.font.pointSize + (style.font.bold ? 1000 : 0));
+    auto found = sizes_.find(key);
+    if (found != sizes_.end()) {
+        return found->second;
+    }
+    ui::Size size = ui::TextMeasurer::current().measure(text, style, 0);
+    // The halo reaches beyond the glyphs.
+    size = {std::ceil(size.width + 2 * style.haloWidth), std::ceil(size.height)};
+    sizes_.emplace(std::move(key), size);
+    return size;
+}
+
+}  // namespace mapkit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "map/MapCamera.h"
+#include "map/ProjectedAtlas.h"
+#include "ui/Canvas.h"
+
+namespace mapkit {
+
+// Writes the map's names over its tiles for each frame: cities from afar, then districts,
+// airports and stations with their symbols, main roads, other places and smaller roads as the map
+// comes nearer. More important names are placed first and a name that would overlap one already
+// placed is left out, so no two labels ever cover each other. Grey text with a white halo reads
+// over any ground.
+class MapLabeler {
+  public:
+    void paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const MapCamera& camera,
+               ui::Size size);
+
+  private:
+    struct Candidate {
+        std::string text;
+        ui::Point anchor;
+        int priority = 0;
+        ui::TextStyle style;
+        // A dot of this colour on the anchor, the text to its right.
+        std::optional<ui::Color> symbol;
+    };
+
+    // Where the zoom-0 point lies in the view.
+    ui::Point place(ui::Point world0) const;
+    void collectPlaces(const CityMap& city);
+    void collectRoads(const ProjectedAtlas& atlas);
+    // The label's box, or nothing when it does not fit the view.
+    std::optional<ui::Rect> boxOf(const Candidate& candidate);
+    void draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box) const;
+    ui::Size measure(const std::string& text, const ui::TextStyle& style);
+
+    std::vector<Candidate> candidates_;
+    // Sizes of names as the measurer in use gives them.
+    std::map<std::pair<std::string, double>, ui::Size> sizes_;
+    const ui::TextMeasurer* measurer_ = nullptr;
+    double zoom_ = 0;
+    double scale_ = 1;
+    ui::Point viewOrigin_;
+    ui::Size size_;
+};
+
+}  // namespace mapkit
