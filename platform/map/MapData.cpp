@@ -7,6 +7,7 @@
 
 #include "foundation/Log.h"
 #include "map/CityMapLoader.h"
+#include "map/OfflinePackageChoice.h"
 #include "map/SearchText.h"
 
 namespace mapkit {
@@ -58,7 +59,7 @@ Loaded load(const std::filesystem::path& folder, std::uint64_t generation) {
     SearchText::prepare();
     Loaded loaded;
     std::vector<std::shared_ptr<const CityMap>> cities;
-    for (const auto& file : cityFiles(folder)) {
+    for (const auto& file : OfflinePackageChoice::newerFiles(cityFiles(folder))) {
         auto result = CityMapLoader::loadFile(file);
         if (result.city) {
             cities.push_back(std::move(result.city));

@@ -6,8 +6,8 @@
 
 namespace mapkit {
 
-// What a city map file says of itself in its "ondrel" member: the file format of the map data
-// (GeoJSON FeatureCollection, one file a city) with the city's id, name and data version.
+// What a city map file says of itself in its "ondrel" member: the city's id, name and the
+// version of its data.
 struct OfflinePackageInfo {
     int cityId = 0;
     std::string name;
@@ -20,8 +20,8 @@ class OfflinePackageFile {
   public:
     OfflinePackageFile() = delete;
 
-    // The file's header when the bytes are a city file of the format the map reads; nothing for
-    // anything else (a broken-off download, an error page, another file).
+    // The file's header when the bytes are a city file that the map reads (CityMapLoader);
+    // nothing for anything else (a broken-off download, an error page, another file).
     static std::optional<OfflinePackageInfo> inspect(std::string_view bytes);
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
 #include "map/OfflineMap.h"
+#include "map/OfflinePackageChoice.h"
 #include "map/OfflinePackageFile.h"
 
 namespace mapkit {
@@ -29,11 +30,6 @@ constexpr const char* kDefaultPackagesUrl = "http://127.0.0.1:8093/map/packages/
 std::unique_ptr<OfflineStore>& sharedSlot() {
     static std::unique_ptr<OfflineStore> store;
     return store;
-}
-
-std::function<void(int)>& packageObserver() {
-    static std::function<void(int)> observer;
-    return observer;
 }
 
 std::filesystem::path environmentPath(const char* name, std::filesystem::path fallback) {
@@ -79,14 +75,8 @@ void OfflineStore::resetForTesting() {
     sharedSlot().reset();
 }
 
-void OfflineStore::setPackageObserver(std::function<void(int cityId)> observer) {
-    packageObserver() = std::move(observer);
-}
-
 void OfflineStore::notifyPackageChanged(int cityId) {
-    if (auto& observer = packageObserver()) {
-        observer(cityId);
-    }
+    OfflinePackageChoice::refreshCity(cityId);
 }
 
 OfflineStore::OfflineStore(Settings settings)

@@ -47,9 +47,6 @@ class OfflineStore {
     static OfflineStore& shared();
     // Drops the shared store, cancelling its download; the next use reads the environment anew.
     static void resetForTesting();
-    // Told the city id whenever a stored package is installed or removed, so the map can read
-    // the city again. Process-wide; empty to stop.
-    static void setPackageObserver(std::function<void(int cityId)> observer);
 
     explicit OfflineStore(Settings settings);
     ~OfflineStore();
@@ -88,6 +85,7 @@ class OfflineStore {
     void catalogueArrived(const http::Result& result);
     void markUpdates();
     int importFile(const std::filesystem::path& file, bool deleteFailed);
+    // The map reads the city anew: its newer file may have changed.
     static void notifyPackageChanged(int cityId);
 
     Settings settings_;

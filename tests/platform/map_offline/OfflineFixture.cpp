@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "http/HttpClient.h"
+#include "map/MapData.h"
 #include "map/OfflineStore.h"
 
 namespace offlinetest {
@@ -10,7 +11,11 @@ namespace offlinetest {
 std::string cityFile(int cityId, const std::string& name, int version, std::size_t padding) {
     return R"({"type":"FeatureCollection","ondrel":{"format":1,"cityId":)" +
            std::to_string(cityId) + R"(,"name":")" + name + R"(","version":)" +
-           std::to_string(version) + R"(},"features":[)" + std::string(padding, ' ') + "]}";
+           std::to_string(version) + R"(,"center":[121.47,31.23]},"features":[)" +
+           std::string(padding, ' ') +
+           R"({"type":"Feature","properties":{"layer":"district","name":"中心区"},)"
+           R"("geometry":{"type":"Polygon","coordinates":[[[121.4,31.2],[121.5,31.2],)"
+           R"([121.5,31.3],[121.4,31.3],[121.4,31.2]]]}}]})";
 }
 
 void RecordingDelegate::onOfflineMapState(mapkit::OfflineMap& manager, int type, int state) {
@@ -30,6 +35,7 @@ OfflineFixture::OfflineFixture() {
 }
 
 void OfflineFixture::SetUp() {
+    mapkit::MapData::reset();
     loop.reset();
     loop.useVirtualClock();
     write(folder_.path() / "map" / "offline.json",
@@ -45,6 +51,7 @@ void OfflineFixture::TearDown() {
     offline_.reset();
     mapkit::OfflineStore::resetForTesting();
     http::HttpClient::setDefaultTransport(nullptr);
+    mapkit::MapData::reset();
     loop.reset();
 }
 

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "OfflineFixture.h"
+#include "map/MapData.h"
+#include "map/OfflinePackageChoice.h"
 #include "map/OfflineStore.h"
 
 namespace offlinetest {
@@ -218,6 +220,26 @@ TEST_F(OfflineMapTest, ANewerVersionOnTheServiceMarksThePackageForUpdate) {
     finish(startDownload(kShanghai, file(cityFile(kShanghai, "上海市", 2))));
     EXPECT_EQ(offline().localRecord(kShanghai)->version, 2);
     EXPECT_FALSE(offline().localRecord(kShanghai)->update);
+}
+
+TEST_F(OfflineMapTest, TheMapReadsTheNewerOfTheShippedFileAndTheStoredPackage) {
+    auto shipped = folder_.path() / "map" / "cities" / "310000.geojson";
+    auto version = [] { return mapkit::MapData::current()->cityWithId(kShanghai)->version; };
+    EXPECT_EQ(version(), 1);
+
+    // A package of the same version changes nothing: the shipped file stays.
+    finish(startDownload(kShanghai, file(shanghai_)));
+    EXPECT_EQ(mapkit::OfflinePackageChoice::newerFiles({shipped}).front(), shipped);
+
+    offline().remove(kShanghai);
+    finish(startDownload(kShanghai, file(cityFile(kShanghai, "上海市", 2))));
+    EXPECT_EQ(version(), 2) << "the newer package is read at once";
+    EXPECT_EQ(mapkit::OfflinePackageChoice::newerFiles({shipped}).front(),
+              storeFolder() / "310000.geojson")
+        << "and at the next start";
+
+    offline().remove(kShanghai);
+    EXPECT_EQ(version(), 1) << "the shipped file serves again";
 }
 
 TEST_F(OfflineMapTest, AScanImportsValidPackagesAndReportsHowMany) {

@@ -1,0 +1,88 @@
+#include "map/OfflinePackageChoice.h"
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "map/CityMapLoader.h"
+#include "map/MapData.h"
+#include "map/OfflineIndex.h"
+#include "map/OfflinePackageFile.h"
+
+namespace mapkit {
+
+namespace {
+
+std::filesystem::path storeFolder() {
+    return foundation::Paths::dataDirectory() / "map" / "offline";
+}
+
+std::optional<OfflinePackageInfo> headerOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return OfflinePackageFile::inspect(bytes.str());
+}
+
+// The stored package of the city when it is complete and newer than the shipped file.
+std::optional<std::filesystem::path> newerPackage(const OfflineIndex& index, int cityId,
+                                                  const std::filesystem::path& shipped) {
+    const OfflineRecord* record = index.find(cityId);
+    if (!record || record->status != OfflineRecord::Status::Finished) {
+        return std::nullopt;
+    }
+    auto stored = headerOf(index.packageFile(cityId));
+    auto bundled = headerOf(shipped);
+    if (!stored || stored->cityId != cityId || (bundled && bundled->version >= stored->version)) {
+        return std::nullopt;
+    }
+    return index.packageFile(cityId);
+}
+
+int cityIdOf(const std::filesystem::path& file) {
+    try {
+        return std::stoi(file.stem().string());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> OfflinePackageChoice::newerFiles(
+    const std::vector<std::filesystem::path>& shipped) {
+    OfflineIndex index(storeFolder());
+    std::vector<std::filesystem::path> chosen;
+    for (const auto& file : shipped) {
+        int cityId = cityIdOf(file);
+        auto package = cityId > 0 ? newerPackage(index, cityId, file) : std::nullopt;
+        chosen.push_back(package.value_or(file));
+    }
+    return chosen;
+}
+
+void OfflinePackageChoice::refreshCity(int cityId) {
+    auto shipped = MapData::directory() / "cities" / (std::to_string(cityId) + ".geojson");
+    auto file = newerFiles({shipped}).front();
+    auto atlas = MapData::current();
+    const CityMap* current = atlas->cityWithId(cityId);
+    auto wanted = headerOf(file);
+    if (!wanted || (current && current->version == wanted->version)) {
+        return;
+    }
+    auto loaded = CityMapLoader::loadFile(file);
+    if (!loaded.city) {
+        foundation::Log::write("map package " + std::to_string(cityId) + ": " + loaded.error);
+        return;
+    }
+    MapData::installCity(std::move(loaded.city));
+}
+
+}  // namespace mapkit
