@@ -235,6 +235,53 @@ TEST_F(ShellTest, WheelAndDragScrollTheScrollViewUnderThePointer) {
     EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep + 100);
 }
 
+// A view that zooms with the wheel, as the map does, when `takes`.
+class WheelTaker : public View {
+  public:
+    static std::shared_ptr<WheelTaker> create(bool takes) {
+        return std::shared_ptr<WheelTaker>(new WheelTaker(takes));
+    }
+    bool scrollWheel(ui::Point at, double, double dy) override {
+        turns.push_back({at, dy});
+        return takes_;
+    }
+    std::vector<std::pair<ui::Point, double>> turns;
+
+  private:
+    explicit WheelTaker(bool takes) : View({0, 0, 320, 200}), takes_(takes) {}
+    bool takes_;
+};
+
+TEST_F(ShellTest, AViewThatUsesTheWheelGetsItBeforeTheScrollViewAroundIt) {
+    auto scroller = ui::ScrollView::create({0, 64, 320, 404});
+    scroller->setContentSize({320, 2000});
+    auto taker = WheelTaker::create(true);
+    auto declining = WheelTaker::create(false);
+    declining->setFrame({0, 200, 320, 200});
+    scroller->addSubview(taker);
+    scroller->addSubview(declining);
+    window->addSubview(scroller);
+    SDL_Event event{};
+    event.wheel.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = shell->windowId();
+    event.wheel.preciseY = 1;
+    event.wheel.mouseX = 100;
+    event.wheel.mouseY = 150;
+    push(event);
+    ASSERT_TRUE(shell->runFrame(0));
+    ASSERT_EQ(taker->turns.size(), 1u);
+    EXPECT_EQ(taker->turns[0].first, (ui::Point{100, 150})) << "in window coordinates";
+    EXPECT_EQ(taker->turns[0].second, 1);
+    EXPECT_EQ(scroller->contentOffset().y, 0);
+
+    event.wheel.preciseY = -1;
+    event.wheel.mouseY = 300;
+    push(event);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(declining->turns.size(), 1u);
+    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep) << "declined: scrolls";
+}
+
 TEST_F(ShellTest, KeyboardGoesToTheFocusHolderOnly) {
     auto recorder = KeyRecorder::create();
     window->addSubview(recorder);
