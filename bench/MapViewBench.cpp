@@ -6,7 +6,8 @@
 // BM_MapColdFrame/Z      a full screen painted complete with no tile cached, at zoom 12.1 (the
 //                        homes' 0.1° region) and 15 (alarm above 16 ms)
 // BM_MapBudgetedFrames/Z the same with the interactive window's 8 ms frame budget: counters
-//                        give the slowest frame and how many frames it took to complete
+//                        give the slowest frame (wall clock, and this thread's processor time,
+//                        which a busy machine does not inflate) and how many frames it took
 // BM_MapTileMemory       tile memory while panning across the city, and after the map is hidden
 //                        (bound: under 32 MB)
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "foundation/RunLoop.h"
 #include "map/MapData.h"
@@ -26,6 +28,13 @@ namespace {
 
 constexpr mapkit::Coordinate kPeoplesSquare{31.230416, 121.473701};
 const ui::Rect kScreen{0, 0, 320, 568};
+
+// This thread's processor time in milliseconds: on a busy machine, what a frame itself cost.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 std::shared_ptr<mapkit::MapView> makeMap(double zoom) {
     static bool prepared = [] {
@@ -80,6 +89,7 @@ void BM_MapBudgetedFrames(benchmark::State& state) {
     render::Bitmap bitmap(640, 1136);
     auto& loop = foundation::RunLoop::main();
     double slowest = 0;
+    double slowestCpu = 0;
     double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,10 +98,12 @@ void BM_MapBudgetedFrames(benchmark::State& state) {
         // Frames as the window paints them, until the map asks for no further one.
         for (int frame = 0; frame < 20; ++frame) {
             auto started = std::chrono::steady_clock::now();
+            double startedCpu = threadMilliseconds();
             renderer.renderInto(*map, bitmap);
             std::chrono::duration<double, std::milli> spent =
                 std::chrono::steady_clock::now() - started;
             slowest = std::max(slowest, spent.count());
+            slowestCpu = std::max(slowestCpu, threadMilliseconds() - startedCpu);
             ++frames;
             unsigned long generation = ui::View::displayGeneration();
             loop.runUntilIdle();
@@ -101,6 +113,7 @@ void BM_MapBudgetedFrames(benchmark::State& state) {
         }
     }
     state.counters["slowest_frame_ms"] = slowest;
+    state.counters["slowest_frame_cpu_ms"] = slowestCpu;
     state.counters["frames_to_complete"] =
         benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }

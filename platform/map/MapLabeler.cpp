@@ -67,7 +67,7 @@ ui::Point MapLabeler::place(ui::Point world0) const {
     return {world0.x * scale_ - viewOrigin_.x, world0.y * scale_ - viewOrigin_.y};
 }
 
-void MapLabeler::paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const MapCamera& camera,
+bool MapLabeler::paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const MapCamera& camera,
                        ui::Size size) {
     zoom_ = camera.zoom();
     scale_ = MapCamera::worldSize(zoom_) / MapCamera::worldSize(0);
@@ -81,6 +81,7 @@ void MapLabeler::paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const Ma
     collectRoads(atlas);
     std::ranges::stable_sort(candidates_, {}, &Candidate::priority);
     std::vector<ui::Rect> placed;
+    bool complete = true;
     for (const auto& candidate : candidates_) {
         auto box = boxOf(candidate);
         if (!box || std::ranges::any_of(placed, [&](const ui::Rect& r) {
@@ -88,9 +89,12 @@ void MapLabeler::paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const Ma
             })) {
             continue;
         }
+        // The place stays taken either way, so the labels shown do not change as the rest
+        // arrive.
         placed.push_back(*box);
-        draw(canvas, candidate, *box);
+        complete = draw(canvas, candidate, *box) && complete;
     }
+    return complete;
 }
 
 void MapLabeler::collectPlaces(const CityMap& city) {
@@ -164,17 +168,46 @@ std::optional<ui::Rect> MapLabeler::boxOf(const Candidate& candidate) {
     return box;
 }
 
-void MapLabeler::draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box) const {
-    ui::Rect textBox = box;
+bool MapLabeler::draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box) {
+    // A label is painted once into a layer of its own and copied in later frames: text with a
+    // halo is the slowest thing a frame of the map would otherwise paint.
+    LabelKey key{candidate.text, candidate.style.font.pointSize, candidate.style.font.bold,
+                 candidate.style.color.r255() << 16 | candidate.style.color.g255() << 8 |
+                     candidate.style.color.b255(),
+                 candidate.symbol.has_value()};
+    auto found = layers_.find(key);
+    if (found == layers_.end()) {
+        if (canvas.secondsLeftInFrame() < kLabelReserveSeconds) {
+            return false;
+        }
+        if (layers_.size() >= kLabelLayers) {
+            layers_.clear();
+        }
+        found = layers_
+                    .emplace(key, canvas.makeLayer(box.size, false,
+                                                   [candidate, size = box.size](ui::Canvas& c) {
+                                                       paintLabel(c, candidate, size);
+                                                   }))
+                    .first;
+    }
+    // On whole device pixels, so the label is copied, not resampled.
+    ui::Point at{std::round(box.x() * 2) / 2, std::round(box.y() * 2) / 2};
+    canvas.drawLayer(*found->second, {at, box.size});
+    return true;
+}
+
+void MapLabeler::paintLabel(ui::Canvas& canvas, const Candidate& candidate, ui::Size size) {
+    ui::Rect textBox{candidate.style.haloWidth, 0, size.width - 2 * candidate.style.haloWidth,
+                     size.height};
     if (candidate.symbol) {
-        ui::Point at = candidate.anchor;
+        double middle = size.height / 2;
         double ring = kSymbolRadius + 1.2;
-        canvas.fillEllipse({at.x - ring, at.y - ring, 2 * ring, 2 * ring}, ui::Color::white());
-        canvas.fillEllipse(
-            {at.x - kSymbolRadius, at.y - kSymbolRadius, 2 * kSymbolRadius, 2 * kSymbolRadius},
-            *candidate.symbol);
+        canvas.fillEllipse({kSymbolRadius - ring, middle - ring, 2 * ring, 2 * ring},
+                           ui::Color::white());
+        canvas.fillEllipse({0, middle - kSymbolRadius, 2 * kSymbolRadius, 2 * kSymbolRadius},
+                           *candidate.symbol);
         double offset = 2 * kSymbolRadius + kGap;
-        textBox = {box.x() + offset, box.y(), box.width() - offset, box.height()};
+        textBox = {textBox.x() + offset, 0, textBox.width() - offset, size.height};
     }
     canvas.drawText(candidate.text, textBox, candidate.style);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +20,16 @@ namespace mapkit {
 // over any ground.
 class MapLabeler {
   public:
-    void paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const MapCamera& camera,
+    // Painted labels kept for the next frames; more are painted anew.
+    static constexpr std::size_t kLabelLayers = 200;
+    // A label not painted yet waits for the next frame when less time than this is left.
+    static constexpr double kLabelReserveSeconds = 0.0005;
+
+    // Lets go of the painted labels (the map is hidden).
+    void forget() { layers_.clear(); }
+
+    // Answers whether every label placed was drawn (false: some wait for the next frame).
+    bool paint(ui::Canvas& canvas, const ProjectedAtlas& atlas, const MapCamera& camera,
                ui::Size size);
 
   private:
@@ -38,10 +48,23 @@ class MapLabeler {
     void collectRoads(const ProjectedAtlas& atlas);
     // The label's box, or nothing when it does not fit the view.
     std::optional<ui::Rect> boxOf(const Candidate& candidate);
-    void draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box) const;
+    // Draws the label from its painted layer; false when it has none and no time is left.
+    bool draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box);
+    static void paintLabel(ui::Canvas& canvas, const Candidate& candidate, ui::Size size);
     ui::Size measure(const std::string& text, const ui::TextStyle& style);
 
+    // What makes two labels look alike.
+    struct LabelKey {
+        std::string text;
+        double size = 0;
+        bool bold = false;
+        int color = 0;
+        bool symbol = false;
+        friend auto operator<=>(const LabelKey&, const LabelKey&) = default;
+    };
+
     std::vector<Candidate> candidates_;
+    std::map<LabelKey, std::shared_ptr<ui::CanvasLayer>> layers_;
     // Sizes of names as the measurer in use gives them.
     std::map<std::pair<std::string, double>, ui::Size> sizes_;
     const ui::TextMeasurer* measurer_ = nullptr;

@@ -1,6 +1,7 @@
 #include "map/MapPainter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "map/MapData.h"
@@ -50,29 +51,52 @@ bool MapPainter::paint(ui::Canvas& canvas, const MapCamera& camera, ui::Size siz
         return true;
     }
     const ProjectedAtlas& atlas = projected();
-    canvas.fillRect({0, 0, size.width, size.height}, MapStyle::land());
     bool complete = true;
+    int paintedNow = 0;
     for (const auto& tile : visibleTiles(camera, size)) {
         auto layer = tiles_.find(tile.key);
-        if (!layer && canvas.secondsLeftInFrame() > kReserveSeconds) {
-            // The layer may keep the closure to paint again (a canvas without pixels does), so
-            // it holds what it paints from.
-            ui::Point origin{tile.key.x * kTile, tile.key.y * kTile};
-            layer =
-                canvas.makeLayer({kTile, kTile}, true,
-                                 [atlas = projected_, zoom = camera.zoom(), origin](ui::Canvas& c) {
-                                     TilePainter(*atlas, zoom, origin).paint(c);
-                                 });
-            tiles_.insert(tile.key, layer);
+        if (!layer && hasTimeForTile(canvas, paintedNow)) {
+            layer = paintTile(canvas, tile.key, camera.zoom());
+            ++paintedNow;
         }
+        ui::Rect rect{tile.at, {kTile, kTile}};
         if (layer) {
-            canvas.drawLayer(*layer, {tile.at, {kTile, kTile}});
+            canvas.drawLayer(*layer, rect);
         } else {
+            canvas.fillRect(rect, MapStyle::land());
             complete = false;
         }
     }
-    labeler_.paint(canvas, atlas, camera, size);
-    return complete;
+    return labeler_.paint(canvas, atlas, camera, size) && complete;
+}
+
+void MapPainter::trim(std::size_t keepTiles) {
+    tiles_.trim(keepTiles);
+    labeler_.forget();
+}
+
+bool MapPainter::hasTimeForTile(const ui::Canvas& canvas, int paintedNow) const {
+    double left = canvas.secondsLeftInFrame();
+    // At least one tile a frame, so that a slow tile is painted at last; more while the slowest
+    // tile seen lately still fits.
+    return left > kReserveSeconds && (paintedNow == 0 || left > kReserveSeconds + slowestTile_);
+}
+
+std::shared_ptr<ui::CanvasLayer> MapPainter::paintTile(ui::Canvas& canvas, const TileKey& key,
+                                                       double zoom) {
+    auto started = std::chrono::steady_clock::now();
+    // The layer may keep the closure to paint again (a canvas without pixels does), so it holds
+    // what it paints from.
+    ui::Point origin{key.x * kTile, key.y * kTile};
+    auto layer =
+        canvas.makeLayer({kTile, kTile}, true, [atlas = projected_, zoom, origin](ui::Canvas& c) {
+            TilePainter(*atlas, zoom, origin).paint(c);
+        });
+    tiles_.insert(key, layer);
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    // The estimate follows the slowest tile, and forgets it slowly as tiles get cheaper.
+    slowestTile_ = std::max(spent.count(), slowestTile_ * 0.9);
+    return layer;
 }
 
 }  // namespace mapkit

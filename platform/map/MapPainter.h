@@ -17,11 +17,14 @@ namespace mapkit {
 class MapPainter {
   public:
     // Time kept back for labels and the rest of the frame when tiles are painted on a budget.
-    static constexpr double kReserveSeconds = 0.003;
+    static constexpr double kReserveSeconds = 0.0015;
 
     // Paints the map for `camera` on a view of `size`; answers whether the frame is complete
     // (false: tiles are missing and another frame should follow).
     bool paint(ui::Canvas& canvas, const MapCamera& camera, ui::Size size);
+
+    // Keeps only the `keepTiles` most recently used tiles and no painted label.
+    void trim(std::size_t keepTiles);
 
     TileCache& tiles() { return tiles_; }
     const TileCache& tiles() const { return tiles_; }
@@ -36,10 +39,14 @@ class MapPainter {
     // The atlas projected for painting, made anew when the map data changed.
     const ProjectedAtlas& projected();
     std::vector<Placed> visibleTiles(const MapCamera& camera, ui::Size size) const;
+    bool hasTimeForTile(const ui::Canvas& canvas, int paintedNow) const;
+    std::shared_ptr<ui::CanvasLayer> paintTile(ui::Canvas& canvas, const TileKey& key, double zoom);
 
     std::shared_ptr<const ProjectedAtlas> projected_;
     TileCache tiles_;
     MapLabeler labeler_;
+    // How long the slowest tile took lately, in seconds.
+    double slowestTile_ = 0;
 };
 
 }  // namespace mapkit

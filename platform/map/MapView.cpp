@@ -37,7 +37,7 @@ void MapView::viewWillAppear() {
 }
 
 void MapView::viewWillDisappear() {
-    painter_.tiles().trim(kTilesKeptWhileHidden);
+    painter_.trim(kTilesKeptWhileHidden);
 }
 
 // Camera.
