@@ -213,20 +213,23 @@ void MapLabeler::paintLabel(ui::Canvas& canvas, const Candidate& candidate, ui::
 }
 
 ui::Size MapLabeler::measure(const std::string& text, const ui::TextStyle& style) {
+    // Main thread only, as painting is.
+    static std::map<std::pair<std::string, double>, ui::Size> knownSizes;
+    static const ui::TextMeasurer* knownMeasurer = nullptr;
     const ui::TextMeasurer* measurer = &ui::TextMeasurer::current();
-    if (measurer != measurer_) {
-        sizes_.clear();
-        measurer_ = measurer;
+    if (measurer != knownMeasurer) {
+        knownSizes.clear();
+        knownMeasurer = measurer;
     }
     auto key = std::pair(text, style.font.pointSize + (style.font.bold ? 1000 : 0));
-    auto found = sizes_.find(key);
-    if (found != sizes_.end()) {
+    auto found = knownSizes.find(key);
+    if (found != knownSizes.end()) {
         return found->second;
     }
     ui::Size size = ui::TextMeasurer::current().measure(text, style, 0);
     // The halo reaches beyond the glyphs.
     size = {std::ceil(size.width + 2 * style.haloWidth), std::ceil(size.height)};
-    sizes_.emplace(std::move(key), size);
+    knownSizes.emplace(std::move(key), size);
     return size;
 }
 

@@ -51,7 +51,9 @@ class MapLabeler {
     // Draws the label from its painted layer; false when it has none and no time is left.
     bool draw(ui::Canvas& canvas, const Candidate& candidate, const ui::Rect& box);
     static void paintLabel(ui::Canvas& canvas, const Candidate& candidate, ui::Size size);
-    ui::Size measure(const std::string& text, const ui::TextStyle& style);
+    // The name's size as the measurer in use gives it, halo included; remembered for the
+    // process, as every map shows the same names.
+    static ui::Size measure(const std::string& text, const ui::TextStyle& style);
 
     // What makes two labels look alike.
     struct LabelKey {
@@ -65,9 +67,6 @@ class MapLabeler {
 
     std::vector<Candidate> candidates_;
     std::map<LabelKey, std::shared_ptr<ui::CanvasLayer>> layers_;
-    // Sizes of names as the measurer in use gives them.
-    std::map<std::pair<std::string, double>, ui::Size> sizes_;
-    const ui::TextMeasurer* measurer_ = nullptr;
     double zoom_ = 0;
     double scale_ = 1;
     ui::Point viewOrigin_;

@@ -17,7 +17,7 @@ namespace mapkit {
 class MapPainter {
   public:
     // Time kept back for labels and the rest of the frame when tiles are painted on a budget.
-    static constexpr double kReserveSeconds = 0.0015;
+    static constexpr double kReserveSeconds = 0.0025;
 
     // Paints the map for `camera` on a view of `size`; answers whether the frame is complete
     // (false: tiles are missing and another frame should follow).
@@ -45,8 +45,8 @@ class MapPainter {
     std::shared_ptr<const ProjectedAtlas> projected_;
     TileCache tiles_;
     MapLabeler labeler_;
-    // How long the slowest tile took lately, in seconds.
-    double slowestTile_ = 0;
+    // How long the slowest tile took lately, in seconds; known to every map of the process.
+    inline static double slowestTile_ = 0;
 };
 
 }  // namespace mapkit
