@@ -1,6 +1,42 @@
 #include "flows/Flow.h"
 
+#include <sstream>
+
 namespace flows {
+
+namespace {
+
+std::string nameOf(uitest::Direction direction) {
+    switch (direction) {
+        case uitest::Direction::Up:
+            return "UP";
+        case uitest::Direction::Down:
+            return "DOWN";
+        case uitest::Direction::Left:
+            return "LEFT";
+        case uitest::Direction::Right:
+            return "RIGHT";
+    }
+    return "?";
+}
+
+std::string describeSwipe(const FlowStep& step) {
+    if (!step.direction) {
+        return "swipe: {start: \"" + step.start.describe() + "\", end: \"" + step.end.describe() +
+               "\"}";
+    }
+    std::string from = step.hasSelector ? "from: " + step.selector.describe() + ", " : "";
+    return "swipe: {" + from + "direction: " + nameOf(*step.direction) + "}";
+}
+
+}  // namespace
+
+std::string ScreenPoint::describe() const {
+    std::ostringstream text;
+    const char* unit = percent ? "%" : "";
+    text << x << unit << ", " << y << unit;
+    return text.str();
+}
 
 std::string FlowStep::describe() const {
     switch (kind) {
@@ -8,10 +44,21 @@ std::string FlowStep::describe() const {
             return clearState ? "launchApp: {clearState: true}" : "launchApp";
         case Kind::TapOn:
             return "tapOn: " + selector.describe();
+        case Kind::TapOnPoint:
+            return "tapOn: {point: \"" + start.describe() + "\"}";
         case Kind::InputText:
             return "inputText: \"" + text + "\"";
         case Kind::EraseText:
             return "eraseText: " + std::to_string(count);
+        case Kind::PressKey:
+            return std::string("pressKey: ") + (key == uitest::Key::Enter ? "Enter" : "Backspace");
+        case Kind::HideKeyboard:
+            return "hideKeyboard";
+        case Kind::Swipe:
+            return describeSwipe(*this);
+        case Kind::ScrollUntilVisible:
+            return "scrollUntilVisible: {element: " + selector.describe() +
+                   ", direction: " + nameOf(direction.value_or(uitest::Direction::Down)) + "}";
         case Kind::AssertVisible:
             return "assertVisible: " + selector.describe();
         case Kind::AssertNotVisible:
@@ -20,6 +67,13 @@ std::string FlowStep::describe() const {
             return "back";
         case Kind::TakeScreenshot:
             return "takeScreenshot: " + text;
+        case Kind::SetLocation: {
+            std::ostringstream out;
+            out.precision(9);
+            out << "setLocation: {latitude: " << location.latitude
+                << ", longitude: " << location.longitude << "}";
+            return out.str();
+        }
         case Kind::WaitForAnimationToEnd:
             return "waitForAnimationToEnd";
     }

@@ -2,8 +2,11 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace flows {
@@ -27,6 +30,11 @@ const std::map<std::string, Kind>& commandKinds() {
         {"tapOn", Kind::TapOn},
         {"inputText", Kind::InputText},
         {"eraseText", Kind::EraseText},
+        {"pressKey", Kind::PressKey},
+        {"hideKeyboard", Kind::HideKeyboard},
+        {"swipe", Kind::Swipe},
+        {"scrollUntilVisible", Kind::ScrollUntilVisible},
+        {"setLocation", Kind::SetLocation},
         {"assertVisible", Kind::AssertVisible},
         {"assertNotVisible", Kind::AssertNotVisible},
         {"back", Kind::Back},
@@ -73,9 +81,213 @@ uitest::Selector parseSelector(const YAML::Node& node) {
     return selector;
 }
 
+// A number in a map entry, such as a latitude; refused unless it is one.
+double number(const YAML::Node& node, const std::string& what) {
+    try {
+        double value = node.as<double>();
+        if (std::isfinite(value)) {
+            return value;
+        }
+    } catch (const YAML::Exception&) {
+    }
+    fail(node, what + " must be a number");
+}
+
+// One coordinate of a point: a plain non-negative number, then a percent sign or nothing.
+std::optional<std::pair<double, bool>> coordinate(std::string text) {
+    auto first = text.find_first_not_of(' ');
+    auto last = text.find_last_not_of(' ');
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, last - first + 1);
+    bool percent = text.back() == '%';
+    if (percent) {
+        text.pop_back();
+    }
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
+        return std::nullopt;
+    }
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return std::make_pair(value, percent);
+}
+
+// "50%, 90%" or "120, 300": two numbers, both shares of the screen or both points.
+ScreenPoint parsePoint(const YAML::Node& node) {
+    auto text = scalar(node, "a point");
+    auto comma = text.find(',');
+    auto x = comma == std::string::npos ? std::nullopt : coordinate(text.substr(0, comma));
+    auto y = comma == std::string::npos ? std::nullopt : coordinate(text.substr(comma + 1));
+    if (!x || !y || x->second != y->second) {
+        fail(node, "a point is written \"X%, Y%\" or \"X, Y\"");
+    }
+    ScreenPoint point{x->first, y->first, x->second};
+    if (point.percent && (point.x > 100 || point.y > 100)) {
+        fail(node, "a point's shares of the screen go up to 100%");
+    }
+    return point;
+}
+
+uitest::Direction parseDirection(const YAML::Node& node) {
+    static const std::map<std::string, uitest::Direction> directions = {
+        {"UP", uitest::Direction::Up},
+        {"DOWN", uitest::Direction::Down},
+        {"LEFT", uitest::Direction::Left},
+        {"RIGHT", uitest::Direction::Right},
+    };
+    auto found = directions.find(scalar(node, "direction"));
+    if (found == directions.end()) {
+        fail(node, "a direction is UP, DOWN, LEFT or RIGHT");
+    }
+    return found->second;
+}
+
+uitest::Key parseKey(const YAML::Node& node) {
+    static const std::map<std::string, uitest::Key> keys = {
+        {"Enter", uitest::Key::Enter},
+        {"Backspace", uitest::Key::Backspace},
+    };
+    auto name = scalar(node, "pressKey");
+    auto found = keys.find(name);
+    if (found == keys.end()) {
+        fail(node, "unknown key \"" + name + "\" (Enter or Backspace)");
+    }
+    return found->second;
+}
+
+// Calls `read` for every entry of a map argument, refusing keys it does not know.
+template <typename Read>
+void forEachEntry(const YAML::Node& node, const std::string& command, Read read) {
+    if (!node.IsMap()) {
+        fail(node, command + " takes a map");
+    }
+    for (const auto& entry : node) {
+        auto key = entry.first.as<std::string>();
+        if (!read(key, entry.second)) {
+            fail(entry.first, "unknown key \"" + key + "\" of " + command);
+        }
+    }
+}
+
+std::optional<double> seconds(const YAML::Node& milliseconds) {
+    double value = number(milliseconds, "timeout");
+    if (value < 0) {
+        fail(milliseconds, "timeout must not be negative");
+    }
+    return value / 1000;
+}
+
+void parseTapOn(FlowStep& step, const YAML::Node& argument) {
+    if (argument.IsMap() && argument["point"]) {
+        if (argument.size() != 1) {
+            fail(argument, "tapOn a point takes nothing else");
+        }
+        step.kind = Kind::TapOnPoint;
+        step.start = parsePoint(argument["point"]);
+        return;
+    }
+    step.selector = parseSelector(argument);
+}
+
+void parseSwipe(FlowStep& step, const YAML::Node& argument) {
+    bool hasStart = false;
+    bool hasEnd = false;
+    forEachEntry(argument, "swipe", [&](const std::string& key, const YAML::Node& value) {
+        if (key == "start" || key == "end") {
+            (key == "start" ? step.start : step.end) = parsePoint(value);
+            (key == "start" ? hasStart : hasEnd) = true;
+        } else if (key == "direction") {
+            step.direction = parseDirection(value);
+        } else if (key == "from") {
+            step.selector = parseSelector(value);
+            step.hasSelector = true;
+        } else {
+            return false;
+        }
+        return true;
+    });
+    bool byPoints = hasStart && hasEnd && !step.direction && !step.hasSelector;
+    bool byDirection = !hasStart && !hasEnd && step.direction;
+    if (!byPoints && !byDirection) {
+        fail(argument, "swipe takes start and end, or a direction (and an element to swipe from)");
+    }
+}
+
+void parseScrollUntilVisible(FlowStep& step, const YAML::Node& argument) {
+    step.direction = uitest::Direction::Down;
+    forEachEntry(argument, "scrollUntilVisible",
+                 [&](const std::string& key, const YAML::Node& value) {
+                     if (key == "element") {
+                         step.selector = parseSelector(value);
+                         step.hasSelector = true;
+                     } else if (key == "direction") {
+                         step.direction = parseDirection(value);
+                     } else if (key == "timeout") {
+                         step.timeout = seconds(value);
+                     } else {
+                         return false;
+                     }
+                     return true;
+                 });
+    if (!step.hasSelector) {
+        fail(argument, "scrollUntilVisible needs an element");
+    }
+}
+
+void parseSetLocation(FlowStep& step, const YAML::Node& argument) {
+    bool hasLatitude = false;
+    bool hasLongitude = false;
+    forEachEntry(argument, "setLocation", [&](const std::string& key, const YAML::Node& value) {
+        if (key == "latitude") {
+            step.location.latitude = number(value, "latitude");
+            hasLatitude = true;
+        } else if (key == "longitude") {
+            step.location.longitude = number(value, "longitude");
+            hasLongitude = true;
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (!hasLatitude || !hasLongitude) {
+        fail(argument, "setLocation needs a latitude and a longitude");
+    }
+    if (std::abs(step.location.latitude) > 90 || std::abs(step.location.longitude) > 180) {
+        fail(argument, "a latitude lies within ±90 and a longitude within ±180");
+    }
+}
+
 void parseArgument(FlowStep& step, const YAML::Node& argument) {
     switch (step.kind) {
         case Kind::TapOn:
+            parseTapOn(step, argument);
+            break;
+        case Kind::PressKey:
+            step.key = parseKey(argument);
+            break;
+        case Kind::Swipe:
+            parseSwipe(step, argument);
+            break;
+        case Kind::ScrollUntilVisible:
+            parseScrollUntilVisible(step, argument);
+            break;
+        case Kind::SetLocation:
+            parseSetLocation(step, argument);
+            break;
+        case Kind::WaitForAnimationToEnd:
+            forEachEntry(argument, "waitForAnimationToEnd",
+                         [&](const std::string& key, const YAML::Node& value) {
+                             if (key != "timeout") {
+                                 return false;
+                             }
+                             step.timeout = seconds(value);
+                             return true;
+                         });
+            break;
         case Kind::AssertVisible:
         case Kind::AssertNotVisible:
             step.selector = parseSelector(argument);
@@ -103,8 +315,9 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
             }
             break;
         case Kind::Back:
-        case Kind::WaitForAnimationToEnd:
-            break;
+        case Kind::HideKeyboard:
+        case Kind::TapOnPoint:
+            fail(argument, "this command takes no argument");
     }
 }
 
@@ -126,9 +339,9 @@ FlowStep parseStep(const YAML::Node& node) {
         fail(node, "unknown command \"" + name + "\"");
     }
     step.kind = found->second;
-    bool needsArgument = step.kind == Kind::TapOn || step.kind == Kind::AssertVisible ||
-                         step.kind == Kind::AssertNotVisible || step.kind == Kind::InputText ||
-                         step.kind == Kind::TakeScreenshot;
+    bool needsArgument = step.kind != Kind::LaunchApp && step.kind != Kind::EraseText &&
+                         step.kind != Kind::Back && step.kind != Kind::HideKeyboard &&
+                         step.kind != Kind::WaitForAnimationToEnd;
     if (argument && !argument.IsNull()) {
         parseArgument(step, argument);
     } else if (needsArgument) {

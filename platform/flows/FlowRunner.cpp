@@ -52,10 +52,24 @@ bool FlowRunner::runStep(const FlowStep& step) {
     switch (step.kind) {
         case Kind::TapOn:
             return tapOn(step.selector);
+        case Kind::TapOnPoint:
+            return driver_->tapAt(pointOnScreen(step.start));
         case Kind::InputText:
             return driver_->typeText(step.text);
         case Kind::EraseText:
             return driver_->eraseText(step.count);
+        case Kind::PressKey:
+            return driver_->pressKey(step.key);
+        case Kind::HideKeyboard:
+            return driver_->hideKeyboard();
+        case Kind::Swipe:
+            return swipe(step);
+        case Kind::ScrollUntilVisible:
+            return driver_->scrollUntilVisible(step.selector, *step.direction,
+                                               step.timeout.value_or(options_.waitSeconds));
+        case Kind::SetLocation:
+            driver_->setLocation(step.location);
+            return true;
         case Kind::AssertVisible:
             return waitForVisibility(step.selector, true);
         case Kind::AssertNotVisible:
@@ -65,7 +79,8 @@ bool FlowRunner::runStep(const FlowStep& step) {
         case Kind::TakeScreenshot:
             return takeScreenshot(step.text);
         case Kind::WaitForAnimationToEnd:
-            driver_->advance(0.5);
+            // As the UI-test tools do, a screen that keeps changing only ends the wait.
+            driver_->waitForAnimationToEnd(step.timeout.value_or(options_.waitSeconds));
             return true;
         case Kind::LaunchApp:
             break;
@@ -91,6 +106,21 @@ bool FlowRunner::tapOn(const uitest::Selector& selector) {
             return view && driver_->tapView(*view);
         },
         options_.waitSeconds);
+}
+
+ui::Point FlowRunner::pointOnScreen(const ScreenPoint& point) const {
+    return point.percent ? driver_->screenPoint(point.x, point.y) : ui::Point{point.x, point.y};
+}
+
+bool FlowRunner::swipe(const FlowStep& step) {
+    if (!step.direction) {
+        return driver_->swipe(pointOnScreen(step.start), pointOnScreen(step.end));
+    }
+    if (!step.hasSelector) {
+        return driver_->swipe(*step.direction);
+    }
+    return driver_->waitUntil([&] { return driver_->swipe(step.selector, *step.direction); },
+                              options_.waitSeconds);
 }
 
 bool FlowRunner::waitForVisibility(const uitest::Selector& selector, bool visible) {

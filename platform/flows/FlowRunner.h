@@ -34,6 +34,8 @@ class FlowRunner {
     bool runStep(const FlowStep& step);
     bool launch(bool clearState);
     bool tapOn(const uitest::Selector& selector);
+    bool swipe(const FlowStep& step);
+    ui::Point pointOnScreen(const ScreenPoint& point) const;
     bool waitForVisibility(const uitest::Selector& selector, bool visible);
     bool takeScreenshot(const std::string& name);
     void reportFailure(const FlowStep& step, std::size_t number);

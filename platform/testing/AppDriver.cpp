@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/RunLoop.h"
+#include "map/DeviceLocation.h"
 #include "testing/WidgetGestures.h"
 #include "ui/AlertView.h"
 #include "ui/Animator.h"
@@ -14,6 +15,7 @@
 #include "ui/NavigationController.h"
 #include "ui/ProgressHUD.h"
 #include "ui/Responder.h"
+#include "ui/ScrollView.h"
 #include "ui/SideMenuController.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
@@ -26,10 +28,21 @@ namespace uitest {
 namespace {
 
 constexpr double kPollStep = 0.1;
+// A swipe moves the finger in this many even steps, so that views following it see a drag.
+constexpr int kSwipeSteps = 10;
+// A swipe on a view ends this share of the view short of its edge, as a finger lifts early.
+constexpr double kSwipeEdgeShare = 0.1;
+// A scrolling swipe runs over the middle half of the scroll view.
+constexpr double kScrollSwipeShare = 0.25;
+// Enough swipes to go through any list a screen shows, without running forever on one that keeps
+// loading more.
+constexpr int kMaxScrollSwipes = 50;
+const char* const kKeyboardId = "keyboard";
 
 void resetPlatform() {
     ui::FirstResponder::reset();
     ui::Animator::reset();
+    mapkit::DeviceLocation::reset();
     ui::Application::shared().reset();
     foundation::RunLoop::main().reset();
 }
@@ -61,6 +74,57 @@ TopOfScreen topOfScreen(std::shared_ptr<ui::ViewController> controller) {
 
 std::shared_ptr<ui::Responder> focusedField() {
     return ui::FirstResponder::current();
+}
+
+// The on-screen keyboard of the window while it is shown.
+std::shared_ptr<ui::View> shownKeyboard(const std::shared_ptr<ui::View>& view) {
+    if (!view || view->isHidden()) {
+        return nullptr;
+    }
+    if (view->accessibilityIdentifier() == kKeyboardId) {
+        return view;
+    }
+    for (const auto& child : view->subviews()) {
+        if (auto found = shownKeyboard(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Direction opposite(Direction direction) {
+    switch (direction) {
+        case Direction::Up:
+            return Direction::Down;
+        case Direction::Down:
+            return Direction::Up;
+        case Direction::Left:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Left;
+    }
+    return direction;
+}
+
+// A point at `share` of the way from the centre of `rect` to its edge in `direction`.
+ui::Point towardsEdge(const ui::Rect& rect, Direction direction, double share) {
+    ui::Point centre = rect.center();
+    switch (direction) {
+        case Direction::Up:
+            return {centre.x, centre.y - rect.height() / 2 * share};
+        case Direction::Down:
+            return {centre.x, centre.y + rect.height() / 2 * share};
+        case Direction::Left:
+            return {centre.x - rect.width() / 2 * share, centre.y};
+        case Direction::Right:
+            return {centre.x + rect.width() / 2 * share, centre.y};
+    }
+    return centre;
+}
+
+bool contains(const ui::Rect& rect, ui::Point point) {
+    return point.x >= rect.minX() && point.x <= rect.maxX() && point.y >= rect.minY() &&
+           point.y <= rect.maxY();
 }
 
 }  // namespace
@@ -191,6 +255,158 @@ bool AppDriver::pressReturn() {
     field->pressReturn();
     settle();
     return true;
+}
+
+bool AppDriver::pressKey(Key key) {
+    switch (key) {
+        case Key::Enter:
+            return pressReturn();
+        case Key::Backspace:
+            return eraseText(1);
+    }
+    return false;
+}
+
+bool AppDriver::hideKeyboard() {
+    auto key = ui::Application::shared().keyWindow();
+    if (!key) {
+        return false;
+    }
+    bool ended = ui::FirstResponder::endEditing(*key, true);
+    settle();
+    return ended;
+}
+
+bool AppDriver::isKeyboardShown() const {
+    return shownKeyboard(ui::Application::shared().keyWindow()) != nullptr;
+}
+
+ui::Rect AppDriver::touchableRect(const ui::View& view) const {
+    ui::Rect rect = query().visibleRect(view);
+    if (auto keyboard = shownKeyboard(ui::Application::shared().keyWindow())) {
+        ui::Rect above = window().bounds();
+        above.size.height = keyboard->frameInWindow().minY();
+        rect = rect.intersection(above);
+    }
+    return rect;
+}
+
+ui::Point AppDriver::screenPoint(double xPercent, double yPercent) const {
+    ui::Size size = window().bounds().size;
+    return {size.width * xPercent / 100, size.height * yPercent / 100};
+}
+
+bool AppDriver::tapAt(ui::Point point) {
+    if (!contains(window().bounds(), point)) {
+        return false;
+    }
+    window().tap(point);
+    settle();
+    return true;
+}
+
+bool AppDriver::swipe(ui::Point from, ui::Point to) {
+    if (!contains(window().bounds(), from)) {
+        return false;
+    }
+    auto& target = window();
+    target.touchDown(from);
+    settle();
+    for (int step = 1; step <= kSwipeSteps; ++step) {
+        double done = static_cast<double>(step) / kSwipeSteps;
+        target.touchMove({from.x + (to.x - from.x) * done, from.y + (to.y - from.y) * done});
+        settle();
+    }
+    target.touchUp(to);
+    settle();
+    return true;
+}
+
+bool AppDriver::swipe(const Selector& selector, Direction direction) {
+    auto view = find(selector);
+    if (!view) {
+        return false;
+    }
+    ui::Rect rect = touchableRect(*view);
+    if (rect.isEmpty()) {
+        return false;
+    }
+    return swipe(rect.center(), towardsEdge(rect, direction, 1 - kSwipeEdgeShare));
+}
+
+bool AppDriver::swipe(Direction direction) {
+    ui::Rect screen = touchableRect(window());
+    return swipe(screen.center(), towardsEdge(screen, direction, 1 - 2 * kSwipeEdgeShare));
+}
+
+std::shared_ptr<ui::ScrollView> AppDriver::largestScrollView() const {
+    std::shared_ptr<ui::ScrollView> largest;
+    double largestArea = 0;
+    for (const auto& view : query().visibleViews()) {
+        auto scrollView = std::dynamic_pointer_cast<ui::ScrollView>(view);
+        if (!scrollView || !scrollView->isScrollEnabled()) {
+            continue;
+        }
+        ui::Rect rect = touchableRect(*scrollView);
+        double area = rect.isEmpty() ? 0 : rect.width() * rect.height();
+        if (area > largestArea) {
+            largest = scrollView;
+            largestArea = area;
+        }
+    }
+    return largest;
+}
+
+bool AppDriver::swipeToScroll(const ui::ScrollView& scrollView, Direction direction) {
+    ui::Rect rect = touchableRect(scrollView);
+    Direction finger = opposite(direction);
+    return swipe(towardsEdge(rect, direction, kScrollSwipeShare * 2),
+                 towardsEdge(rect, finger, kScrollSwipeShare * 2));
+}
+
+bool AppDriver::scrollUntilVisible(const Selector& selector, Direction direction, double timeout) {
+    settle();
+    double waited = 0;
+    for (int swipes = 0; swipes < kMaxScrollSwipes;) {
+        if (isVisible(selector)) {
+            return true;
+        }
+        auto scrollView = largestScrollView();
+        ui::Point before = scrollView ? scrollView->contentOffset() : ui::Point{};
+        if (scrollView && swipeToScroll(*scrollView, direction) &&
+            scrollView->contentOffset() != before) {
+            ++swipes;
+            continue;
+        }
+        // At the end of the content: more may still be loading.
+        if (waited >= timeout) {
+            return false;
+        }
+        advance(kPollStep);
+        waited += kPollStep;
+    }
+    return isVisible(selector);
+}
+
+bool AppDriver::waitForAnimationToEnd(double timeout) {
+    settle();
+    for (double waited = 0; waited < timeout; waited += kPollStep) {
+        auto generation = ui::View::displayGeneration();
+        advance(kPollStep);
+        // Endless animations (a waiting spinner) move the picture with the clock for ever; only
+        // what ends is waited for then.
+        bool redrawn =
+            ui::View::displayGeneration() != generation && !ui::Animator::isAnimatingDisplay();
+        if (!ui::Animator::hasRunningAnimations() && !redrawn) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppDriver::setLocation(const mapkit::Coordinate& position) {
+    mapkit::DeviceLocation::set(position);
+    settle();
 }
 
 bool AppDriver::pressAlertButton(const std::string& title) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Date.h"
+#include "map/Geo.h"
 #include "testing/Selector.h"
 #include "testing/ViewQuery.h"
 #include "ui/ApplicationDelegate.h"
@@ -15,9 +16,17 @@ namespace ui {
 class Window;
 class ViewController;
 class TableView;
+class ScrollView;
 }  // namespace ui
 
 namespace uitest {
+
+// Which way a finger moves in a swipe, or which way the content goes in a scroll: scrolling Down
+// shows what lies below, so its finger moves up.
+enum class Direction { Up, Down, Left, Right };
+
+// The keys of the keyboard that type no text.
+enum class Key { Enter, Backspace };
 
 // Uses the application as a person would, in-process: launches it, finds views by what they
 // show, taps them through hit testing (so a view under the busy indicator or an alert takes no
@@ -62,6 +71,35 @@ class AppDriver {
     bool typeText(const std::string& text);  // key by key into the focused field
     bool eraseText(int characters = 50);
     bool pressReturn();
+    // Enter runs the field's return (as pressReturn); Backspace deletes one character.
+    bool pressKey(Key key);
+    // Ends editing as a touch outside the field does: the field gives the keyboard up, unasked.
+    // Answers whether nothing is being edited afterwards.
+    bool hideKeyboard();
+    // Whether the on-screen keyboard covers the bottom of the window.
+    bool isKeyboardShown() const;
+
+    // Gestures through the window's touch handling: the view hit at touch-down gets the sequence.
+    // Points are in window coordinates; `screenPoint` turns shares of the screen (0 to 100) into
+    // one. A tap or swipe starting outside the screen is refused.
+    ui::Point screenPoint(double xPercent, double yPercent) const;
+    bool tapAt(ui::Point point);
+    // Down at `from`, moves in even steps, up at `to`.
+    bool swipe(ui::Point from, ui::Point to);
+    // A swipe from the centre of the view to near its edge in `direction` (a leftward swipe on a
+    // table row shows its delete button).
+    bool swipe(const Selector& selector, Direction direction);
+    // A swipe across the middle of the screen.
+    bool swipe(Direction direction);
+    // Swipes the largest scroll view on the screen until the view is visible: Down shows what
+    // lies below. Gives up when the content stops moving and nothing new arrives within
+    // `timeout`, or after many swipes.
+    bool scrollUntilVisible(const Selector& selector, Direction direction, double timeout = 7.0);
+    // Moves the device to `position`; running location services follow.
+    void setLocation(const mapkit::Coordinate& position);
+    // Lets time run until the screen stops changing: nothing was redrawn over one poll step and
+    // no animation runs. Answers false when it still changes after `timeout`.
+    bool waitForAnimationToEnd(double timeout = 5.0);
     // Taps the button with this title in the topmost alert or action sheet.
     bool pressAlertButton(const std::string& title);
     // Taps the row of the first visible table view (or the given one), scrolling it into view.
@@ -95,6 +133,11 @@ class AppDriver {
     std::shared_ptr<ui::ViewController> topScreen() const;
 
   private:
+    // The part of the screen where `view` shows and can be touched: above the keyboard.
+    ui::Rect touchableRect(const ui::View& view) const;
+    std::shared_ptr<ui::ScrollView> largestScrollView() const;
+    bool swipeToScroll(const ui::ScrollView& scrollView, Direction direction);
+
     bool realClock_ = false;
 };
 

@@ -98,8 +98,6 @@ bool ViewQuery::rendersVisibly(const ui::View& view) const {
     return false;
 }
 
-// The part of the view inside the root and inside every clipping ancestor, in window
-// coordinates; empty when none of it shows.
 ui::Rect ViewQuery::visibleRect(const ui::View& view) const {
     ui::Rect rect = view.frameInWindow().intersection(root_->frameInWindow());
     for (auto parent = view.superview(); parent && !rect.isEmpty(); parent = parent->superview()) {

@@ -33,11 +33,14 @@ class ViewQuery {
     // coordinates.
     ui::Point tapPoint(const ui::View& view) const;
 
+    // The part of the view inside the root and inside every clipping ancestor, in window
+    // coordinates; empty when none of it shows.
+    ui::Rect visibleRect(const ui::View& view) const;
+
     static bool matchesPattern(const std::string& pattern, const std::string& value);
 
   private:
     bool rendersVisibly(const ui::View& view) const;
-    ui::Rect visibleRect(const ui::View& view) const;
     void collect(const std::shared_ptr<ui::View>& view,
                  std::vector<std::shared_ptr<ui::View>>& out) const;
     bool selectorMatches(const Selector& selector, const ui::View& view) const;

@@ -66,7 +66,27 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
     };
     const Case cases[] = {
         {"- launchApp\n", "a flow is a header"},
-        {"appId: x\n---\n- swipe: up\n", "line 3: unknown command \"swipe\""},
+        {"appId: x\n---\n- pinch: in\n", "line 3: unknown command \"pinch\""},
+        {"appId: x\n---\n- back\n- pressKey: Home\n", "line 4: unknown key \"Home\""},
+        {"appId: x\n---\n- pressKey\n", "line 3: pressKey needs an argument"},
+        {"appId: x\n---\n- swipe: up\n", "line 3: swipe takes a map"},
+        {"appId: x\n---\n- swipe: {start: \"10%, 50%\"}\n", "line 3: swipe takes start and end"},
+        {"appId: x\n---\n- swipe: {start: \"10%, 5\", end: \"1%, 1%\"}\n",
+         "line 3: a point is written"},
+        {"appId: x\n---\n- swipe: {start: \"-1, 5\", end: \"1, 1\"}\n",
+         "line 3: a point is written"},
+        {"appId: x\n---\n- tapOn: {point: \"150%, 5%\"}\n", "line 3: a point's shares"},
+        {"appId: x\n---\n- swipe: {direction: SIDEWAYS}\n", "line 3: a direction is UP"},
+        {"appId: x\n---\n- swipe: {direction: UP, speed: 9}\n",
+         "line 3: unknown key \"speed\" of swipe"},
+        {"appId: x\n---\n- scrollUntilVisible: {direction: UP}\n",
+         "line 3: scrollUntilVisible needs an element"},
+        {"appId: x\n---\n- setLocation: {latitude: 31.2}\n", "needs a latitude and a longitude"},
+        {"appId: x\n---\n- setLocation: {latitude: north, longitude: 1}\n",
+         "line 3: latitude must be a number"},
+        {"appId: x\n---\n- setLocation: {latitude: 91, longitude: 1}\n",
+         "line 3: a latitude lies within"},
+        {"appId: x\n---\n- hideKeyboard: now\n", "line 3: this command takes no argument"},
         {"appId: x\n---\n- tapOn\n", "line 3: tapOn needs an argument"},
         {"appId: x\n---\n- tapOn: {index: 2}\n", "line 3: a selector needs text or id"},
         {"appId: x\n---\n- tapOn: {label: a}\n", "line 3: unknown selector key \"label\""},
@@ -80,6 +100,57 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
         EXPECT_NE(failure(c.yaml).find(c.message), std::string::npos)
             << c.yaml << " -> " << failure(c.yaml);
     }
+}
+
+TEST(FlowParserTest, ReadsGesturesKeysAndTheDevicePosition) {
+    auto flow = parsed(R"(appId: x
+---
+- pressKey: Enter
+- pressKey: Backspace
+- hideKeyboard
+- tapOn:
+    point: "50%, 90%"
+- swipe:
+    start: "90%, 50%"
+    end: "10.5%, 50%"
+- swipe: {start: "300, 40", end: "20, 40"}
+- swipe:
+    from: {id: "row-3"}
+    direction: LEFT
+- swipe: {direction: DOWN}
+- scrollUntilVisible:
+    element:
+      text: "第30行"
+    direction: UP
+    timeout: 2500
+- scrollUntilVisible: {element: {id: "more"}}
+- setLocation:
+    latitude: 31.230416
+    longitude: 121.473701
+- waitForAnimationToEnd: {timeout: 3000}
+)");
+    ASSERT_EQ(flow.steps.size(), 12u);
+    const auto& s = flow.steps;
+    EXPECT_EQ(s[0].kind, Kind::PressKey);
+    EXPECT_EQ(s[0].key, uitest::Key::Enter);
+    EXPECT_EQ(s[1].key, uitest::Key::Backspace);
+    EXPECT_EQ(s[2].kind, Kind::HideKeyboard);
+    EXPECT_EQ(s[3].kind, Kind::TapOnPoint);
+    EXPECT_EQ(s[3].describe(), "tapOn: {point: \"50%, 90%\"}");
+    EXPECT_EQ(s[4].describe(), "swipe: {start: \"90%, 50%\", end: \"10.5%, 50%\"}");
+    EXPECT_FALSE(s[5].start.percent);
+    EXPECT_EQ(s[5].end.x, 20);
+    EXPECT_EQ(s[6].describe(), "swipe: {from: id=\"row-3\", direction: LEFT}");
+    EXPECT_FALSE(s[7].hasSelector);
+    EXPECT_EQ(s[7].direction, uitest::Direction::Down);
+    EXPECT_EQ(s[8].selector.text, "第30行");
+    EXPECT_EQ(s[8].direction, uitest::Direction::Up);
+    EXPECT_EQ(s[8].timeout, 2.5);
+    EXPECT_EQ(s[9].direction, uitest::Direction::Down);  // scrolling goes down unless told
+    EXPECT_EQ(s[9].selector.id, "more");
+    EXPECT_EQ(s[10].location, (mapkit::Coordinate{31.230416, 121.473701}));
+    EXPECT_EQ(s[10].describe(), "setLocation: {latitude: 31.230416, longitude: 121.473701}");
+    EXPECT_EQ(s[11].timeout, 3.0);
 }
 
 }  // namespace

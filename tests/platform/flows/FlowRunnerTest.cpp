@@ -119,6 +119,37 @@ TEST_F(FlowRunnerTest, AFailedStepReportsWhatIsOnTheScreenAndKeepsAScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(directory / "failure.png"));
 }
 
+TEST_F(FlowRunnerTest, TapsAtPointsSwipesAndPressesKeys) {
+    EXPECT_TRUE(run(R"(appId: test
+---
+- launchApp
+- setLocation: {latitude: 31.1443, longitude: 121.8083}
+- tapOn: {point: "50%, 20.2%"}
+- inputText: "abc"
+- pressKey: Backspace
+- pressKey: Enter
+- swipe: {start: "50%, 80%", end: "50%, 20%"}
+- swipe: {from: {text: "发送"}, direction: LEFT}
+- tapOn: {point: "50, 170"}
+- waitForAnimationToEnd
+- assertVisible: "回声：ab"
+- scrollUntilVisible: {element: "回声：ab"}
+)")) << report.str();
+}
+
+TEST_F(FlowRunnerTest, HidingTheKeyboardEndsTyping) {
+    EXPECT_FALSE(run(R"(appId: test
+---
+- launchApp
+- tapOn: "内容"
+- inputText: "a"
+- hideKeyboard
+- inputText: "b"
+)"));
+    EXPECT_NE(report.str().find("Step 5 (line 7) failed: inputText: \"b\""), std::string::npos)
+        << report.str();
+}
+
 TEST_F(FlowRunnerTest, StepsBeforeLaunchFail) {
     EXPECT_FALSE(run("appId: test\n---\n- tapOn: \"发送\"\n"));
     EXPECT_NE(report.str().find("must launch the application"), std::string::npos);
