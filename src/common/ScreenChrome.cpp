@@ -37,11 +37,12 @@ std::shared_ptr<ui::Button> ScreenChrome::installBackButton(ui::ViewController& 
     return button;
 }
 
-std::shared_ptr<ui::Button> ScreenChrome::installPopBackButton(ui::ViewController& controller) {
-    return installBackButton(controller, [weak = controller.weak_from_this()] {
+std::shared_ptr<ui::Button> ScreenChrome::installPopBackButton(ui::ViewController& controller,
+                                                               bool animated) {
+    return installBackButton(controller, [weak = controller.weak_from_this(), animated] {
         auto screen = weak.lock();
         if (auto navigation = screen ? screen->navigationController() : nullptr) {
-            navigation->pop(true);
+            navigation->pop(animated);
         }
     });
 }

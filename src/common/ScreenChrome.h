@@ -22,8 +22,10 @@ class ScreenChrome {
     // Puts the "back" image button on the left of the controller's bar; `action` runs on a tap.
     static std::shared_ptr<ui::Button> installBackButton(ui::ViewController& controller,
                                                          std::function<void()> action);
-    // The "back" button that pops the controller from its navigation stack, animated.
-    static std::shared_ptr<ui::Button> installPopBackButton(ui::ViewController& controller);
+    // The "back" button that pops the controller from its navigation stack, animated unless
+    // asked otherwise.
+    static std::shared_ptr<ui::Button> installPopBackButton(ui::ViewController& controller,
+                                                            bool animated = true);
     // A text button of 50 x 50 for the right of the bar.
     static std::shared_ptr<ui::Button> installRightTextButton(ui::ViewController& controller,
                                                               const std::string& title,
