@@ -36,6 +36,7 @@ class CityChooserController : public ui::ViewController,
     CityChooserController() = default;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     struct CityRequest {
         std::string path;
@@ -46,6 +47,18 @@ class CityChooserController : public ui::ViewController,
     virtual bool logsAnswer() const { return false; }
     // Hands the city to the delegate; false when no delegate takes it (the screen then stays).
     virtual bool handBack(const std::string& cityName, const std::optional<double>& cityId) = 0;
+
+    // The editions' delegates take the city through an operation of the same name.
+    template <class Delegate>
+    static bool handTo(const std::weak_ptr<Delegate>& delegate, const std::string& cityName,
+                       const std::optional<double>& cityId) {
+        auto receiver = delegate.lock();
+        if (!receiver) {
+            return false;
+        }
+        receiver->reloadCityName_AndCityId(cityName, cityId);
+        return true;
+    }
 
   private:
     void citiesAnswered(const std::optional<nlohmann::json>& answer);
