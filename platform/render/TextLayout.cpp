@@ -118,6 +118,10 @@ void TextLayout::configureBreaking(double width, double height) {
     } else if (height > 0) {
         // Text taller than its box ends in an ellipsis on the last line that fits.
         pango_layout_set_height(layout_.get(), toPango(height));
+    } else {
+        // Lines without limit and no height to fit (a measurement): the text takes every line
+        // it needs, where Pango would otherwise shorten it to its first.
+        pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_NONE);
     }
 }
 

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinesCase{"SingleLineTruncates", 1, LineBreakMode::TruncateTail, 1, 1},
                       LinesCase{"WordWrapTakesWhatItNeeds", 0, LineBreakMode::WordWrap, 3, 4},
                       LinesCase{"CharWrapTakesWhatItNeeds", 0, LineBreakMode::CharWrap, 3, 4},
+                      LinesCase{"UnlimitedTruncatedLinesTakeWhatTheyNeed", 0,
+                                LineBreakMode::TruncateTail, 3, 4},
                       LinesCase{"TwoLinesTruncateTheSecond", 2, LineBreakMode::TruncateTail, 2, 2},
                       LinesCase{"TwoLinesOfWrappedTextAreCut", 2, LineBreakMode::WordWrap, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
