@@ -147,10 +147,13 @@ void TableViewCell::layoutStandardViews(const Rect& content) {
                                         std::max(0.0, right - kValue2Column - kLabelGap), h});
             break;
         case TableViewCellStyle::Subtitle: {
-            double textHeight = textLabel_->sizeThatFits({}).height;
-            double detailHeight = detailTextLabel_->sizeThatFits({}).height;
-            double top = (h - textHeight - detailHeight) / 2;
+            // Measured at the row's width, so that a title of several lines wraps inside it;
+            // the lines that do not fit the row's height are cut.
             double width = std::max(0.0, right - x);
+            double detailHeight = detailTextLabel_->sizeThatFits({width, 0}).height;
+            double textHeight = std::min(textLabel_->sizeThatFits({width, 0}).height,
+                                         std::max(0.0, h - detailHeight));
+            double top = (h - textHeight - detailHeight) / 2;
             textLabel_->setFrame({x, top, width, textHeight});
             detailTextLabel_->setFrame({x, top + textHeight, width, detailHeight});
             break;

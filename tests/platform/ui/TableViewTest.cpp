@@ -311,6 +311,18 @@ TEST(TableViewCellTest, StylesPlaceTheirLabels) {
     subtitle->layoutIfNeeded();
     EXPECT_EQ(subtitle->detailTextLabel()->frame().minY(), subtitle->textLabel()->frame().maxY());
 
+    // A title of as many lines as needed wraps at the row's width and stays inside the row.
+    auto wrapped = TableViewCell::create(ui::TableViewCellStyle::Subtitle, "cellID");
+    wrapped->setFrame({0, 0, 160, 50});
+    wrapped->textLabel()->setNumberOfLines(0);
+    wrapped->textLabel()->setText("上海市黄浦区人民大道200号上海市黄浦区人民大道200号");
+    wrapped->layoutIfNeeded();
+    const ui::Rect title = wrapped->textLabel()->frame();
+    EXPECT_GT(title.height(), wrapped->textLabel()->font().pointSize * 2);
+    EXPECT_LE(title.maxY(), 50);
+    EXPECT_GE(title.minY(), 0);
+    EXPECT_LE(title.maxX(), wrapped->contentView()->frame().width());
+
     auto plain = TableViewCell::create();
     EXPECT_EQ(plain->detailTextLabel(), nullptr);
     plain->imageView()->setImage(ui::Image::withColor(ui::Color::black(), {20, 20}));
