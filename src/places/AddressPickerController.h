@@ -53,6 +53,8 @@ class AddressPickerController : public ui::ViewController,
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void touchesBegan(const ui::Touch& touch) override;
 
     virtual std::string screenTitle() const = 0;
     // The city the return key searches in; none searches every city.
@@ -73,6 +75,8 @@ class AddressPickerController : public ui::ViewController,
     void typeAheadSearch();
     void search(const std::optional<std::string>& city);
     void placesFound(int error, std::vector<models::AdressModel> places);
+    // The common addresses while there are any, else the places found.
+    const std::vector<models::AdressModel>& shownList() const;
 
     std::shared_ptr<mapkit::PlaceSearch> placeSearch_;
     std::shared_ptr<PlaceResults> results_;
