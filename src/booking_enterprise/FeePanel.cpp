@@ -1,0 +1,85 @@
+#include "booking_enterprise/FeePanel.h"
+
+#include <utility>
+
+#include "ui/Font.h"
+
+namespace booking_enterprise {
+
+namespace {
+constexpr double kTitleHeight = 20;
+constexpr double kValueGap = 10;
+
+std::shared_ptr<ui::Label> centredGreyLabel(const std::string& text, const ui::Rect& frame,
+                                            double fontSize) {
+    auto label = ui::Label::create(text, frame);
+    label->setTextAlignment(ui::TextAlignment::Center);
+    label->setTextColor(ui::Color::gray(0.5));
+    label->setFont(ui::Font::system(fontSize));
+    return label;
+}
+}  // namespace
+
+std::vector<FeePanel::Column> FeePanel::onCallColumns() {
+    return {{"基础费", "(元)"}, {"超时费", "(元/分钟)"}, {"超里程费", "(元/公里)"}};
+}
+
+std::vector<FeePanel::Column> FeePanel::hourlyColumns() {
+    return {{"基础费", "(元)"}, {"超时费", "(元/小时)"}, {"超里程费", "(元/公里)"}};
+}
+
+std::vector<FeePanel::Column> FeePanel::withEmptyReturnColumns() {
+    auto columns = hourlyColumns();
+    columns.push_back({"返空费", "(元/公里)"});
+    return columns;
+}
+
+std::shared_ptr<FeePanel> FeePanel::create(const ui::Rect& frame, std::vector<Column> columns) {
+    auto panel = std::shared_ptr<FeePanel>(new FeePanel(frame));
+    double columnWidth = columns.empty() ? 0 : frame.width() / static_cast<double>(columns.size());
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        panel->addColumn(columns[index], static_cast<int>(index), columnWidth);
+    }
+    panel->addLines(columns.size(), columnWidth);
+    return panel;
+}
+
+FeePanel::FeePanel(const ui::Rect& frame) : ui::View(frame) {
+    setBackgroundColor(ui::Color::white());
+}
+
+void FeePanel::addColumn(const Column& column, int index, double columnWidth) {
+    double left = index * columnWidth;
+    double half = frame().height() / 2;
+    addSubview(centredGreyLabel(column.title, {left, 0, columnWidth, kTitleHeight}, 17));
+    addSubview(centredGreyLabel(column.unit, {left, kTitleHeight, columnWidth, kTitleHeight}, 15));
+    auto value = centredGreyLabel("0", {left, half + kValueGap, columnWidth, kTitleHeight}, 15);
+    addSubview(value);
+    values_.push_back(std::move(value));
+}
+
+void FeePanel::addLines(std::size_t columns, double columnWidth) {
+    auto grey = ui::Color::lightGray();
+    auto middle = ui::View::create({0, frame().height() / 2, frame().width(), 1});
+    middle->setBackgroundColor(grey);
+    addSubview(middle);
+    for (std::size_t index = 1; index < columns; ++index) {
+        auto divider = ui::View::create({index * columnWidth, 0, 1, frame().height()});
+        divider->setBackgroundColor(grey);
+        addSubview(divider);
+    }
+}
+
+void FeePanel::setValues(const std::vector<std::optional<std::string>>& values) {
+    for (std::size_t index = 0; index < values_.size(); ++index) {
+        values_[index]->setText(index < values.size() ? values[index].value_or("") : "");
+    }
+}
+
+void FeePanel::reset() {
+    for (const auto& value : values_) {
+        value->setText("0");
+    }
+}
+
+}  // namespace booking_enterprise

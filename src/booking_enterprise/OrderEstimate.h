@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "booking_enterprise/OrderEstimateHost.h"
+#include "booking_enterprise/RouteFigures.h"
+#include "booking_enterprise/RouteMeasurement.h"
+#include "common/CallSlot.h"
+#include "common/ServiceCall.h"
+#include "models/AmountModel.h"
+
+namespace booking_enterprise {
+
+// The fee estimate of one order form: it owns the route measurement and the "Order/GetAMOUNT"
+// request, so that an estimate never outlives what it was computed for.
+// - `measure()` after every change of an end, the vehicle level, the city or the mode: the
+//   estimate and the route are dropped at once, answers still on their way are ignored, and a
+//   new measurement starts when both ends are set;
+// - `invalidate()` drops them without measuring (the form cleared an end);
+// - `timeChanged()` after a new booking time: the estimate is asked again for the kept route.
+// A failed search, a search without a route or a failed request leaves no estimate. The
+// application-wide indicator brackets the request; a failure shows "网络连接错误".
+//
+//   estimate_ = OrderEstimate::create(sharedAs<MyForm>());  // the form is the host
+//   estimate_->measure();                                    // a destination was chosen
+//   if (!estimate_->isPresent()) { /* "计费规则为空" */ }
+class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
+  public:
+    static constexpr const char* kPath = "Order/GetAMOUNT";
+
+    static std::shared_ptr<OrderEstimate> create(std::weak_ptr<OrderEstimateHost> host);
+
+    void measure();
+    void invalidate();
+    void timeChanged();
+
+    // The last measured route still in force.
+    const std::optional<RouteFigures>& route() const { return route_; }
+    // The estimate answer still in force, kept whole.
+    const std::optional<models::AmountModel>& amountModel() const { return amount_; }
+    // The integer value of `O_AMOUNT`, 0 without an estimate.
+    std::int64_t yuguFee() const { return yuguFee_; }
+    // An estimate counts only from 1 up: a rule that prices the ride below 1 is no rule.
+    bool isPresent() const { return yuguFee_ >= 1; }
+
+  private:
+    explicit OrderEstimate(std::weak_ptr<OrderEstimateHost> host);
+
+    // Forgets the estimate (and tells the host), keeping the route or not.
+    void dropEstimate(bool keepRoute);
+    void routeMeasured(std::optional<RouteFigures> figures);
+    void requestEstimate();
+    void estimateAnswered(const common::ServiceCall::Answer& answer);
+
+    std::weak_ptr<OrderEstimateHost> host_;
+    std::shared_ptr<RouteMeasurement> measurement_;
+    common::CallSlot estimates_;
+    std::optional<RouteFigures> route_;
+    std::optional<models::AmountModel> amount_;
+    std::int64_t yuguFee_ = 0;
+};
+
+}  // namespace booking_enterprise

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace booking_enterprise {
+
+// How one kind of enterprise order names its service type in the four places it travels. The
+// service has always been sent a number in some places and a text in others, form by form, and
+// it relies on exactly those kinds.
+struct ServiceCodes {
+    // "servicetype" of the level list: a number or a text.
+    nlohmann::json levelList;
+    // "O_SERVICETYPE" of the estimate: always a number.
+    int estimate = 0;
+    // "O_SERVICETYPE" of the order dictionary: a text for codes 1 to 3, a number from 4 on.
+    nlohmann::json order;
+    // `O_SERVICETYPE` handed to the reason step and on to the dispatch screen.
+    std::string handedOn;
+
+    static ServiceCodes onCall() { return {1, 1, "1", "1"}; }
+    static ServiceCodes reservation() { return {"2", 2, "2", "2"}; }
+    // The airport and station forms ask for one level list for both directions.
+    static ServiceCodes airport(bool dropOff) { return direction("4", dropOff ? 5 : 4); }
+    static ServiceCodes station(bool dropOff) { return direction("6", dropOff ? 7 : 6); }
+    static ServiceCodes oneHour() { return {8, 8, 8, "8"}; }
+
+  private:
+    static ServiceCodes direction(const char* levelList, int code) {
+        return {levelList, code, code, std::to_string(code)};
+    }
+};
+
+}  // namespace booking_enterprise

@@ -1,0 +1,105 @@
+#include "booking_enterprise/OrderDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "booking_enterprise/ServiceCodes.h"
+
+// The order dictionary of each kind of enterprise form: its keys in order and their kinds.
+namespace {
+
+using booking_enterprise::OrderDictionary;
+using booking_enterprise::OrderFields;
+using booking_enterprise::ServiceCodes;
+
+const std::vector<std::string> kCommonAfterCity = {"O_NAME",
+                                                   "O_PHONE",
+                                                   "O_SERVICETYPE",
+                                                   "O_BOOKEDTIME",
+                                                   "O_PLACEADDRESS",
+                                                   "O_PLACELONG",
+                                                   "O_PLACELAT",
+                                                   "O_FROM",
+                                                   "O_BOOKINGADDRESS",
+                                                   "O_BOOKINGLONG",
+                                                   "O_BOOKINGLAT",
+                                                   "O_ORDERADDRESS",
+                                                   "O_ORDERLAT",
+                                                   "O_ORDERLONG",
+                                                   "O_CHECKER",
+                                                   "O_CHECKERPHONE",
+                                                   "O_SPECIFICITINERARY",
+                                                   "O_COSTCENTER",
+                                                   "O_WHETHERDESIGDRIVER"};
+
+std::vector<std::string> keysOf(const net::Parameters& dictionary) {
+    std::vector<std::string> keys;
+    for (const auto& item : dictionary.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+std::vector<std::string> joined(std::vector<std::string> head,
+                                const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+OrderFields fields(const ServiceCodes& codes) {
+    OrderFields f;
+    f.levelId = "3";
+    f.cityId = "1";
+    f.serviceType = codes.order;
+    f.approverName = "审批人";
+    return f;
+}
+
+TEST(OrderDictionaryTest, EachVariantHasItsKeysInOrder) {
+    auto common = OrderDictionary::common(fields(ServiceCodes::onCall()));
+    EXPECT_EQ(keysOf(common), joined({"VL_ID", "CT_ID"}, kCommonAfterCity));
+
+    auto fleet = OrderDictionary::ownFleet(fields(ServiceCodes::onCall()), "101", "21");
+    EXPECT_EQ(keysOf(fleet), joined({"VL_ID", "V_ID", "D_ID", "CT_ID"}, kCommonAfterCity));
+
+    auto pickUp = OrderDictionary::airport(fields(ServiceCodes::airport(false)), false, "MU5101",
+                                           "2026-12-13 10:00", "1");
+    EXPECT_EQ(keysOf(pickUp), joined(joined({"VL_ID", "CT_ID"}, kCommonAfterCity),
+                                     {"O_FLIGHTNUMBER", "O_LANDINGDATE", "TSH_ID"}));
+    auto dropOff = OrderDictionary::airport(fields(ServiceCodes::airport(true)), true, "MU5101",
+                                            "2026-12-13 10:00", "1");
+    EXPECT_EQ(keysOf(dropOff).at(22), "O_DEPARTUREDATE");
+    EXPECT_EQ(dropOff["O_SERVICETYPE"], 5);
+}
+
+TEST(OrderDictionaryTest, TheServiceTypeKeepsTheKindOfEachFormAndFixedValuesAreTexts) {
+    struct Case {
+        const char* form;
+        ServiceCodes codes;
+        nlohmann::json levelList;
+        nlohmann::json order;
+        const char* handedOn;
+    };
+    const Case cases[] = {
+        {"on-call", ServiceCodes::onCall(), 1, "1", "1"},
+        {"reservation", ServiceCodes::reservation(), "2", "2", "2"},
+        {"airport drop-off", ServiceCodes::airport(true), "4", 5, "5"},
+        {"station pick-up", ServiceCodes::station(false), "6", 6, "6"},
+        {"one hour", ServiceCodes::oneHour(), 8, 8, "8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(c.codes.levelList, c.levelList);
+        EXPECT_EQ(c.codes.handedOn, c.handedOn);
+        auto dictionary = OrderDictionary::common(fields(c.codes));
+        EXPECT_EQ(dictionary["O_SERVICETYPE"], c.order);
+        EXPECT_EQ(dictionary["O_FROM"], "2");
+        EXPECT_EQ(dictionary["O_WHETHERDESIGDRIVER"], "2");
+        EXPECT_EQ(dictionary["O_CHECKER"], "审批人");
+        EXPECT_EQ(dictionary["O_CHECKERPHONE"], "");
+    }
+}
+
+}  // namespace

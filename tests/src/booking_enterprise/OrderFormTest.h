@@ -1,0 +1,152 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "booking_enterprise/FastCarViewController.h"
+#include "booking_enterprise/UseCarReasonViewController.h"
+#include "foundation/Date.h"
+#include "http/ScriptedTransport.h"
+#include "map/MapScript.h"
+#include "models/User.h"
+#include "support/AppHarness.h"
+#include "ui/NavigationController.h"
+
+namespace booking_enterprise_test {
+
+inline constexpr const char* kLevelsPath = "Order/GetVehcLevelList";
+inline constexpr const char* kCityIdPath = "Order/GetIdByCityName";
+inline constexpr const char* kEstimatePath = "Order/GetAMOUNT";
+inline constexpr const char* kOpenOrderPath = "Order/GetOrderToCid";
+inline constexpr const char* kPostPath = "Order/NewOrder2";
+
+inline constexpr const char* kTwoLevels = R"([
+    {"VL_ID": 1, "CT_ID": 1, "VL_NAME": "经济型", "VL_LEVEL": 1},
+    {"VL_ID": 2, "CT_ID": 1, "VL_NAME": "舒适型", "VL_LEVEL": 2}])";
+inline constexpr const char* kShanghai = R"({"Code": 1, "CityId": 1})";
+inline constexpr const char* kEstimate = R"({"BaseFee": "12.00", "OvertimeFee": "0.50",
+    "OvermileFee": "2.80", "BackFee": "1.00", "NightFee": "0.00", "BaseTime": "0.5",
+    "BaseMile": "10", "O_AMOUNT": "35.60"})";
+inline constexpr const char* kNoOpenOrder = R"({"Code": 1, "Message": "无未接订单"})";
+
+// The enterprise user 张伟 of business 1 in 上海市, with or without approval.
+inline std::shared_ptr<models::User> enterpriseUser(bool approval) {
+    auto user = std::make_shared<models::User>();
+    user->C_ID = 1;
+    user->C_NAME = "张伟";
+    user->C_MOBILE = "13800000001";
+    user->B_ID = "1";
+    user->CT_ID = "1";
+    user->CT_NAME = "上海市";
+    user->C_WHETHERAPPROVAL = approval ? 1 : 0;
+    return user;
+}
+
+// The on-call form opened from a home stack as the enterprise home opens it, with requests and
+// route searches held until the test delivers them.
+class OrderFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        harness.launch();
+        harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+        mapkit::MapScript::setDelivery(mapkit::MapScript::Delivery::OnDemand);
+        // The present moves only with the virtual clock, so no minute turns during a case.
+        foundation::Date::setNowForTesting(foundation::Date::now());
+    }
+    void TearDown() override { foundation::Date::resetNowForTesting(); }
+
+    // Opens the form; its level list and city id are answered as given.
+    void open(bool approval = false, const char* levels = kTwoLevels,
+              const char* city = kShanghai) {
+        harness.delegate()->user = enterpriseUser(approval);
+        form = booking_enterprise::FastCarViewController::create();
+        form->City_Name = "上海市";
+        form->address = "上海市黄浦区人民大道120号";
+        form->yuyuelat = "31.230416";
+        form->yuyuelng = "121.473701";
+        form->nowAddress = "上海市黄浦区人民大道100号";
+        form->latitude = "31.230000";
+        form->longtitude = "121.473000";
+        home = ui::NavigationController::create(ui::ViewController::create());
+        driver().window().setRootViewController(home);
+        driver().settle();
+        harness.answer(kLevelsPath, levels);
+        harness.answer(kCityIdPath, city);
+        home->push(form, false);
+        driver().settle();
+        deliver();
+    }
+
+    void deliver() {
+        harness.transport().deliverAll();
+        driver().settle();
+    }
+
+    // The next route search answers this route.
+    static void nextRoute(int metres, long seconds) {
+        mapkit::DrivingRoute route;
+        route.distance = metres;
+        route.duration = mapkit::RouteDuration::fromSeconds(seconds);
+        mapkit::MapScript::answerRoute({{route}});
+    }
+
+    void deliverRoutes() {
+        mapkit::MapScript::deliverAll();
+        driver().settle();
+    }
+
+    void chooseDestination(const std::string& place = "东方明珠",
+                           const std::string& lat = "31.239663",
+                           const std::string& lng = "121.499809") {
+        form->reloadCityName_andLat_andLog_andaddType_city_andismark(place, lat, lng, false,
+                                                                     "上海市", false);
+        driver().settle();
+    }
+
+    // A destination whose route and estimate are answered: the form is ready to go on.
+    void estimateRoute(int metres = 5200, long seconds = 900) {
+        nextRoute(metres, seconds);
+        chooseDestination();
+        harness.answer(kEstimatePath, kEstimate);
+        deliverRoutes();
+        deliver();
+    }
+
+    std::string sent(const char* path, const char* key) const {
+        auto parameters = harness.lastParameters(path);
+        if (!parameters) {
+            return "(not sent)";
+        }
+        for (const auto& [name, value] : *parameters) {
+            if (name == key) {
+                return value;
+            }
+        }
+        return "(no key)";
+    }
+
+    std::vector<std::string> shownFees() const {
+        std::vector<std::string> values;
+        for (const auto& label : form->feePanel()->valueLabels()) {
+            values.push_back(label->text());
+        }
+        return values;
+    }
+
+    void clearMessages() {
+        for (const auto& alert : driver().alerts()) {
+            driver().pressAlertButton(alert.buttons.empty() ? "" : alert.buttons.front());
+        }
+        driver().advance(5);
+    }
+
+    uitest::AppDriver& driver() { return harness.driver(); }
+
+    testsupport::AppHarness harness;
+    std::shared_ptr<booking_enterprise::FastCarViewController> form;
+    std::shared_ptr<ui::NavigationController> home;
+};
+
+}  // namespace booking_enterprise_test

@@ -1,0 +1,162 @@
+#include "booking_enterprise/UseCarReasonViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "OrderFormTest.h"
+#include "booking_enterprise/OrderPostedViewController.h"
+
+// The reason step: the reason and remark it posts, and what it opens.
+namespace {
+
+using namespace booking_enterprise_test;
+
+constexpr const char* kPosted = R"({"Code": 1, "Message": "下单成功", "O_ID": 1001})";
+
+class UseCarReasonViewControllerTest : public OrderFormTest {
+  protected:
+    void openReason() {
+        harness.delegate()->user = enterpriseUser(false);
+        home = ui::NavigationController::create(ui::ViewController::create());
+        driver().window().setRootViewController(home);
+        driver().settle();
+        reason = booking_enterprise::UseCarReasonViewController::create();
+        reason->messdic = {{"VL_ID", "1"}, {"CT_ID", "1"}, {"O_SERVICETYPE", "1"}};
+        reason->handedOn.O_SERVICETYPE = "1";
+        reason->handedOn.O_Amount = "35.60";
+        home->push(reason, true);
+        driver().settle();
+    }
+
+    void typeRemark(const std::string& text) {
+        ASSERT_TRUE(driver().tapView(*reason->otherResonText()));
+        driver().typeText(text);
+    }
+
+    // Ends editing as a tap on the background does: the grey just above "提交", which the
+    // grown text view does not cover.
+    void tapBackground() {
+        auto button = reason->nextbutn()->frame();
+        ui::Point spot{button.width() / 2, button.y() - 10};
+        auto& window = driver().window();
+        auto inWindow = reason->view()->convertToWindow(spot);
+        window.touchDown(inWindow);
+        window.touchUp(inWindow);
+        driver().settle();
+    }
+
+    std::pair<std::string, std::string> posted() const {
+        return {sent(kPostPath, "O_CAUSES"), sent(kPostPath, "O_USERREMARK")};
+    }
+
+    std::shared_ptr<booking_enterprise::UseCarReasonViewController> reason;
+};
+
+TEST_F(UseCarReasonViewControllerTest, TheReasonAndRemarkFollowWhatThePersonDidLast) {
+    using Pair = std::pair<std::string, std::string>;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        Pair expected;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"", ""}},
+        {"a tile", [this] { driver().tapText("拜访客户"); }, {"拜访客户", ""}},
+        {"a tile, then a typed text",
+         [this] {
+             driver().tapText("出差");
+             typeRemark("abc");
+             tapBackground();
+         },
+         {"", "abc"}},
+        {"a typed text, then a tile",
+         [this] {
+             typeRemark("abc");
+             tapBackground();
+             driver().tapText("加班");
+         },
+         {"加班", ""}},
+        {"an edit without typing",
+         [this] {
+             typeRemark("");
+             tapBackground();
+         },
+         {"", "其它事由"}},
+        // The submit button ends the editing first: the text being written is not lost.
+        {"typing, then submit at once", [this] { typeRemark("去机场"); }, {"", "去机场"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openReason();
+        c.act();
+        harness.answer(kPostPath, kPosted);
+        reason->postClick();
+        EXPECT_EQ(posted(), c.expected);
+        deliver();
+    }
+}
+
+TEST_F(UseCarReasonViewControllerTest, TheOrderGoesOutOnceWithTheCustomerAndOpensItsDispatch) {
+    openReason();
+    driver().tapText("公务外出");
+    harness.answer(kPostPath, kPosted);
+    ASSERT_TRUE(driver().tapText("提交"));
+    EXPECT_TRUE(driver().isBusyIndicatorShown());
+    EXPECT_FALSE(reason->nextbutn()->isEnabled());
+    reason->postClick();
+    EXPECT_EQ(harness.requestCount(kPostPath), 1u);
+    EXPECT_EQ(harness.lastParameters(kPostPath), (http::Parameters{{"VL_ID", "1"},
+                                                                   {"CT_ID", "1"},
+                                                                   {"O_SERVICETYPE", "1"},
+                                                                   {"B_ID", "1"},
+                                                                   {"C_ID", "1"},
+                                                                   {"O_CAUSES", "公务外出"},
+                                                                   {"O_USERREMARK", ""}}));
+    deliver();
+    auto dispatch = std::dynamic_pointer_cast<booking_enterprise::OrderPostedViewController>(
+        home->topViewController());
+    ASSERT_TRUE(dispatch);
+    EXPECT_EQ(dispatch->O_ID, 1001);  // the number itself, as the answer gave it
+    EXPECT_EQ(dispatch->handedOn.O_Amount, "35.60");
+    EXPECT_TRUE(driver().isTextVisible("订单号：1001"));
+}
+
+TEST_F(UseCarReasonViewControllerTest, AnAnswerWithoutAnOrderIdKeepsTheScreenAndTellsWhy) {
+    struct Case {
+        const char* answer;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {R"({"Code": 0, "Message": "缺少参数"})", "缺少参数"},
+        {R"({"Code": 1, "O_ID": null})", "请求服务器失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        openReason();
+        harness.answer(kPostPath, c.answer);
+        reason->postClick();
+        deliver();
+        EXPECT_EQ(home->topViewController(), reason);
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
+        // Nothing was created: the person may submit again.
+        EXPECT_TRUE(reason->nextbutn()->isEnabled());
+        driver().advance(5);
+    }
+}
+
+TEST_F(UseCarReasonViewControllerTest, AFailedPostShowsTheErrorAndSendsNothingMore) {
+    openReason();
+    harness.transport().enqueue(kPostPath, http::ScriptedAnswer::fail(http::Error::badStatus(502)));
+    reason->postClick();
+    deliver();
+    ASSERT_EQ(driver().alerts().size(), 1u);
+    EXPECT_EQ(driver().alerts()[0].title, "网络连接错误");
+    EXPECT_FALSE(reason->nextbutn()->isEnabled());
+    EXPECT_FALSE(driver().tapText("提交"));
+    EXPECT_EQ(harness.requestCount(kPostPath), 1u);
+}
+
+}  // namespace
