@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "common/CallSlot.h"
+#include "http/Error.h"
 #include "models/PlaneAddressModel.h"
 #include "places/PlaneAddressControllerDelegate.h"
+#include "ui/SearchBar.h"
+#include "ui/SearchBarDelegate.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 #include "ui/ViewController.h"
-
-namespace ui {
-class SearchBar;
-}
 
 namespace places {
 
@@ -30,11 +29,11 @@ namespace places {
 //   picker->ct_ID = chooiceCityID;                         // the city id as text
 //   navigationController()->pushViewController(picker, true);
 class PlaneAddressController : public ui::ViewController,
+                               public ui::SearchBarDelegate,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate {
   public:
     static std::shared_ptr<PlaneAddressController> create();
-    ~PlaneAddressController() override;
 
     std::weak_ptr<PlaneAddressControllerDelegate> delegate;
     // True lists airports, false railway stations.
@@ -43,6 +42,10 @@ class PlaneAddressController : public ui::ViewController,
     bool orderType = false;
     // The service's id of the city whose stations are listed, sent as it is.
     std::optional<std::string> ct_ID;
+
+    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override;
+    void searchBarCancelButtonClicked(ui::SearchBar& bar) override;
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override;
 
     int numberOfRows(ui::TableView& table, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table,
@@ -53,17 +56,17 @@ class PlaneAddressController : public ui::ViewController,
     PlaneAddressController();
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
   private:
-    class SearchBarEvents;
-
     void buildSearchBar();
     void buildList();
     void loadStations();
     void stationsAnswered(const std::optional<nlohmann::json>& answer);
+    void stationsFailed(const http::Error& error);
+    void showStations(std::vector<models::PlaneAddressModel> stations);
 
     std::shared_ptr<ui::SearchBar> searchar_;
-    std::shared_ptr<SearchBarEvents> searchEvents_;
     std::shared_ptr<ui::TableView> searchTableView_;
     std::vector<models::PlaneAddressModel> carArr_;
     common::CallSlot stationRequests_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "common/ScreenChrome.h"
 #include "models/User.h"
 #include "models/UserModel.h"
 #include "support/AppHarness.h"
@@ -31,6 +32,8 @@ class PickerTest : public ::testing::Test {
         harness.delegate()->userPersonModel = person;
         opener = ui::ViewController::create();
         home = ui::NavigationController::create(opener);
+        // The forms' opaque green bar, which some pickers keep.
+        common::ScreenChrome::styleGreenBar(*home->navigationBar());
         driver().window().setRootViewController(home);
         driver().settle();
     }
