@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "places/chooicePlaneAirControllerDelegate.h"
@@ -39,14 +40,21 @@ class ChooicePlaneAirController : public ui::ViewController, public ui::TextFiel
     ChooicePlaneAirController();
 
     void viewDidLoad() override;
+    // Leaving the screen in any way takes the time panel off the window.
+    void viewWillDisappear(bool animated) override;
 
   private:
+    void buildBarButtons();
     void buildRows();
     void openTimePanel();
     void confirmTime();
     void confirmClick();
     void backClick();
     void closeTimePanel();
+    void showPastTimeAlert();
+    // The first check that refuses the confirmation, as its toast; none when all pass.
+    std::optional<std::string> firstInputProblem() const;
+    const char* timePlaceholder() const;
 
     std::shared_ptr<ui::TextField> planeCustomField_;
     std::shared_ptr<ui::Label> timeLabel_;
