@@ -1,6 +1,8 @@
 #include "booking_enterprise/FastCarViewController.h"
 
 #include "booking_enterprise/OrderDictionary.h"
+#include "places/NowAddressViewController.h"
+#include "ui/NavigationController.h"
 
 namespace booking_enterprise {
 
@@ -12,6 +14,22 @@ FastCarViewController::FastCarViewController()
     : EnterpriseOrderForm({.title = "随叫随到",
                            .codes = ServiceCodes::onCall(),
                            .feeColumns = FeePanel::onCallColumns()}) {}
+
+void FastCarViewController::viewDidLoad() {
+    EnterpriseOrderForm::viewDidLoad();
+    panel()->pickUpRow()->onTap([this] { openAddressPicker(true); });
+    panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
+}
+
+void FastCarViewController::openAddressPicker(bool pickUp) {
+    auto picker = places::NowAddressViewController::create();
+    picker->ismark = pickUp;
+    picker->isSearchType = false;
+    picker->delegate = sharedAs<FastCarViewController>();
+    if (auto navigation = navigationController()) {
+        navigation->push(picker, true);
+    }
+}
 
 void FastCarViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
     const std::string& place, const std::string& lat, const std::string& lng, bool,

@@ -39,9 +39,15 @@ class FastCarViewController : public EnterpriseOrderForm,
   protected:
     FastCarViewController();
 
+    void viewDidLoad() override;
+
     bool formChecksPass() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;
+
+  private:
+    // The address picker for the pick-up (true) or the destination, with no city of its own.
+    void openAddressPicker(bool pickUp);
 };
 
 }  // namespace booking_enterprise

@@ -7,6 +7,7 @@
 #include "common/Common.h"
 #include "foundation/Date.h"
 #include "foundation/DateFormatter.h"
+#include "places/NowAddressViewController.h"
 
 // The on-call form: what it asks at load, its estimate, its checks and its hand-over.
 namespace {
@@ -391,6 +392,42 @@ TEST_F(OrderFormTest, AnEarlierTimeIsRefusedAndTheRowShowsTheCurrentMinute) {
     EXPECT_EQ(form->panel()->timeLabel()->text(), common::Common::postNowTime());
     EXPECT_TRUE(form->estimate()->isPresent());
     EXPECT_EQ(harness.requestCount(kEstimatePath), 1u);
+}
+
+TEST_F(OrderFormTest, ThePlaceRowsOpenThePickerAndItsPlaceIsMeasured) {
+    open();
+    for (bool pickUp : {true, false}) {
+        SCOPED_TRACE(pickUp ? "pick-up" : "destination");
+        const auto& row = pickUp ? form->panel()->pickUpRow() : form->panel()->destinationRow();
+        ASSERT_TRUE(driver().tapView(*row));
+        driver().settle();
+        auto picker =
+            std::dynamic_pointer_cast<places::NowAddressViewController>(home->topViewController());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->ismark, pickUp);
+        EXPECT_FALSE(picker->isSearchType);
+        EXPECT_FALSE(picker->chooiceCityName);
+        EXPECT_EQ(picker->delegate.lock().get(), form.get());
+        driver().back();
+        driver().settle();
+    }
+    ASSERT_TRUE(driver().tapView(*form->panel()->destinationRow()));
+    driver().settle();
+    mapkit::Place tower{"1",      "东方明珠", "世纪大道1号",
+                        "上海市", "浦东新区", {31.239663, 121.499809}};
+    mapkit::MapScript::answerPlaces({1, 0, 1, {tower}});
+    ASSERT_TRUE(driver().tapText("请输入地址"));
+    driver().typeText("东");
+    mapkit::MapScript::deliverAll();
+    driver().settle();
+    nextRoute(5200, 900);
+    ASSERT_TRUE(driver().selectRow(0, 0));
+    driver().settle();
+    EXPECT_EQ(home->topViewController(), form);
+    EXPECT_EQ(form->mdLat, "31.239663");
+    EXPECT_NE(form->panel()->destinationLabel()->text(), "请选择目的地");
+    ASSERT_FALSE(mapkit::MapScript::requests().empty());
+    EXPECT_EQ(mapkit::MapScript::requests().back().kind, mapkit::MapScript::Kind::Route);
 }
 
 }  // namespace
