@@ -72,11 +72,24 @@ ApiRouter::ApiRouter(httplib::Server& server, RequestLog& log, std::mutex& state
 }
 
 void ApiRouter::get(const std::string& path, EnvelopeForm form, Handler handler) {
-    add("GET", path, form, std::move(handler));
+    add(path, Route{"GET", form, std::move(handler)});
 }
 
 void ApiRouter::post(const std::string& path, EnvelopeForm form, Handler handler) {
-    add("POST", path, form, std::move(handler));
+    add(path, Route{"POST", form, std::move(handler)});
+}
+
+void ApiRouter::getAfterDelay(const std::string& path, EnvelopeForm form,
+                              std::chrono::milliseconds delay, Handler handler) {
+    add(path, Route{"GET", form, std::move(handler), delay});
+}
+
+void ApiRouter::releaseDelays() {
+    {
+        std::scoped_lock lock(delayMutex_);
+        released_ = true;
+    }
+    delaysReleased_.notify_all();
 }
 
 void ApiRouter::hook(const std::string& method, const std::string& path, Handler handler) {
@@ -95,9 +108,16 @@ void ApiRouter::sendJson(httplib::Response& response, int status, const nlohmann
                          "application/json");
 }
 
-void ApiRouter::add(const std::string& method, const std::string& path, EnvelopeForm form,
-                    Handler handler) {
-    routes_[lowerCase(path)] = Route{method, form, std::move(handler)};
+void ApiRouter::add(const std::string& path, Route route) {
+    routes_[lowerCase(path)] = std::move(route);
+}
+
+void ApiRouter::waitFor(std::chrono::milliseconds delay) {
+    if (delay.count() <= 0) {
+        return;
+    }
+    std::unique_lock lock(delayMutex_);
+    delaysReleased_.wait_for(lock, delay, [this] { return released_; });
 }
 
 void ApiRouter::receive(const std::string& method, const httplib::Request& request,
@@ -155,6 +175,8 @@ void ApiRouter::answerRoute(const std::string& method, const std::string& path,
         sendJson(response, kWrongMethod,
                  Envelope::result(0, "请求方式不正确：" + path + " 需要 " + route->second.method));
     } else {
+        // The delay passes before the state mutex is taken, so it holds up no other request.
+        waitFor(route->second.delay);
         run(route->second.handler, route->second.form, params, response);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -40,6 +42,12 @@ class ApiRouter {
     void get(const std::string& path, EnvelopeForm form, Handler handler);
     // A path sent with POST (parameters in a form-encoded body).
     void post(const std::string& path, EnvelopeForm form, Handler handler);
+    // A GET path whose answer first waits `delay` without holding the state mutex, as a real
+    // service takes its time to answer it; requests sent meanwhile are answered at once.
+    void getAfterDelay(const std::string& path, EnvelopeForm form, std::chrono::milliseconds delay,
+                       Handler handler);
+    // Ends every delay at once, now and later, so that stopping the service never waits for one.
+    void releaseDelays();
     // A test hook such as "/_log": matched exactly, never written to the request log.
     void hook(const std::string& method, const std::string& path, Handler handler);
     // Files served with GET under a folder such as "UploadFile/HeadImg/".
@@ -52,6 +60,7 @@ class ApiRouter {
         std::string method;
         EnvelopeForm form;
         Handler handler;
+        std::chrono::milliseconds delay{0};
     };
     struct FileRoute {
         std::string folder;
@@ -59,8 +68,8 @@ class ApiRouter {
         FileLookup lookup;
     };
 
-    void add(const std::string& method, const std::string& path, EnvelopeForm form,
-             Handler handler);
+    void add(const std::string& path, Route route);
+    void waitFor(std::chrono::milliseconds delay);
     void receive(const std::string& method, const httplib::Request& request,
                  const std::string& body, httplib::Response& response);
     void answerHook(const std::string& method, const httplib::Request& request,
@@ -81,6 +90,9 @@ class ApiRouter {
     std::map<std::string, Route> routes_;
     std::map<std::string, Handler> hooks_;
     std::vector<FileRoute> files_;
+    std::mutex delayMutex_;
+    std::condition_variable delaysReleased_;
+    bool released_ = false;
 };
 
 }  // namespace service
