@@ -7,6 +7,7 @@
 #include "service/EnterpriseBookingRoutes.h"
 #include "service/FleetRoutes.h"
 #include "service/MapPackageHookRoutes.h"
+#include "service/OrderRoutes.h"
 #include "service/PersonalAccountRoutes.h"
 #include "service/PersonalSummaryRoutes.h"
 #include "service/PlaceRoutes.h"
@@ -22,6 +23,7 @@ CarService::CarService(nlohmann::json demoData, Config config)
       router_(apiServer_, log_, state_.mutex()),
       mapPackages_(config.mapDataDirectory, config.mapPackageBytesPerSecond),
       webPages_(webServer_, state_, log_, mapPackages_),
+      orderProgress_(state_),
       apiListener_(apiServer_),
       webListener_(webServer_) {
     routeGroups_.push_back(std::make_unique<SessionRoutes>(state_));
@@ -38,6 +40,7 @@ CarService::CarService(nlohmann::json demoData, Config config)
     routeGroups_.push_back(std::make_unique<FleetRoutes>(state_));
     routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
     routeGroups_.push_back(std::make_unique<MapPackageHookRoutes>(mapPackages_));
+    OrderRoutes::addGroups(routeGroups_, state_, config.dispatchDelay);
     for (auto& group : routeGroups_) {
         group->addTo(router_);
     }
@@ -52,9 +55,13 @@ CarService::~CarService() {
 void CarService::start() {
     apiPort_ = apiListener_.start(config_.apiPort);
     webPort_ = webListener_.start(config_.webPort);
+    orderProgress_.start(config_.orderStepSeconds);
 }
 
 void CarService::stop() {
+    orderProgress_.stop();
+    // Waits under way end at once, so that the listeners need not wait for them.
+    router_.releaseDelays();
     apiListener_.stop();
     webListener_.stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "service/ApiRouter.h"
 #include "service/LoopbackListener.h"
 #include "service/MapPackages.h"
+#include "service/OrderProgress.h"
 #include "service/RequestLog.h"
 #include "service/RouteGroup.h"
 #include "service/ServiceState.h"
@@ -35,6 +37,11 @@ class CarService {
         // package is sent in bytes per second (0: as fast as possible, for tests).
         std::filesystem::path mapDataDirectory;
         long mapPackageBytesPerSecond = 262144;
+        // How long the dispatch wait takes to answer; at once by default, for tests.
+        std::chrono::milliseconds dispatchDelay{0};
+        // Seconds that a posted order spends in each state before it moves on by itself; 0 (the
+        // default, for tests) leaves orders where requests and test hooks put them.
+        long long orderStepSeconds = 0;
     };
 
     // `demoData` is a prepared document (DemoData::load).
@@ -61,6 +68,7 @@ class CarService {
     MapPackages mapPackages_;
     WebPages webPages_;
     std::vector<std::unique_ptr<RouteGroup>> routeGroups_;
+    OrderProgress orderProgress_;
     LoopbackListener apiListener_;
     LoopbackListener webListener_;
     int apiPort_ = 0;

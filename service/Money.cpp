@@ -1,7 +1,9 @@
 #include "service/Money.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "service/RequestParams.h"
 
@@ -20,13 +22,28 @@ std::optional<long long> Money::parse(const std::string& text) {
     auto yuan = RequestParams::parseInteger(whole);
     bool fractionOk = fraction.size() <= 2 && (point == std::string::npos || !fraction.empty()) &&
                       (fraction.empty() || RequestParams::parseInteger(fraction).has_value());
-    if (!yuan || *yuan < 0 || whole[0] == '+' || !fractionOk ||
+    // A sum beyond what cents can hold is no sum either.
+    constexpr long long kLargestYuan = std::numeric_limits<long long>::max() / kCentsPerYuan - 1;
+    if (!yuan || *yuan < 0 || *yuan > kLargestYuan || whole[0] == '+' || !fractionOk ||
         fraction.find('-') != fraction.npos || fraction.find('+') != fraction.npos) {
         return std::nullopt;
     }
     long long cents =
         fraction.empty() ? 0 : std::stoll(fraction.size() == 1 ? fraction + "0" : fraction);
     return *yuan * kCentsPerYuan + cents;
+}
+
+std::optional<long long> Money::ofValue(const nlohmann::json& value) {
+    if (value.is_string()) {
+        return parse(value.get<std::string>());
+    }
+    if (value.is_number_integer()) {
+        return value.get<long long>() * kCentsPerYuan;
+    }
+    if (value.is_number_float() && std::isfinite(value.get<double>())) {
+        return std::llround(value.get<double>() * kCentsPerYuan);
+    }
+    return std::nullopt;
 }
 
 std::string Money::text(long long cents) {

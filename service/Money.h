@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace service {
 
 // Sums of money in whole cents, so that fees add up to their total exactly, and their text form
@@ -12,6 +14,8 @@ class Money {
   public:
     // "12", "12.5" or "12.50" as cents; nothing for anything else (a sign, blanks, three decimals).
     static std::optional<long long> parse(const std::string& text);
+    // The cents of a stored value: a text as `parse` reads it, or a number of yuan (20 or 12.5).
+    static std::optional<long long> ofValue(const nlohmann::json& value);
     // Cents as "12.50" ("-3.05" below zero).
     static std::string text(long long cents);
     // `cents` times `numerator` / `denominator`, rounded half away from zero to whole cents.

@@ -1,8 +1,12 @@
 #include "service/OrderTable.h"
 
 #include <algorithm>
+#include <ctime>
 #include <set>
 #include <stdexcept>
+
+#include "service/OrderRow.h"
+#include "service/Refusal.h"
 
 namespace service {
 
@@ -57,6 +61,7 @@ nlohmann::json OrderTable::insert(nlohmann::json order) {
         throw std::invalid_argument(std::string("an order must be an object with the integer \"") +
                                     ownerKey() + "\"");
     }
+    order[OrderRow::kStateSince] = static_cast<long long>(std::time(nullptr));
     std::scoped_lock lock(mutex_);
     order["O_ID"] = nextIdLocked();
     rows_.push_back(std::move(order));
@@ -71,6 +76,14 @@ std::optional<nlohmann::json> OrderTable::find(long long orderId) const {
         }
     }
     return std::nullopt;
+}
+
+nlohmann::json OrderTable::byId(long long orderId) const {
+    auto order = find(orderId);
+    if (!order) {
+        throw Refusal("订单不存在");
+    }
+    return *order;
 }
 
 nlohmann::json OrderTable::ofOwner(long long ownerId) const {

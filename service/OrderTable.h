@@ -41,10 +41,13 @@ class OrderTable {
     void load(const nlohmann::json& rows);
     // Stores a new order under the next free id and answers the stored row. `order` must be an
     // object with the owner's integer id (std::invalid_argument otherwise); its "O_ID" is set by
-    // the table.
+    // the table, and its state starts now (`OrderRow::kStateSince`), so that the demo's progress
+    // moves it on.
     nlohmann::json insert(nlohmann::json order);
 
     std::optional<nlohmann::json> find(long long orderId) const;
+    // The order with that id; refuses an unknown one with the service's "订单不存在".
+    nlohmann::json byId(long long orderId) const;
     // The owner's orders, newest (largest id) first.
     nlohmann::json ofOwner(long long ownerId) const;
     // The owner's newest order that waits for a driver, if any.

@@ -11,6 +11,10 @@ namespace service {
 namespace {
 
 constexpr long long kHighestPort = 65535;
+// The demo's dispatch takes a few seconds, so that a person sees the waiting dialog.
+constexpr long long kDemoDispatchSeconds = 3;
+constexpr long long kLongestSeconds = 3600;
+constexpr long long kMillisecondsPerSecond = 1000;
 
 int portOf(const std::string& option, const std::string& text) {
     auto port = RequestParams::parseInteger(text);
@@ -38,12 +42,23 @@ long rateOf(const std::string& text) {
     return static_cast<long>(*rate);
 }
 
+long long secondsOf(const std::string& option, const std::string& text) {
+    auto seconds = RequestParams::parseInteger(text);
+    if (!seconds || *seconds < 0 || *seconds > kLongestSeconds) {
+        throw std::invalid_argument(option + " needs whole seconds from 0 to 3600, not \"" + text +
+                                    "\"");
+    }
+    return *seconds;
+}
+
 }  // namespace
 
 ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
                                      const std::string& defaultDataPath) {
     ServiceOptions options;
     options.dataPath = defaultDataPath;
+    options.config.dispatchDelay =
+        std::chrono::milliseconds(kDemoDispatchSeconds * kMillisecondsPerSecond);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help") {
@@ -55,7 +70,8 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
             continue;
         }
         if (option != "--api-port" && option != "--web-port" && option != "--data" &&
-            option != "--sms-code" && option != "--map-data" && option != "--map-package-rate") {
+            option != "--sms-code" && option != "--map-data" && option != "--map-package-rate" &&
+            option != "--dispatch-delay" && option != "--order-progress") {
             throw std::invalid_argument("unknown option \"" + option + "\"");
         }
         if (i + 1 == arguments.size()) {
@@ -72,6 +88,11 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
             options.config.mapDataDirectory = value;
         } else if (option == "--map-package-rate") {
             options.config.mapPackageBytesPerSecond = rateOf(value);
+        } else if (option == "--dispatch-delay") {
+            options.config.dispatchDelay =
+                std::chrono::milliseconds(secondsOf(option, value) * kMillisecondsPerSecond);
+        } else if (option == "--order-progress") {
+            options.config.orderStepSeconds = secondsOf(option, value);
         } else {
             options.config.smsCode = smsCodeOf(value);
         }
@@ -81,19 +102,25 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
 
 std::string ServiceOptions::usage() {
     return "usage: ondrel-service [--api-port N] [--web-port N] [--data FILE] [--sms-code CODE]\n"
-           "                      [--map-data DIR] [--map-package-rate N] [--print-ports] "
-           "[--help]\n"
-           "  --api-port N    port of the JSON API on 127.0.0.1 (default 8094; 0 picks a free "
-           "one)\n"
-           "  --web-port N    port of the web pages on 127.0.0.1 (default 8093; 0 picks a free "
-           "one)\n"
-           "  --data FILE     demo data (default: demo-data.json of the service's source folder)\n"
-           "  --sms-code CODE send this six-digit code for every SMS (default: random codes)\n"
-           "  --map-data DIR  city map files offered as offline map packages (default: "
+           "                      [--map-data DIR] [--map-package-rate N] [--dispatch-delay S]\n"
+           "                      [--order-progress S] [--print-ports] [--help]\n"
+           "  --api-port N          port of the JSON API on 127.0.0.1 (default 8094; 0 picks a "
+           "free one)\n"
+           "  --web-port N          port of the web pages on 127.0.0.1 (default 8093; 0 picks a "
+           "free one)\n"
+           "  --data FILE           demo data (default: demo-data.json of the service's source "
+           "folder)\n"
+           "  --sms-code CODE       send this six-digit code for every SMS (default: random "
+           "codes)\n"
+           "  --map-data DIR        city map files offered as offline map packages (default: "
            "resources/map)\n"
            "  --map-package-rate N  bytes per second a package is sent at (default 262144; 0: "
            "no limit)\n"
-           "  --print-ports   print api-port=N and web-port=N once serving\n";
+           "  --dispatch-delay S    answer the wait for a driver after S seconds (default 3)\n"
+           "  --order-progress S    move each posted order on to its next state every S "
+           "seconds\n"
+           "                        (default 0: orders move only by requests and test hooks)\n"
+           "  --print-ports         print api-port=N and web-port=N once serving\n";
 }
 
 }  // namespace service

@@ -1,5 +1,9 @@
 #include "service/ServiceState.h"
 
+#include <ctime>
+
+#include "service/OrderRow.h"
+
 namespace service {
 
 ServiceState::ServiceState(nlohmann::json demoData, std::optional<int> fixedSmsCode)
@@ -35,8 +39,14 @@ void ServiceState::reset() {
 
 void ServiceState::loadOrders() {
     // The order tables keep the only copy, so no handler reads stale orders through `table()`.
-    enterpriseOrders_.load(takeTable(kEnterpriseOrders));
-    personalOrders_.load(takeTable(kPersonalOrders));
+    // Demo orders booked "in 30 minutes" are so from every start and every reset.
+    std::time_t now = std::time(nullptr);
+    nlohmann::json enterprise = takeTable(kEnterpriseOrders);
+    nlohmann::json personal = takeTable(kPersonalOrders);
+    OrderRow::settleDemoTimes(enterprise, now);
+    OrderRow::settleDemoTimes(personal, now);
+    enterpriseOrders_.load(enterprise);
+    personalOrders_.load(personal);
 }
 
 nlohmann::json ServiceState::takeTable(const char* name) {

@@ -7,13 +7,17 @@
 namespace servicetest {
 
 void ServiceFixture::startService(std::optional<int> smsCode) {
+    service::CarService::Config config;
+    config.smsCode = smsCode;
+    startService(config);
+}
+
+void ServiceFixture::startService(service::CarService::Config config) {
     api_.reset();
     web_.reset();
     service_.reset();
-    service::CarService::Config config;
     config.apiPort = 0;
     config.webPort = 0;
-    config.smsCode = smsCode;
     service_ = std::make_unique<service::CarService>(
         service::DemoData::load(ONDREL_SERVICE_DEMO_DATA), config);
     service_->start();

@@ -42,6 +42,8 @@ class ServiceFixture : public ::testing::Test {
 
     // Replaces the running service by one with that SMS code setting.
     void startService(std::optional<int> smsCode);
+    // Replaces the running service by one with that configuration; its ports are always free ones.
+    void startService(service::CarService::Config config);
 
     Answer get(const std::string& path, const httplib::Params& params = {});
     Answer post(const std::string& path, const httplib::Params& params = {});

@@ -18,6 +18,9 @@ TEST(ServiceOptionsTest, DefaultsServeTheDemoDataOnTheServicePorts) {
     EXPECT_EQ(options.dataPath, "/demo.json");
     EXPECT_FALSE(options.printPorts);
     EXPECT_FALSE(options.help);
+    // The demo's dispatch takes a moment; orders move only when asked to.
+    EXPECT_EQ(options.config.dispatchDelay, std::chrono::seconds(3));
+    EXPECT_EQ(options.config.orderStepSeconds, 0);
 }
 
 TEST(ServiceOptionsTest, EveryOptionIsRead) {
@@ -31,6 +34,11 @@ TEST(ServiceOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(options.config.smsCode, 123456);
     EXPECT_TRUE(options.printPorts);
     EXPECT_TRUE(ServiceOptions::parse({"--help"}, "").help);
+
+    ServiceOptions orders =
+        ServiceOptions::parse({"--dispatch-delay", "0", "--order-progress", "15"}, "/demo.json");
+    EXPECT_EQ(orders.config.dispatchDelay, std::chrono::seconds(0));
+    EXPECT_EQ(orders.config.orderStepSeconds, 15);
 }
 
 TEST(ServiceOptionsTest, WhatItDoesNotUnderstandIsExplained) {
@@ -47,6 +55,9 @@ TEST(ServiceOptionsTest, WhatItDoesNotUnderstandIsExplained) {
         {{"--sms-code", "12345"}, "six digits"},
         {{"--sms-code", "012345"}, "six digits"},
         {{"--sms-code", "1234567"}, "six digits"},
+        {{"--dispatch-delay", "1.5"}, "whole seconds from 0 to 3600"},
+        {{"--order-progress", "-5"}, "whole seconds from 0 to 3600"},
+        {{"--order-progress"}, "--order-progress needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.explanation);
