@@ -322,9 +322,22 @@ TEST_F(OrderFormTest, AnOpenOrderAnswerAfterLeavingTheFormOpensNothing) {
         home->topViewController()));
 }
 
-TEST_F(OrderFormTest, TheChooserWritesTheRiderOrTheApproverByItsRow) {
+TEST_F(OrderFormTest, ThePersonRowsOpenTheChooserAndItsAnswerLandsInTheirRow) {
     open(true);
     EXPECT_FALSE(form->panel()->approverRow()->isHidden());
+    for (bool rider : {true, false}) {
+        SCOPED_TRACE(rider ? "rider" : "approver");
+        const auto& row = rider ? form->panel()->riderRow() : form->panel()->approverRow();
+        ASSERT_TRUE(driver().tapView(*row));
+        driver().settle();
+        auto chooser = std::dynamic_pointer_cast<booking_enterprise::BusRidViewController>(
+            home->topViewController());
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->isMark, rider);
+        EXPECT_EQ(chooser->delegate.lock().get(), form.get());
+        driver().back();
+        driver().settle();
+    }
     form->loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
     form->loadName_andTelphone_andindexRow("刘洋", "13811110001", 0);
     const auto& panel = *form->panel();

@@ -1,0 +1,117 @@
+// Peak memory of the enterprise main road, in-process against the stand-in service over loopback:
+// login, the home, the on-call form with a destination and its estimate over a real route of the
+// shipped map, and the reason step, each screen painted as the window would paint it.
+//
+// BM_OrderJourneyPeakMemory  counters: peak_MB (the process's peak resident size at the end of
+//                            the journey; the budget is 100 MB), reached (1 when the reason step
+//                            was reached)
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "booking_enterprise/FastCarViewController.h"
+#include "booking_enterprise/UseCarReasonViewController.h"
+#include "render/Renderer.h"
+#include "service/CarService.h"
+#include "service/DemoData.h"
+#include "testing/AppDriver.h"
+#include "ui/NavigationController.h"
+
+namespace {
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Logs in as 张伟, the enterprise customer of the demo data.
+bool logIn(uitest::AppDriver& driver) {
+    return driver.tapText("企业用户登录") && driver.tapText("手机号") &&
+           driver.typeText("13800000001") && driver.tapText("密码") && driver.typeText("123456") &&
+           driver.tapText("登录") &&
+           driver.waitUntil([&] { return driver.isTextVisible("Ondrel约车企业版"); });
+}
+
+// The on-call form as the home opens it at the device's fix in 人民广场.
+std::shared_ptr<booking_enterprise::FastCarViewController> openOnCallForm(
+    uitest::AppDriver& driver) {
+    auto form = booking_enterprise::FastCarViewController::create();
+    form->City_Name = "上海市";
+    form->address = "上海市黄浦区人民大道120号";
+    form->yuyuelat = "31.230416";
+    form->yuyuelng = "121.473701";
+    form->nowAddress = form->address;
+    form->latitude = form->yuyuelat;
+    form->longtitude = form->yuyuelng;
+    auto top = driver.topScreen();
+    if (!top || !top->navigationController()) {
+        return nullptr;
+    }
+    top->navigationController()->push(form, false);
+    driver.settle();
+    return form;
+}
+
+bool reachReasonStep(uitest::AppDriver& driver, render::Renderer& renderer) {
+    if (!logIn(driver)) {
+        return false;
+    }
+    renderer.render(driver.window());
+    auto form = openOnCallForm(driver);
+    if (!form) {
+        return false;
+    }
+    form->loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
+    form->reloadCityName_andLat_andLog_andaddType_city_andismark(
+        "东方明珠", "31.239663", "121.499809", false, "上海市", false);
+    if (!driver.waitUntil([&] { return form->estimate()->isPresent(); }, 30)) {
+        return false;
+    }
+    renderer.render(driver.window());
+    form->nextClick();
+    bool reached = driver.waitUntil([&] {
+        return std::dynamic_pointer_cast<booking_enterprise::UseCarReasonViewController>(
+                   driver.topScreen()) != nullptr;
+    });
+    renderer.render(driver.window());
+    return reached;
+}
+
+void BM_OrderJourneyPeakMemory(benchmark::State& state) {
+    auto home = std::filesystem::temp_directory_path() / "ondrel-journey-bench";
+    std::filesystem::remove_all(home);
+    setenv("ONDREL_HOME", home.c_str(), 1);
+    service::CarService::Config config;
+    config.apiPort = 0;
+    config.webPort = 0;
+    config.smsCode = 123456;
+    service::CarService standIn(service::DemoData::load(ONDREL_SERVICE_DEMO_DATA), config);
+    standIn.start();
+    std::string url = "http://127.0.0.1:" + std::to_string(standIn.apiPort()) + "/";
+    setenv("ONDREL_SERVICE_URL", url.c_str(), 1);
+    render::Renderer::installPlatformServices();
+    render::Renderer renderer;
+
+    bool reached = false;
+    for (auto _ : state) {
+        uitest::AppDriver driver;
+        driver.useRealClock();
+        driver.launch(std::make_shared<app::AppDelegate>());
+        reached = reachReasonStep(driver, renderer);
+    }
+    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["reached"] = reached ? 1 : 0;
+    standIn.stop();
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(BM_OrderJourneyPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
