@@ -15,6 +15,7 @@
 namespace orders {
 
 class CustomAlertView;
+class TripListController;
 
 // What the two editions' dispatch-waiting screens share. While the one wait request runs the
 // dispatch dialog covers the window; its answer shows the driver with the estimate (code 1) or
@@ -24,6 +25,9 @@ class DispatchWaitingController : public ui::ViewController,
                                   public CustomAlertViewDelegate,
                                   public ui::AlertViewDelegate {
   public:
+    // The customer service's telephone number: the manual-dispatch notice and its call.
+    static constexpr const char* kCustomerServicePhone = "4008200000";
+
     // The new order's id as the posting answer gave it (a number or a text); null when absent.
     net::Json O_ID;
     // The route's metres and seconds in decimal, and the estimate with its fee items.
@@ -68,12 +72,13 @@ class DispatchWaitingController : public ui::ViewController,
     virtual const Edition& edition() const = 0;
     virtual std::optional<std::string> serviceCode() const = 0;
     virtual net::Parameters cancelParameters() const = 0;
-    virtual std::shared_ptr<ui::ViewController> makeOrderList() const = 0;
+    virtual std::shared_ptr<TripListController> makeOrderList() const = 0;
     // Runs before the call to the driver; nothing by default.
     virtual void guardBeforeCall() const {}
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
   private:
     void createDistributeOrder();

@@ -30,7 +30,7 @@ class UseCarReasonPersonController : public DispatchWaitingController {
     const Edition& edition() const override;
     std::optional<std::string> serviceCode() const override;
     net::Parameters cancelParameters() const override;
-    std::shared_ptr<ui::ViewController> makeOrderList() const override;
+    std::shared_ptr<TripListController> makeOrderList() const override;
 };
 
 }  // namespace orders
