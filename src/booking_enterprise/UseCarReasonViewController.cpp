@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/Session.h"
-#include "booking_enterprise/OrderPostedViewController.h"
 #include "booking_enterprise/OrderUser.h"
 #include "common/Common.h"
 #include "common/ScreenChrome.h"
 #include "common/SmartUI.h"
 #include "common/Theme.h"
 #include "net/Envelope.h"
+#include "orders/OrderSuccessViewController.h"
 #include "ui/Application.h"
 #include "ui/FirstResponder.h"
 #include "ui/NavigationController.h"
@@ -171,9 +171,20 @@ void UseCarReasonViewController::postAnswered(const common::ServiceCall::Answer&
 }
 
 void UseCarReasonViewController::openDispatch() {
-    auto dispatch = OrderPostedViewController::create();
+    auto dispatch = orders::OrderSuccessViewController::create();
     dispatch->O_ID = *oId_;
-    dispatch->handedOn = handedOn;
+    dispatch->O_SERVICETYPE = handedOn.O_SERVICETYPE;
+    dispatch->VL_ID = handedOn.VL_ID;
+    dispatch->distance = handedOn.distance;
+    dispatch->duration = handedOn.duration;
+    dispatch->O_Amount = handedOn.O_Amount;
+    dispatch->BaseFee = handedOn.BaseFee;
+    dispatch->OvertimeFee = handedOn.OvertimeFee;
+    dispatch->OvermileFee = handedOn.OvermileFee;
+    dispatch->BaseMile = handedOn.BaseMile;
+    dispatch->BaseTime = handedOn.BaseTime;
+    dispatch->BackFee = handedOn.BackFee;
+    dispatch->NightFee = handedOn.NightFee;
     if (auto navigation = navigationController()) {
         navigation->push(dispatch, true);
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "OrderFormTest.h"
-#include "booking_enterprise/OrderPostedViewController.h"
+#include "orders/OrderSuccessViewController.h"
 
 // The reason step: the reason and remark it posts, and what it opens.
 namespace {
@@ -93,9 +93,14 @@ TEST_F(UseCarReasonViewControllerTest, TheReasonAndRemarkFollowWhatThePersonDidL
         openReason();
         c.act();
         harness.answer(kPostPath, kPosted);
+        // The dispatch screen that follows closes its dialog on this answer, so the dialog does
+        // not cover the next round's screen.
+        harness.answer("Order/GetOrderWaiting", R"({"operateResult": {"Code": 2}})");
         reason->postClick();
         EXPECT_EQ(posted(), c.expected);
         deliver();
+        harness.transport().deliverAll();
+        driver().settle();
     }
 }
 
@@ -116,12 +121,11 @@ TEST_F(UseCarReasonViewControllerTest, TheOrderGoesOutOnceWithTheCustomerAndOpen
                                                                    {"O_CAUSES", "公务外出"},
                                                                    {"O_USERREMARK", ""}}));
     deliver();
-    auto dispatch = std::dynamic_pointer_cast<booking_enterprise::OrderPostedViewController>(
-        home->topViewController());
+    auto dispatch =
+        std::dynamic_pointer_cast<orders::OrderSuccessViewController>(home->topViewController());
     ASSERT_TRUE(dispatch);
     EXPECT_EQ(dispatch->O_ID, 1001);  // the number itself, as the answer gave it
-    EXPECT_EQ(dispatch->handedOn.O_Amount, "35.60");
-    EXPECT_TRUE(driver().isTextVisible("订单号：1001"));
+    EXPECT_EQ(dispatch->O_Amount, "35.60");
 }
 
 TEST_F(UseCarReasonViewControllerTest, AnAnswerWithoutAnOrderIdKeepsTheScreenAndTellsWhy) {
