@@ -1,5 +1,7 @@
 #include "ui/FirstResponder.h"
 
+#include "foundation/ObserverList.h"
+
 namespace ui {
 
 namespace {
@@ -10,6 +12,11 @@ struct Holder {
 };
 
 Holder gHolder;
+
+foundation::ObserverList<>& observers() {
+    static foundation::ObserverList<> list;
+    return list;
+}
 
 }  // namespace
 
@@ -30,12 +37,14 @@ bool FirstResponder::take(std::shared_ptr<View> view, std::shared_ptr<Responder>
         return false;
     }
     gHolder = {view, responder};
+    observers().notify();
     return true;
 }
 
 void FirstResponder::release(const Responder& responder) {
     if (current().get() == &responder) {
         gHolder = {};
+        observers().notify();
     }
 }
 
@@ -52,8 +61,13 @@ bool FirstResponder::endEditing(const View& subtree, bool force) {
     return responder->resignFirstResponder();
 }
 
+foundation::ObserverToken FirstResponder::observe(std::function<void()> observer) {
+    return observers().add(std::move(observer));
+}
+
 void FirstResponder::reset() {
     gHolder = {};
+    observers().notify();
 }
 
 }  // namespace ui

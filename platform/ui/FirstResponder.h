@@ -1,7 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
+
+#include "foundation/ObserverToken.h"
 
 #include "ui/Responder.h"
 #include "ui/View.h"
@@ -30,6 +33,10 @@ class FirstResponder {
     // Ends editing inside `subtree` (the view itself included): the holder there gives the focus
     // up, asked unless `force`. Answers whether nothing inside `subtree` has the focus now.
     static bool endEditing(const View& subtree, bool force);
+
+    // Runs `observer` whenever the focus moves (taken, given up, forgotten), until the token
+    // goes. Windows follow it to show the on-screen keyboard.
+    [[nodiscard]] static foundation::ObserverToken observe(std::function<void()> observer);
 
     // Forgets the holder without telling it; for resetting global state between tests.
     static void reset();

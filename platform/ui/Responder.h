@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "ui/TextInputTraits.h"
+
 namespace ui {
 
 // A view that takes the keyboard: at most one holds the focus at a time (see FirstResponder),
-// and the shell and the test driver type into that one.
+// and the shell, the on-screen keyboard and the test driver type into that one. Every text input
+// (field, text view, search bar) is one: while it holds the focus, its window shows the
+// on-screen keyboard it asks for.
 class Responder {
   public:
     virtual ~Responder() = default;
@@ -18,6 +22,10 @@ class Responder {
     // ends all editing.
     virtual void forceResignFirstResponder() = 0;
     virtual bool isFirstResponder() const = 0;
+
+    // The keys the on-screen keyboard shows while this responder is edited.
+    virtual KeyboardType keyboardType() const { return KeyboardType::Default; }
+    virtual ReturnKeyType returnKeyType() const { return ReturnKeyType::Default; }
 
     // Typing: the text of one key press or paste, the delete key, the return key.
     virtual void insertText(const std::string& utf8) = 0;

@@ -37,9 +37,9 @@ class TextField : public Control, public Responder {
     bool isSecureTextEntry() const { return secure_; }
     void setSecureTextEntry(bool secure);
 
-    KeyboardType keyboardType() const { return keyboardType_; }
+    KeyboardType keyboardType() const override { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
-    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    ReturnKeyType returnKeyType() const override { return returnKeyType_; }
     void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
 
     TextBorderStyle borderStyle() const { return borderStyle_; }

@@ -1,6 +1,8 @@
 #include "ui/Window.h"
 
 #include "ui/Application.h"
+#include "ui/FirstResponder.h"
+#include "ui/Keyboard.h"
 #include "ui/TapGestureRecognizer.h"
 #include "ui/ViewController.h"
 
@@ -28,8 +30,17 @@ class OverlayLayer : public View {
 
 std::shared_ptr<Window> Window::create(const Rect& frame) {
     std::shared_ptr<Window> window(new Window(frame));
+    window->keyboard_ = Keyboard::create();
+    window->keyboard_->setHidden(true);
+    window->addSubview(window->keyboard_);
     window->overlayLayer_ = OverlayLayer::create(window->bounds());
     window->addSubview(window->overlayLayer_);
+    std::weak_ptr<Window> weakWindow = window;
+    window->focusObservation_ = FirstResponder::observe([weakWindow] {
+        if (auto live = weakWindow.lock()) {
+            live->followFocus();
+        }
+    });
     return window;
 }
 
@@ -88,7 +99,7 @@ void Window::showContentView(const std::shared_ptr<View>& incoming,
         if (outgoingHere) {
             insertSubviewBelow(incoming, *outgoing);
         } else {
-            insertSubviewBelow(incoming, *overlayLayer_);
+            insertSubviewBelow(incoming, *keyboard_);
         }
     }
     if (outgoingHere) {
@@ -108,8 +119,25 @@ void Window::addPanel(const std::shared_ptr<View>& view) {
     }
 }
 
+bool Window::isKeyboardShown() const {
+    return !keyboard_->isHidden();
+}
+
+void Window::followFocus() {
+    auto view = FirstResponder::currentView();
+    auto responder = FirstResponder::current();
+    bool editingHere = view && responder && view->window() == this;
+    if (editingHere) {
+        keyboard_->configure(responder->keyboardType(), responder->returnKeyType());
+    }
+    keyboard_->setHidden(!editingHere);
+    setNeedsLayout();
+}
+
 void Window::layoutSubviews() {
     overlayLayer_->setFrame(bounds());
+    Rect b = bounds();
+    keyboard_->setFrame({b.minX(), b.maxY() - Keyboard::kHeight, b.width(), Keyboard::kHeight});
     if (root_) {
         auto shown = root_->topPresentedOrSelf();
         if (shown->isViewLoaded()) {

@@ -2,17 +2,20 @@
 
 #include <memory>
 
+#include "foundation/ObserverToken.h"
 #include "ui/GestureRouter.h"
 #include "ui/View.h"
 
 namespace ui {
 
+class Keyboard;
 class ViewController;
 
 // The root of a view tree, as big as the screen. Its subviews form two layers: the content (the
 // root controller's view, or the view of the controller presented on top of it) and, above it,
 // the overlay layer that holds alerts, action sheets, the busy indicator and toasts while they
-// are shown. Touches from the shell or the test driver enter here.
+// are shown. Between the two lies the on-screen keyboard, shown while a text input on this window
+// holds the keyboard focus. Touches from the shell or the test driver enter here.
 class Window : public View {
   public:
     static std::shared_ptr<Window> create(const Rect& frame);
@@ -36,6 +39,10 @@ class Window : public View {
     const std::shared_ptr<View>& overlayLayer() const { return overlayLayer_; }
     // Adds `view` on top of every other overlay.
     void addOverlay(const std::shared_ptr<View>& view);
+
+    // The on-screen keyboard: over the content, under the overlays, at the bottom of the window.
+    const std::shared_ptr<Keyboard>& keyboard() const { return keyboard_; }
+    bool isKeyboardShown() const;
     // Adds `view` above the content but below the overlay layer: a screen's panel on the window
     // (a time picker's panel) that alerts, toasts and the busy indicator still cover.
     void addPanel(const std::shared_ptr<View>& view);
@@ -54,8 +61,13 @@ class Window : public View {
     void layoutSubviews() override;
 
   private:
+    // Shows the keyboard that the focused text input asks for while it is on this window.
+    void followFocus();
+
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlayLayer_;
+    std::shared_ptr<Keyboard> keyboard_;
+    foundation::ObserverToken focusObservation_;
     std::shared_ptr<View> touchedView_;
     GestureRouter gestures_;
     Point lastTouchLocation_;

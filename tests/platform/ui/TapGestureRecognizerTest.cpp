@@ -133,6 +133,7 @@ TEST_F(TapTest, ATapOnATableHeaderViewSelectsNoRow) {
 
 TEST_F(TapTest, ARecogniserThatRemovesItsViewDuringTheActionIsSafe) {
     auto overlay = ui::View::create({0, 0, 320, 100});
+    auto before = window_->subviews().size();
     window_->addSubview(overlay);
     auto tap = TapGestureRecognizer::create([&](TapGestureRecognizer&) {
         overlay->removeFromSuperview();
@@ -144,7 +145,7 @@ TEST_F(TapTest, ARecogniserThatRemovesItsViewDuringTheActionIsSafe) {
     window_->tap({10, 10});
 
     EXPECT_EQ(overlay, nullptr);
-    EXPECT_EQ(window_->subviews().size(), 2u);
+    EXPECT_EQ(window_->subviews().size(), before);
 }
 
 }  // namespace
