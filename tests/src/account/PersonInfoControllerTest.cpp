@@ -155,12 +155,20 @@ TEST_F(PersonInfoControllerTest, EditingRaisesTheViewAndEndingIt) {
     const Case cases[] = {
         {"name", -10, [&] { return harness.driver().pressReturn(); }},
         {"emailName", -100, [&] { return harness.driver().pressReturn(); }},
-        // A touch on the background (below the sign-out button) ends editing too.
+        // A touch on the background ends editing too; the keyboard covers the bottom, so the
+        // touch goes to the first bare background above it.
         {"name", -10,
          [&] {
-             harness.driver().window().tap({160, 540});
-             harness.driver().settle();
-             return true;
+             auto& window = harness.driver().window();
+             for (double y = 340; y > 70; y -= 5) {
+                 auto hit = window.hitTest({160, y});
+                 if (hit && hit->className() == "UIView" && hit->isDescendantOf(*screen->view())) {
+                     window.tap({160, y});
+                     harness.driver().settle();
+                     return true;
+                 }
+             }
+             return false;
          }},
     };
     for (const auto& c : cases) {
