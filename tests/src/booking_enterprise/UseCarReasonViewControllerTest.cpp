@@ -38,14 +38,15 @@ class UseCarReasonViewControllerTest : public OrderFormTest {
 
     // Ends editing as a tap on the background does: the grey just above "提交", which the
     // grown text view does not cover.
+    // A touch outside the remark ends its editing; the keyboard covers the bottom of the window,
+    // so the touch lands on bare background above it.
     void tapBackground() {
-        auto button = reason->nextbutn()->frame();
-        ui::Point spot{button.width() / 2, button.y() - 10};
         auto& window = driver().window();
-        auto inWindow = reason->view()->convertToWindow(spot);
+        auto inWindow = reason->view()->convertToWindow(ui::Point{5, 5});
         window.touchDown(inWindow);
         window.touchUp(inWindow);
         driver().settle();
+        EXPECT_FALSE(driver().isKeyboardShown());
     }
 
     std::pair<std::string, std::string> posted() const {
