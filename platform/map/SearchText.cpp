@@ -35,9 +35,12 @@ struct Transliteration {
     }
 };
 
+// Never destroyed: a city may still be loading on a background thread when the process exits,
+// and its index asks for pinyin until the last name. A shared object destroyed with the other
+// statics would be freed under that thread.
 Transliteration& transliteration() {
-    static Transliteration shared;
-    return shared;
+    static auto* const shared = new Transliteration;
+    return *shared;
 }
 
 bool isDropped(UChar32 c) {
@@ -70,7 +73,7 @@ std::string SearchText::normalize(std::string_view text) {
 
 void SearchText::prepare() {
     Transliteration& shared = transliteration();
-    // Declared after `shared` is made, so it is joined at exit before `shared` goes away.
+    // Joined at exit, so a transliterator still being made does not outlive the process.
     static std::jthread worker([&shared] { shared.make(); });
 }
 
