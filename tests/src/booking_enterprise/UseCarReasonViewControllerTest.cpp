@@ -126,7 +126,9 @@ TEST_F(UseCarReasonViewControllerTest, TheOrderGoesOutOnceWithTheCustomerAndOpen
         std::dynamic_pointer_cast<orders::OrderSuccessViewController>(home->topViewController());
     ASSERT_TRUE(dispatch);
     EXPECT_EQ(dispatch->O_ID, 1001);  // the number itself, as the answer gave it
+    EXPECT_EQ(dispatch->O_SERVICETYPE, "1");
     EXPECT_EQ(dispatch->O_Amount, "35.60");
+    EXPECT_FALSE(dispatch->BaseFee);  // not handed on here: it stays absent
 }
 
 TEST_F(UseCarReasonViewControllerTest, AnAnswerWithoutAnOrderIdKeepsTheScreenAndTellsWhy) {
