@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "orders/TripListController.h"
 
 namespace orders {
 
-// The personal order list with the pages "当前行程" and "历史行程".
+// The personal order list: the person's orders by "puid". The session guard runs on every
+// segment change only.
 class MyPersonTripController : public TripListController {
   public:
     static std::shared_ptr<MyPersonTripController> create() {
@@ -15,6 +17,10 @@ class MyPersonTripController : public TripListController {
 
   protected:
     MyPersonTripController() = default;
+
+    void guardAt(GuardMoment moment) override;
+    std::string pagePath(Segment segment) const override;
+    net::Parameters customerParameters() const override;
 };
 
 }  // namespace orders

@@ -1,8 +1,183 @@
 #include "orders/TripListController.h"
 
+#include "common/SmartUI.h"
+#include "common/Theme.h"
+#include "common/UISegmentedControlCustem.h"
+#include "orders/TravelViewCell.h"
 #include "ui/NavigationController.h"
 
 namespace orders {
+
+namespace {
+constexpr double kSegmentTop = 10;
+constexpr double kSegmentInset = 40;
+constexpr double kSegmentHeight = 30;
+constexpr double kTableTop = kSegmentTop + kSegmentHeight + 10;
+constexpr const char* kFailureTitle = "系统错误";
+}  // namespace
+
+void TripListController::viewDidLoad() {
+    MenuDestinationController::viewDidLoad();
+    double width = view()->bounds().width();
+    segCtrl_ = common::UISegmentedControlCustem::customWithItems_frame(
+        {"当前行程", "历史行程"},
+        {kSegmentInset, kSegmentTop, width - 2 * kSegmentInset, kSegmentHeight});
+    segCtrl_->setSelectedSegmentIndex(Current);
+    segCtrl_->addTarget(ui::ControlEvent::ValueChanged, whileAlive([this] { segmentCtrlClick(); }));
+    view()->addSubview(segCtrl_);
+    createTableView();
+}
+
+void TripListController::createTableView() {
+    ui::Rect bounds = view()->bounds();
+    tbview_ = ui::TableView::create({0, kTableTop, bounds.width(), bounds.height() - kTableTop});
+    tbview_->setBackgroundColor(common::Theme::screenBackground());
+    tbview_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    tbview_->setTableFooterView(ui::View::create());
+    tbview_->setRowHeight(TravelViewCell::kRowHeight);
+    tbview_->registerCell(TravelViewCell::kReuseIdentifier, [](const std::string& identifier) {
+        return TravelViewCell::create(identifier);
+    });
+    tbview_->setDataSource(sharedAs<TripListController>());
+    tbview_->setDelegate(sharedAs<TripListController>());
+    view()->addSubview(tbview_);
+    if (showsEmptyLabel()) {
+        noLoadLabel_ = ui::Label::create();
+        noLoadLabel_->setFrame({bounds.width() / 2 - 45, 50, 90, 40});
+        noLoadLabel_->setText("无相关数据");
+        noLoadLabel_->setTextAlignment(ui::TextAlignment::Center);
+        noLoadLabel_->setTextColor(ui::Color::gray(0.5));
+        noLoadLabel_->setHidden(true);
+        tbview_->addSubview(noLoadLabel_);
+    }
+}
+
+void TripListController::viewDidLayoutSubviews() {
+    // The table fills the screen under the segments, whatever the bar leaves of it.
+    ui::Rect bounds = view()->bounds();
+    tbview_->setFrame({0, kTableTop, bounds.width(), bounds.height() - kTableTop});
+}
+
+void TripListController::viewWillAppear(bool animated) {
+    MenuDestinationController::viewWillAppear(animated);
+    guardAt(GuardMoment::Appearance);
+    // A return from an order's detail shows fresh data: both segments start from their first page.
+    for (auto& page : pages_) {
+        page.clear();
+    }
+    tbview_->reloadData();
+    attachRefreshViews();
+    startFooterLoading();
+}
+
+void TripListController::attachRefreshViews() {
+    header_ = ui::RefreshHeader::create(whileAlive([this] { loadNewData(); }));
+    footer_ = ui::RefreshFooter::create(whileAlive([this] { loadMoreData(); }));
+    tbview_->setRefreshHeader(header_);
+    tbview_->setRefreshFooter(footer_);
+}
+
+void TripListController::startFooterLoading() {
+    // The footer only starts from rest; while it still waits for the other segment's page the
+    // newly selected segment is asked for directly.
+    if (footer_->isRefreshing()) {
+        loadMoreData();
+    } else {
+        footer_->beginRefreshing();
+    }
+}
+
+void TripListController::loadNewData() {
+    guardAt(GuardMoment::PullToRefresh);
+    emptySegment(selectedSegment());
+    footer_->resetNoMoreData();
+    requestPage(selectedSegment());
+}
+
+void TripListController::loadMoreData() {
+    requestPage(selectedSegment());
+}
+
+void TripListController::segmentCtrlClick() {
+    guardAt(GuardMoment::SegmentTapped);
+    int index = segCtrl_->selectedSegmentIndex();
+    if (index != Current && index != History) {
+        return;
+    }
+    guardAt(GuardMoment::SegmentChosen);
+    emptySegment(static_cast<Segment>(index));
+    startFooterLoading();
+}
+
+void TripListController::emptySegment(Segment segment) {
+    pages_[segment].clear();
+    tbview_->reloadData();
+}
+
+TripListController::Segment TripListController::selectedSegment() const {
+    return segCtrl_->selectedSegmentIndex() == History ? History : Current;
+}
+
+void TripListController::requestPage(Segment segment) {
+    auto& page = pages_[segment];
+    common::ServiceCall::get(pagePath(segment), page.nextRequest(customerParameters()))
+        .busy(common::ServiceCall::Busy::Window)
+        .refuseWhileInFlight(page.loads())
+        .send(
+            *this,
+            [segment](TripListController& screen, const common::ServiceCall::Answer& answer) {
+                screen.pageAnswered(segment, answer);
+            },
+            &TripListController::pageFailed);
+}
+
+void TripListController::pageAnswered(Segment segment, const common::ServiceCall::Answer& answer) {
+    auto& page = pages_[segment];
+    page.append(answer);
+    tbview_->reloadData();
+    header_->endRefreshing();
+    // The footer tells of the selected segment only; a page of the segment that was left fills
+    // its list for nothing more.
+    if (segment != selectedSegment()) {
+        return;
+    }
+    if (page.hasMore()) {
+        footer_->endRefreshing();
+    } else {
+        footer_->endRefreshingWithNoMoreData();
+    }
+}
+
+void TripListController::pageFailed(const http::Error& error) {
+    // The rows shown stay; the header and footer come back to rest so that the person can try
+    // again.
+    header_->endRefreshing();
+    if (footer_->isRefreshing()) {
+        footer_->endRefreshing();
+    }
+    std::string description = error.description();
+    common::SmartUI::showAlertTitle_Message_delegate(
+        kFailureTitle, description.empty() ? std::nullopt : std::optional(description));
+}
+
+int TripListController::numberOfRows(ui::TableView& /*table*/, int /*section*/) {
+    int count = static_cast<int>(pages_[selectedSegment()].rows().size());
+    if (noLoadLabel_) {
+        noLoadLabel_->setHidden(count != 0);
+    }
+    return count;
+}
+
+std::shared_ptr<ui::TableViewCell> TripListController::cellForRow(ui::TableView& table,
+                                                                  const ui::IndexPath& path) {
+    auto cell = std::dynamic_pointer_cast<TravelViewCell>(
+        table.dequeueReusableCell(TravelViewCell::kReuseIdentifier));
+    const auto& rows = pages_[selectedSegment()].rows();
+    if (cell && path.row >= 0 && path.row < static_cast<int>(rows.size())) {
+        cell->setAllLableTestwith(rows[static_cast<std::size_t>(path.row)]);
+    }
+    return cell;
+}
 
 void TripListController::back() {
     if (!pushType) {

@@ -183,6 +183,8 @@ TEST_F(LeftViewControllerTest, EveryTapRunsTheGuardFirstAndOpensTheRowsScreenAsC
         {2, 3, is(static_cast<account::AboutUsViewController*>(nullptr))},
         {2, 4, is(static_cast<places::OfflineMapViewController*>(nullptr))},
     };
+    // The order list loads its first page as it appears; the busy indicator would cover it.
+    harness.answer("Order/GetCurrentStroke", R"({"iTotalRecords":0,"aaData":[]})");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << "/" << c.row);
         // The progress indicator covers the menu until the statistics have answered.

@@ -336,6 +336,8 @@ TEST_F(MenuControllerTest, EveryRowTapRunsTheGuardFirstAndOpensTheRowsScreenAsCo
         {2, 5, is(static_cast<places::OfflineMapViewController*>(nullptr))},
         {2, 6, is(static_cast<account::AboutUsViewController*>(nullptr))},
     };
+    // The order list loads its first page as it appears; the busy indicator would cover it.
+    harness.answer("PersonalOrder/GetCurrent", R"({"iTotalRecords":0,"aaData":[]})");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << "/" << c.row);
         openAnswered(R"({"UserBalance": "268.5"})");

@@ -62,6 +62,8 @@ TEST_F(HomeNavigationTest, PushedScreensGoBackWithinTheirOwnStack) {
     ASSERT_TRUE(harness.driver().back());
     EXPECT_EQ(contentStack().topViewController(), account);
 
+    // The order list loads its first page as it appears.
+    harness.answer("Order/GetCurrentStroke", R"({"iTotalRecords":0,"aaData":[]})");
     auto trips = orders::CurentstrokeViewController::create();
     trips->pushType = true;
     contentStack().push(trips, true);

@@ -1,0 +1,28 @@
+#include "orders/MyPersonTripController.h"
+
+#include "app/Session.h"
+#include "common/Common.h"
+
+namespace orders {
+
+void MyPersonTripController::guardAt(GuardMoment moment) {
+    if (moment == GuardMoment::SegmentTapped) {
+        common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+    }
+}
+
+std::string MyPersonTripController::pagePath(Segment segment) const {
+    return segment == History ? "PersonalOrder/GetHistory" : "PersonalOrder/GetCurrent";
+}
+
+net::Parameters MyPersonTripController::customerParameters() const {
+    auto parameters = net::Parameters::object();
+    auto user = app::Session::personalUser();
+    // Without a customer id the key is left out and the service refuses the page.
+    if (user && user->PU_ID) {
+        parameters["puid"] = *user->PU_ID;
+    }
+    return parameters;
+}
+
+}  // namespace orders
