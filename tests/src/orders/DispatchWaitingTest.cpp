@@ -206,6 +206,10 @@ TEST_P(DispatchWaitingTest, ManualDispatchOrAFailedRequestOffersToKeepWaiting) {
             alerts[0].message,
             "您的订单将转人工客服派单，如需帮助可致电4008200000.订单安排好后，将有短信通知您，"
             "或您通过查看我的行程查看订单状态");
+        // The order list loads its first page as it appears; the busy indicator would cover it.
+        for (const char* listPath : {"Order/GetCurrentStroke", "PersonalOrder/GetCurrent"}) {
+            harness.answer(listPath, R"({"iTotalRecords":0,"aaData":[]})");
+        }
         ASSERT_TRUE(harness.driver().pressAlertButton("确定"));
         harness.driver().settle();
 
