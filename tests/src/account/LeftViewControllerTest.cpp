@@ -189,6 +189,7 @@ TEST_F(LeftViewControllerTest, EveryTapRunsTheGuardFirstAndOpensTheRowsScreenAsC
         SCOPED_TRACE(testing::Message() << c.section << "/" << c.row);
         // The progress indicator covers the menu until the statistics have answered.
         harness.answer(kStatisticsPath, "{}");
+        harness.answer("Order/GetAddressList", R"({"aaData": []})");  // the management list
         openMenu();
         std::size_t before = sentSoFar();
         ASSERT_TRUE(harness.driver().selectRow(c.section, c.row, leftMenu->tbview().get()));
