@@ -1,17 +1,112 @@
 #include "booking_enterprise/RootViewController.h"
 
+#include <array>
+
 #include "app/Session.h"
-#include "common/Common.h"
+#include "map/LocationService.h"
+#include "models/Mapper.h"
+#include "models/User.h"
 
 namespace booking_enterprise {
 
+namespace {
+// The pictures of the service buttons, by the type's position in the server's list.
+constexpr std::array<const char*, 6> kLocalImages{"随叫随到", "预约用车", "自有车辆",
+                                                  "接送机",   "接送站",   "1小时30公里"};
+constexpr double kLocationAccuracy = 100;
+constexpr double kLocationDistanceFilter = 101;
+}  // namespace
+
+RootViewController::RootViewController() : MapHomeController(kTitle, {"img_car_new", "bb", "aa"}) {}
+
+std::string RootViewController::imageAt(std::size_t position) {
+    return position < kLocalImages.size() ? kLocalImages[position] : "";
+}
+
 void RootViewController::viewWillAppear(bool animated) {
-    HomeScreenController::viewWillAppear(animated);
-    common::Common::lgoutGetLoad(loginRecordId());
+    runSessionGuard();
+    MapHomeController::viewWillAppear(animated);
+    // Without the types the person cannot order at all, so a failed request is asked again
+    // whenever the home comes back.
+    if (!typesReceived_) {
+        getOrderStatesValue();
+    }
 }
 
 std::optional<std::string> RootViewController::loginRecordId() const {
     return app::Session::loginRecordId(app::Edition::Enterprise);
 }
+
+void RootViewController::configureLocationService() {
+    mapkit::LocationService::setDesiredAccuracy(kLocationAccuracy);
+    mapkit::LocationService::setDistanceFilter(kLocationDistanceFilter);
+}
+
+// Service types.
+
+void RootViewController::requestServiceTypesAtLoad() {
+    getOrderStatesValue();
+}
+
+void RootViewController::getOrderStatesValue() {
+    auto user = app::Session::enterpriseUser();
+    net::Parameters parameters = net::Parameters::object();
+    parameters["bId"] = user && user->B_ID ? *user->B_ID : std::string();
+    common::ServiceCall::get(kTypesPath, std::move(parameters))
+        .busy(common::ServiceCall::Busy::Window)
+        .silentFailure()
+        .refuseWhileInFlight(typesCall_)
+        .send(*this, &RootViewController::orderStatesAnswered);
+}
+
+void RootViewController::orderStatesAnswered(const common::ServiceCall::Answer& answer) {
+    typesReceived_ = true;
+    auto received = answer ? models::Mapper::list<models::OrderStatesModel>(*answer)
+                           : std::vector<models::OrderStatesModel>();
+    std::vector<models::OrderStatesModel> types;
+    for (std::size_t position = 0; position < received.size(); ++position) {
+        models::OrderStatesModel type;
+        type.imgurl = imageAt(position);
+        type.Text = received[position].Text;
+        type.Value = received[position].Value;
+        types.push_back(std::move(type));
+    }
+    createFooterButn(std::move(types));
+}
+
+// Addresses.
+
+void RootViewController::geocodeAnswered(const mapkit::ReverseGeocodeResult& result,
+                                         bool forDeviceFix) {
+    if (isfirstLocation_ && forDeviceFix) {
+        nowAddress_ = result.address;
+        isfirstLocation_ = false;
+        // A place picked before the fix stays the pick-up: only the device's address is new.
+        if (pickUpIsDeviceFix()) {
+            takeCity(result.addressDetail.city);
+            showAddress(result.address);
+        }
+        return;
+    }
+    address_ = result.address;
+    showAddress(result.address);
+    takeCity(result.addressDetail.city);
+}
+
+void RootViewController::geocodeFailed() {
+    address_.clear();
+}
+
+void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
+    const std::string& place, const std::string& lat, const std::string& lng, bool /*addType*/,
+    const std::optional<std::string>& city, bool /*ismark*/) {
+    placePicked(place, lat, lng, city);
+}
+
+// Where the buttons lead.
+
+void RootViewController::openServiceForm(int /*type*/) {}
+
+void RootViewController::openPlacePicker() {}
 
 }  // namespace booking_enterprise

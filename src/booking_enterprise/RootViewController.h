@@ -1,21 +1,56 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "common/HomeScreenController.h"
+#include "common/CallSlot.h"
+#include "common/MapHomeController.h"
+#include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
 
-// The enterprise home. It runs the session guard with the stored "LR_ID" each time it is about
-// to appear and before its menu opens.
-class RootViewController : public common::HomeScreenController {
+// "Ondrel约车企业版", the enterprise home: the shared map home with the company's service types,
+// asked once at load by the user's business ("Order/GetEnabledOrderTypeList") and asked again
+// on the next appearance when that request failed. The first address of the device's own fix
+// becomes `nowAddress`; later answers name the pick-up point. The session guard runs with the
+// stored "LR_ID" each time the home is about to appear, before its menu opens and before the
+// place picker.
+class RootViewController : public common::MapHomeController,
+                           public places::NowAddressViewControllerDelegate {
   public:
+    static constexpr const char* kTitle = "Ondrel约车企业版";
+    static constexpr const char* kTypesPath = "Order/GetEnabledOrderTypeList";
+
     static std::shared_ptr<RootViewController> create() { return make<RootViewController>(); }
 
+    // The picture of the service type at a position of the server's list; none beyond the six
+    // the home has pictures for.
+    static std::string imageAt(std::size_t position);
+
+    void reloadCityName_andLat_andLog_andaddType_city_andismark(
+        const std::string& place, const std::string& lat, const std::string& lng, bool addType,
+        const std::optional<std::string>& city, bool ismark) override;
+
   protected:
-    RootViewController() : HomeScreenController("Ondrel约车企业版") {}
+    RootViewController();
+
     void viewWillAppear(bool animated) override;
     std::optional<std::string> loginRecordId() const override;
+    void configureLocationService() override;
+    void requestServiceTypesAtLoad() override;
+    void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, bool forDeviceFix) override;
+    void geocodeFailed() override;
+    void openServiceForm(int type) override;
+    void openPlacePicker() override;
+
+  private:
+    void getOrderStatesValue();
+    void orderStatesAnswered(const common::ServiceCall::Answer& answer);
+
+    common::CallSlot typesCall_;
+    bool typesReceived_ = false;
 };
 
 }  // namespace booking_enterprise

@@ -31,8 +31,12 @@ void HomeScreenController::viewWillAppear(bool /*animated*/) {
     ScreenChrome::styleGreenBar(*this);
 }
 
-void HomeScreenController::openMenu() {
+void HomeScreenController::runSessionGuard() const {
     Common::lgoutGetLoad(loginRecordId());
+}
+
+void HomeScreenController::openMenu() {
+    runSessionGuard();
     auto window = ui::Application::shared().keyWindow();
     auto container =
         window ? std::dynamic_pointer_cast<ui::SideMenuController>(window->rootViewController())

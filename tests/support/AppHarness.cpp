@@ -60,6 +60,11 @@ std::optional<http::Parameters> AppHarness::lastParameters(const std::string& pa
     return requests.back().parameters;
 }
 
+void AppHarness::answerHomeRequests() {
+    answer("Driver/GetCurrentList", "[]");
+    answer("Order/GetEnabledOrderTypeList", "[]");
+}
+
 std::size_t AppHarness::requestCount(const std::string& path) const {
     return transport_->requestsTo(path).size();
 }

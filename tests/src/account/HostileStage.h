@@ -54,6 +54,7 @@ class Stage {
     void launch() {
         harness.answer("Order/CheckVersion", R"({"result": 1})");
         harness.launch();
+        harness.answerHomeRequests();
         auto user = std::make_shared<models::User>();
         user->C_ID = 7;
         user->C_NAME = "张伟";

@@ -101,7 +101,11 @@ class LoginTest : public ::testing::Test {
         }
     }
 
-    bool tapLogin() { return driver().tapText("登录"); }
+    // Each login that succeeds opens a new home, which asks for its vehicles and types.
+    bool tapLogin() {
+        harness.answerHomeRequests();
+        return driver().tapText("登录");
+    }
 
     void logIn(Edition edition, const std::string& account, bool remember = false) {
         harness.answer(pathOf(edition), welcomeOf(edition));

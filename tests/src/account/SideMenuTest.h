@@ -20,7 +20,10 @@ class SideMenuTest : public ::testing::Test {
   protected:
     static constexpr const char* kGuardPath = "Customer/WhetherQuit";
 
-    void SetUp() override { harness.launch(); }
+    void SetUp() override {
+        harness.launch();
+        harness.answerHomeRequests();
+    }
 
     void start(std::shared_ptr<ui::ViewController> homeScreen,
                std::shared_ptr<ui::ViewController> menuScreen) {

@@ -19,6 +19,7 @@ class HomeNavigationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         harness.launch();
+        harness.answerHomeRequests();
         home = ui::NavigationController::create(booking_enterprise::RootViewController::create());
         harness.delegate()->loginview->nav = home;
         menu = ui::ViewController::create();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/ButtonsView.h"
+#include "models/OrderStatesModel.h"
+#include "ui/Button.h"
+#include "ui/View.h"
+
+namespace common {
+
+// The foot of a home: the grid of the city's service types with its expand arrow, or, when the
+// city offers none, the white bar "当前城市未开通服务". Frames are measured from the home view's
+// size, so the panel sits on the bottom of what the person sees.
+//
+//   panel_.show(orderStatesArray, *view(), sharedAs<RootViewController>());
+//   // the home wires the arrow's tap (panel_.arrow()) to panel_.filterBtnClick()
+class HomeServicePanel {
+  public:
+    static constexpr int kArrowTag = 101;
+    static constexpr const char* kNotServedText = "当前城市未开通服务";
+
+    // Puts the grid for the types (or the not-served bar for none) on the host view, replacing
+    // what an earlier call put there.
+    void show(const std::vector<models::OrderStatesModel>& types, ui::View& host,
+              std::weak_ptr<ButtonsViewDelegate> delegate);
+    // Removes the grid and the bar.
+    void clear();
+    // The arrow's tap: flips between the expanded and the collapsed grid.
+    void filterBtnClick();
+
+    const std::shared_ptr<ButtonsView>& buttonView() const { return buttonView_; }
+    const std::shared_ptr<ui::Button>& arrow() const { return arrow_; }
+    const std::shared_ptr<ui::View>& footButtonView() const { return footButtonView_; }
+
+  private:
+    void showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
+                  std::weak_ptr<ButtonsViewDelegate> delegate);
+    void showNotServed(ui::View& host);
+
+    std::shared_ptr<ButtonsView> buttonView_;
+    std::shared_ptr<ui::Button> arrow_;
+    std::shared_ptr<ui::View> footButtonView_;
+    double hostWidth_ = 0;
+    double hostHeight_ = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ButtonsViewDelegate.h"
+#include "common/CustomButton.h"
+#include "common/HomeScreenController.h"
+#include "common/HomeServicePanel.h"
+#include "common/ServiceCall.h"
+#include "common/VehiclePins.h"
+#include "map/LocationService.h"
+#include "map/MapView.h"
+#include "map/ReverseGeocoder.h"
+#include "models/OrderStatesModel.h"
+#include "ui/AlertViewDelegate.h"
+#include "ui/Label.h"
+
+namespace common {
+
+// What the map homes of both editions share: the full map whose centre is the pick-up point,
+// the device's position, the address bar naming the place under the centre, the vehicles as
+// pins, the recentre button and centre marker, and the grid of service types. An edition says
+// what an address answer does, where a service button and the address bar lead, and how its
+// service types are asked for.
+//
+// The pick-up point (`jingdu`, `weidu`, `address`) follows the map centre or a picked place; the
+// device's own place (`latitude`, `longtitude`, `nowAddress`) comes from the device's fix only.
+// The notification "isLocation" re-arms locating: the next fix re-centres the map on the device.
+// The centre marker stands on the map's centre, so it marks exactly the pick-up point.
+class MapHomeController : public HomeScreenController,
+                          public ButtonsViewDelegate,
+                          public mapkit::MapViewDelegate,
+                          public mapkit::LocationServiceDelegate,
+                          public mapkit::ReverseGeocoderDelegate,
+                          public ui::AlertViewDelegate {
+  public:
+    static constexpr const char* kLocatingText = "位置：正在获取。。。";
+    static constexpr const char* kIsLocationNotification = "isLocation";
+    static constexpr const char* kLocationCityKey = "location_City";
+    static constexpr const char* kSettingsUrl = "prefs:root=LOCATION_SERVICES";
+
+    ~MapHomeController() override;
+
+    // The home's state, as the forms it opens read it.
+    double jingdu() const { return jingdu_; }
+    double weidu() const { return weidu_; }
+    double latitude() const { return latitude_; }
+    double longtitude() const { return longtitude_; }
+    const std::string& address() const { return address_; }
+    const std::string& nowAddress() const { return nowAddress_; }
+    const std::string& locationcityName() const { return locationcityName_; }
+    const std::vector<models::OrderStatesModel>& orderStatesArray() const {
+        return orderStatesArray_;
+    }
+
+    const std::shared_ptr<mapkit::MapView>& mapView() const { return mapView_; }
+    const std::shared_ptr<ui::Label>& addressLabel() const { return addressLabel_; }
+    const HomeServicePanel& servicePanel() const { return panel_; }
+    const VehiclePins& vehiclePins() const { return pins_; }
+    // The recentre button and the centre marker, once made.
+    const std::shared_ptr<CustomButton>& recentreButton() const { return fuweiButton_; }
+    const std::shared_ptr<CustomButton>& centreMarker() const { return centreMarker_; }
+
+    // The notification "isLocation": the next fix re-centres on the device.
+    void isLocation();
+    // A place handed back by the place picker becomes the pick-up point.
+    void placePicked(const std::string& place, const std::string& lat, const std::string& lng,
+                     const std::optional<std::string>& city);
+
+    // Delegates of the grid, the map, the location service, the geocoder and the alerts.
+    void buttionClick(ui::Button& button) override;
+    void regionDidChange(mapkit::MapView& map, bool animated) override;
+    std::shared_ptr<mapkit::AnnotationView> viewForAnnotation(
+        mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) override;
+    void didUpdateUserLocation(mapkit::LocationService& service,
+                               const mapkit::UserLocation& location) override;
+    void onReverseGeocodeResult(mapkit::ReverseGeocoder& geocoder,
+                                const mapkit::ReverseGeocodeResult& result,
+                                mapkit::SearchError error) override;
+    void alertViewClickedButton(ui::AlertView& alert, int buttonIndex) override;
+
+  protected:
+    MapHomeController(std::string title, VehiclePins::Images pinImages);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+    // The location service's accuracy and distance filter, set before it is made.
+    virtual void configureLocationService() = 0;
+    // Asks for the service types, where the edition does so at load.
+    virtual void requestServiceTypesAtLoad() = 0;
+    // An address answer. `forDeviceFix` tells an answer for the device's own fix from one for
+    // a place the map was moved to.
+    virtual void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, bool forDeviceFix) = 0;
+    virtual void geocodeFailed() = 0;
+    // A service button of this type was tapped once the device is located.
+    virtual void openServiceForm(int type) = 0;
+    // The address bar was tapped.
+    virtual void openPlacePicker() = 0;
+
+    // Shows the grid of service types (the not-served bar for none), then the recentre button
+    // and the centre marker.
+    void createFooterButn(std::vector<models::OrderStatesModel> types);
+    // Shows "位置:<address>" in the bar.
+    void showAddress(const std::string& text);
+    // The city of an answer becomes the located city, for this home and the stored default.
+    void takeCity(const std::string& city);
+    // Whether the pick-up point is still the device's own fix.
+    bool pickUpIsDeviceFix() const;
+
+    std::string address_;
+    std::string nowAddress_;
+    std::string locationcityName_;
+    bool isfirstLocation_ = true;
+    std::vector<models::OrderStatesModel> orderStatesArray_;
+
+  private:
+    void buildMap();
+    void buildAddressBar();
+    void addLocatingControls();
+    void layoutMapControls();
+    void showLocationAlert(const std::string& title, const std::string& message);
+    bool isLocated() const;
+    void setRegion(mapkit::Coordinate centre);
+    std::shared_ptr<mapkit::ReverseGeocoder> newGeocoder();
+    void reverseGeocodeFix(const std::shared_ptr<mapkit::ReverseGeocoder>& geocoder,
+                           mapkit::Coordinate fix);
+    void driverAddressRequest();
+    void vehiclesAnswered(const ServiceCall::Answer& answer);
+    void filterBtnClick();
+    void fuweiClick();
+
+    double jingdu_ = 0;
+    double weidu_ = 0;
+    double latitude_ = 0;
+    double longtitude_ = 0;
+    bool islocation_ = true;
+    mapkit::Coordinate coor_;
+
+    std::shared_ptr<mapkit::MapView> mapView_;
+    std::shared_ptr<mapkit::LocationService> locService_;
+    std::shared_ptr<mapkit::ReverseGeocoder> geocodesearch_;
+    // The geocoder asked for the device's latest armed fix: its answer names the device's place.
+    std::weak_ptr<mapkit::ReverseGeocoder> fixGeocoder_;
+    std::shared_ptr<ui::Label> addressLabel_;
+    std::shared_ptr<ui::Button> addressTap_;
+    std::shared_ptr<CustomButton> fuweiButton_;
+    std::shared_ptr<CustomButton> centreMarker_;
+    HomeServicePanel panel_;
+    VehiclePins pins_;
+};
+
+}  // namespace common
