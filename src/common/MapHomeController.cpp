@@ -125,7 +125,7 @@ void MapHomeController::viewWillDisappear(bool animated) {
 
 void MapHomeController::didUpdateUserLocation(mapkit::LocationService& /*service*/,
                                               const mapkit::UserLocation& location) {
-    mapView_->updateLocationData(location.coordinate, location.horizontalAccuracy);
+    mapView_->updateLocationData(location);
     mapView_->setShowsUserLocation(true);
     if (!islocation_) {
         // A place picked before the first fix keeps the map where the person put it, but the
