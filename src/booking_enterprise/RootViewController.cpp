@@ -3,9 +3,13 @@
 #include <array>
 
 #include "app/Session.h"
+#include "booking_enterprise/FastCarViewController.h"
+#include "foundation/Text.h"
 #include "map/LocationService.h"
 #include "models/Mapper.h"
 #include "models/User.h"
+#include "places/NowAddressViewController.h"
+#include "ui/NavigationController.h"
 
 namespace booking_enterprise {
 
@@ -105,8 +109,33 @@ void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 
 // Where the buttons lead.
 
-void RootViewController::openServiceForm(int /*type*/) {}
+// The on-call form is the one form built so far; the other types' buttons open nothing yet.
+void RootViewController::openServiceForm(int type) {
+    auto navigation = navigationController();
+    if (type != kOnCallType || !navigation) {
+        return;
+    }
+    using foundation::Text;
+    auto form = FastCarViewController::create();
+    form->City_Name = locationcityName_;
+    form->address = address_;
+    form->yuyuelat = Text::fixed(jingdu());
+    form->yuyuelng = Text::fixed(weidu());
+    form->nowAddress = nowAddress_;
+    form->latitude = Text::fixed(latitude());
+    form->longtitude = Text::fixed(longtitude());
+    navigation->push(form, false);
+}
 
-void RootViewController::openPlacePicker() {}
+void RootViewController::openPlacePicker() {
+    auto navigation = navigationController();
+    if (!navigation) {
+        return;
+    }
+    auto picker = places::NowAddressViewController::create();
+    picker->delegate = sharedAs<RootViewController>();
+    picker->ismark = true;
+    navigation->push(picker, true);
+}
 
 }  // namespace booking_enterprise

@@ -22,6 +22,8 @@ class RootViewController : public common::MapHomeController,
   public:
     static constexpr const char* kTitle = "Ondrel约车企业版";
     static constexpr const char* kTypesPath = "Order/GetEnabledOrderTypeList";
+    // The service type whose button opens the on-call form.
+    static constexpr int kOnCallType = 1;
 
     static std::shared_ptr<RootViewController> create() { return make<RootViewController>(); }
 

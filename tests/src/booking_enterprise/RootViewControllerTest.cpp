@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "booking_enterprise/FastCarViewController.h"
 #include "common/ButtonsView.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/Text.h"
 #include "map/PointAnnotation.h"
+#include "places/NowAddressViewController.h"
 #include "ui/Application.h"
 
 namespace enterprise_test {
@@ -270,6 +273,40 @@ TEST_F(RootViewControllerTest, AServiceButtonBeforeTheDeviceIsLocatedLeadsToTheL
     ASSERT_TRUE(harness.driver().pressAlertButton("确定"));
     EXPECT_EQ(ui::Application::shared().openedURLs().back(), "prefs:root=LOCATION_SERVICES");
     EXPECT_EQ(harness.driver().navigationStack().size(), 1u);
+}
+
+TEST_F(RootViewControllerTest, TheAddressBarOpensThePickerAndOnCallOpensItsFormWithTheHomesPlaces) {
+    answerTypes(kThreeTypes);
+    scriptGeocodes({place(kDeviceAddress), place("上海市黄浦区人民大道201号")});
+    start();
+    letDeviceFix();
+    deliverGeocode(0);
+    deliverGeocode(1);
+
+    ASSERT_TRUE(harness.driver().tap(uitest::Selector::byId("addressBar")));
+    auto picker =
+        std::dynamic_pointer_cast<places::NowAddressViewController>(harness.driver().topScreen());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->ismark);
+    EXPECT_EQ(picker->delegate.lock().get(), home.get());
+    stack->popTo(home, false);
+    harness.driver().settle();
+
+    ASSERT_TRUE(harness.driver().tapText("预约用车"));
+    EXPECT_EQ(harness.driver().navigationStack().size(), 1u);  // not built yet: nothing opens
+
+    ASSERT_TRUE(harness.driver().tapText("随叫随到"));
+    auto form = std::dynamic_pointer_cast<booking_enterprise::FastCarViewController>(
+        harness.driver().topScreen());
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(stack->lastTransitionAnimated());
+    EXPECT_EQ(form->City_Name, "上海市");
+    EXPECT_EQ(form->address, "上海市黄浦区人民大道201号");
+    EXPECT_EQ(form->nowAddress, kDeviceAddress);
+    EXPECT_EQ(form->latitude, foundation::Text::fixed(kDevice.latitude));
+    EXPECT_EQ(form->longtitude, foundation::Text::fixed(kDevice.longitude));
+    EXPECT_EQ(form->yuyuelat, foundation::Text::fixed(home->jingdu()));
+    EXPECT_EQ(form->yuyuelng, foundation::Text::fixed(home->weidu()));
 }
 
 TEST_F(RootViewControllerTest, LocationTurnedOffIsToldAtLoad) {
