@@ -9,6 +9,7 @@
 #include "service/BookedTime.h"
 #include "service/FareEstimate.h"
 #include "service/FleetRoutes.h"
+#include "service/OrderFields.h"
 #include "service/Refusal.h"
 
 namespace service {
@@ -47,61 +48,6 @@ const char* const kOrderKeys[] = {
     "O_COSTCENTER",
     "O_WHETHERDESIGDRIVER",
     "B_ID",
-};
-
-// Every key of an order's detail, so that a new order answers each of them as text.
-const char* const kDetailKeys[] = {
-    "O_CODE",
-    "O_SCORE",
-    "O_SERVICETYPE",
-    "O_ORDERSTATUS",
-    "B_SHORTNAME",
-    "O_NAME",
-    "O_PHONE",
-    "D_NAME",
-    "D_MOBILE",
-    "VL_NAME",
-    "O_CANCELTIME",
-    "O_STARTTIME",
-    "O_BOOKEDTIME",
-    "O_BOOKEDTIMES",
-    "O_COMPLETETIME",
-    "O_BOOKINGADDRESS",
-    "O_ORDERADDRESS",
-    "O_STARTADDRESS",
-    "O_ENDADDRESS",
-    "O_AMOUNT",
-    "O_PARKINGFEE",
-    "O_STAYFEE",
-    "O_LENGTH",
-    "O_MILEAGE",
-    "O_BASEFEE",
-    "O_TIMEFEE",
-    "O_MILEAGEFEE",
-    "O_NIGHTSERVICEFEE",
-    "O_IDLERUNFEE",
-    "O_HIGHSPEEDFEE",
-    "O_LONGFEE",
-    "O_AGREEMENTPRICE",
-    "O_ORDERMILEAGE",
-    "O_ORDERLENGTH",
-    "O_MEALSFEE",
-    "O_OTHERCOSTS",
-    "O_ISINCSTAYFEE",
-    "O_ISINCMEALSFEE",
-    "O_ISINCOTHERCOSTS",
-    "VB_NAME",
-    "V_PLATES",
-    "NVB_NAME",
-    "NV_PLATES",
-    "O_VLIDNAME",
-    "O_BILLINGMODELSNAME",
-    "O_BILLINGMODELS",
-    "O_FACEVALUE",
-    "O_ISSHOWCOUPON",
-    "O_CANCELFEE",
-    "O_COSTCENTER",
-    "O_ENDTIME",
 };
 
 // The order's service type as the lists and the detail show it.
@@ -287,9 +233,12 @@ nlohmann::json EnterpriseBookingRoutes::orderOf(const RequestParams& params,
                          serviceType == kAirportPickUp ? "O_LANDINGDATE" : "O_DEPARTUREDATE"});
     }
     nlohmann::json order = nlohmann::json::object();
-    for (const char* key : kDetailKeys) {
+    // Every key of the detail is there as text from the start, and the end time that the lists
+    // read.
+    for (const char* key : OrderFields::detailKeys()) {
         order[key] = "";
     }
+    order["O_ENDTIME"] = "";
     for (const char* key : required) {
         order[key] = params.text(key);
     }

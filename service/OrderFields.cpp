@@ -96,4 +96,8 @@ const std::vector<const char*>& OrderFields::feeKeys() {
     return kFeeKeys;
 }
 
+const std::vector<const char*>& OrderFields::detailKeys() {
+    return kDetailKeys;
+}
+
 }  // namespace service

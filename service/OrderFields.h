@@ -17,6 +17,8 @@ class OrderFields {
     // The detail keys that hold money, in the order the fee breakdown lists them; with the coupon
     // deducted they add up to "O_AMOUNT".
     static const std::vector<const char*>& feeKeys();
+    // The fifty keys of the detail record, in the order the detail answer lists them.
+    static const std::vector<const char*>& detailKeys();
 };
 
 }  // namespace service
