@@ -56,10 +56,10 @@ void Keyboard::configure(KeyboardType type, ReturnKeyType returnKey) {
     showPage(KeyboardLayout::pageFor(type), false);
 }
 
-std::string Keyboard::captionFor(const KeySpec& spec) const {
-    switch (spec.role) {
+std::string Keyboard::captionFor(const KeyDefinition& definition) const {
+    switch (definition.role) {
         case KeyRole::Character:
-            return spec.character;
+            return definition.character;
         case KeyRole::Space:
             return "空格";
         case KeyRole::Return:
@@ -82,13 +82,13 @@ void Keyboard::showPage(KeyboardLayout::Page page, bool shifted) {
     keys_.clear();
     std::weak_ptr<Keyboard> weakSelf = std::static_pointer_cast<Keyboard>(shared_from_this());
     auto layout = KeyboardLayout::make(page, type_, shifted);
-    for (const auto& spec : layout.keys()) {
-        bool accented = spec.role == KeyRole::Return && isAccented(returnKey_);
-        auto key = KeyboardKey::create(spec, captionFor(spec), accented);
-        key->setSelected(spec.role == KeyRole::Shift && shifted);
-        key->addTarget(ControlEvent::TouchUpInside, [weakSelf, spec](Control&) {
+    for (const auto& definition : layout.keys()) {
+        bool accented = definition.role == KeyRole::Return && isAccented(returnKey_);
+        auto key = KeyboardKey::create(definition, captionFor(definition), accented);
+        key->setSelected(definition.role == KeyRole::Shift && shifted);
+        key->addTarget(ControlEvent::TouchUpInside, [weakSelf, definition](Control&) {
             if (auto self = weakSelf.lock()) {
-                self->press(spec);
+                self->press(definition);
             }
         });
         addSubview(key);
@@ -98,13 +98,13 @@ void Keyboard::showPage(KeyboardLayout::Page page, bool shifted) {
     setNeedsDisplay();
 }
 
-void Keyboard::press(const KeySpec& spec) {
+void Keyboard::press(const KeyDefinition& definition) {
     auto responder = FirstResponder::current();
-    switch (spec.role) {
+    switch (definition.role) {
         case KeyRole::Character:
         case KeyRole::Space:
             if (responder) {
-                responder->insertText(spec.character);
+                responder->insertText(definition.character);
             }
             // A capital is for one letter, as on the phone.
             if (shifted_) {
@@ -138,7 +138,7 @@ void Keyboard::layoutSubviews() {
     double unitWidth = area.width() / grid.width;
     double unitHeight = area.height() / grid.height;
     for (const auto& key : keys_) {
-        const Rect& cell = key->spec().cell;
+        const Rect& cell = key->definition().cell;
         key->setFrame({area.minX() + cell.minX() * unitWidth + kKeyGapX / 2,
                        area.minY() + cell.minY() * unitHeight + kKeyGapY / 2,
                        cell.width() * unitWidth - kKeyGapX, cell.height() * unitHeight - kKeyGapY});

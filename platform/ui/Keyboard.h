@@ -41,8 +41,8 @@ class Keyboard : public View {
 
   private:
     void showPage(KeyboardLayout::Page page, bool shifted);
-    void press(const KeySpec& spec);
-    std::string captionFor(const KeySpec& spec) const;
+    void press(const KeyDefinition& definition);
+    std::string captionFor(const KeyDefinition& definition) const;
 
     KeyboardType type_ = KeyboardType::Default;
     ReturnKeyType returnKey_ = ReturnKeyType::Default;

@@ -18,10 +18,10 @@ constexpr double kCharacterFontSize = 22;
 constexpr double kFunctionFontSize = 15;
 constexpr double kSymbolLineWidth = 1.5;
 
-std::string identifierFor(const KeySpec& spec) {
-    switch (spec.role) {
+std::string identifierFor(const KeyDefinition& definition) {
+    switch (definition.role) {
         case KeyRole::Character:
-            return "key-" + spec.character;
+            return "key-" + definition.character;
         case KeyRole::Delete:
             return "key-delete";
         case KeyRole::Space:
@@ -38,18 +38,22 @@ std::string identifierFor(const KeySpec& spec) {
 
 }  // namespace
 
-std::shared_ptr<KeyboardKey> KeyboardKey::create(KeySpec spec, std::string caption, bool accented) {
+std::shared_ptr<KeyboardKey> KeyboardKey::create(KeyDefinition definition, std::string caption,
+                                                 bool accented) {
     return std::shared_ptr<KeyboardKey>(
-        new KeyboardKey(std::move(spec), std::move(caption), accented));
+        new KeyboardKey(std::move(definition), std::move(caption), accented));
 }
 
-KeyboardKey::KeyboardKey(KeySpec spec, std::string caption, bool accented)
-    : Control({}), spec_(std::move(spec)), caption_(std::move(caption)), accented_(accented) {
-    setAccessibilityIdentifier(identifierFor(spec_));
+KeyboardKey::KeyboardKey(KeyDefinition definition, std::string caption, bool accented)
+    : Control({}),
+      definition_(std::move(definition)),
+      caption_(std::move(caption)),
+      accented_(accented) {
+    setAccessibilityIdentifier(identifierFor(definition_));
 }
 
 bool KeyboardKey::isFunctionKey() const {
-    return spec_.role != KeyRole::Character && spec_.role != KeyRole::Space;
+    return definition_.role != KeyRole::Character && definition_.role != KeyRole::Space;
 }
 
 Color KeyboardKey::faceColor() const {
@@ -58,7 +62,7 @@ Color KeyboardKey::faceColor() const {
     }
     if (isFunctionKey()) {
         // A pressed shift key stays white while the next letter is a capital.
-        bool lit = isHighlighted() || (spec_.role == KeyRole::Shift && isSelected());
+        bool lit = isHighlighted() || (definition_.role == KeyRole::Shift && isSelected());
         return lit ? kPressedFunctionFace : kFunctionFace;
     }
     return isHighlighted() ? kPressedCharacterFace : kCharacterFace;
@@ -71,16 +75,16 @@ void KeyboardKey::draw(Canvas& canvas) {
     canvas.fillRect(shadow, kShadow, kCornerRadius);
     canvas.fillRect(face, faceColor(), kCornerRadius);
     Color ink = accented_ ? Color::white() : kCaptionColor;
-    if (spec_.role == KeyRole::Delete) {
+    if (definition_.role == KeyRole::Delete) {
         drawDeleteSymbol(canvas, ink);
         return;
     }
-    if (spec_.role == KeyRole::Shift) {
+    if (definition_.role == KeyRole::Shift) {
         drawShiftSymbol(canvas, ink);
         return;
     }
-    double size =
-        isFunctionKey() || spec_.role == KeyRole::Space ? kFunctionFontSize : kCharacterFontSize;
+    double size = isFunctionKey() || definition_.role == KeyRole::Space ? kFunctionFontSize
+                                                                        : kCharacterFontSize;
     TextStyle style{Font::system(size), ink, TextAlignment::Center, 1, LineBreakMode::Clip};
     double lineHeight = size * 1.3;
     canvas.drawText(caption_, {0, (face.height() - lineHeight) / 2, face.width(), lineHeight},

@@ -13,9 +13,10 @@ namespace ui {
 // with the keyboard's captions.
 class KeyboardKey : public Control {
   public:
-    static std::shared_ptr<KeyboardKey> create(KeySpec spec, std::string caption, bool accented);
+    static std::shared_ptr<KeyboardKey> create(KeyDefinition definition, std::string caption,
+                                               bool accented);
 
-    const KeySpec& spec() const { return spec_; }
+    const KeyDefinition& definition() const { return definition_; }
     const std::string& caption() const { return caption_; }
     // An accented key is the blue return key of a field that goes, searches, sends or finishes.
     bool isAccented() const { return accented_; }
@@ -24,7 +25,7 @@ class KeyboardKey : public Control {
     void draw(Canvas& canvas) override;
 
   protected:
-    KeyboardKey(KeySpec spec, std::string caption, bool accented);
+    KeyboardKey(KeyDefinition definition, std::string caption, bool accented);
     void stateDidChange() override { setNeedsDisplay(); }
 
   private:
@@ -33,7 +34,7 @@ class KeyboardKey : public Control {
     void drawDeleteSymbol(Canvas& canvas, const Color& color) const;
     void drawShiftSymbol(Canvas& canvas, const Color& color) const;
 
-    KeySpec spec_;
+    KeyDefinition definition_;
     std::string caption_;
     bool accented_;
 };

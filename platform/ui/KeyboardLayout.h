@@ -13,7 +13,7 @@ enum class KeyRole { Character, Delete, Space, Return, Shift, Mode };
 
 // One key: its role, the text it types (characters only), and its place in the layout's grid of
 // unit cells (a letter key is one unit wide and one row high).
-struct KeySpec {
+struct KeyDefinition {
     KeyRole role = KeyRole::Character;
     std::string character;
     Rect cell;
@@ -32,7 +32,7 @@ class KeyboardLayout {
     static KeyboardLayout make(Page page, KeyboardType type, bool shifted);
 
     Page page() const { return page_; }
-    const std::vector<KeySpec>& keys() const { return keys_; }
+    const std::vector<KeyDefinition>& keys() const { return keys_; }
     // The grid the cells are measured in: columns by rows.
     Size gridSize() const { return grid_; }
 
@@ -46,7 +46,7 @@ class KeyboardLayout {
 
     Page page_;
     Size grid_;
-    std::vector<KeySpec> keys_;
+    std::vector<KeyDefinition> keys_;
 };
 
 }  // namespace ui
