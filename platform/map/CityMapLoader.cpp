@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "foundation/BoundedJson.h"
+
 namespace mapkit {
 
 namespace {
@@ -287,10 +289,11 @@ std::string readWhole(const std::filesystem::path& path, std::string& error) {
 }  // namespace
 
 CityMapLoader::Result CityMapLoader::parse(std::string_view text) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    auto parsed = foundation::BoundedJson::parse(text);
+    if (!parsed) {
         return {nullptr, "not valid JSON"};
     }
+    const json& document = *parsed;
     auto city = std::make_shared<CityMap>();
     try {
         readHeader(document, *city);
@@ -312,10 +315,11 @@ CityMapLoader::Result CityMapLoader::loadFile(const std::filesystem::path& path)
 }
 
 CityMapLoader::LandResult CityMapLoader::parseLand(std::string_view text) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    auto parsed = foundation::BoundedJson::parse(text);
+    if (!parsed) {
         return {{}, "not valid JSON"};
     }
+    const json& document = *parsed;
     LandResult result;
     try {
         readFeatures(document, [&](const json& feature) {

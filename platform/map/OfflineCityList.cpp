@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
 
 namespace mapkit {
@@ -54,7 +55,7 @@ void OfflineCityList::readShippedFiles(const std::filesystem::path& mapDirectory
 
 void OfflineCityList::readList(const std::filesystem::path& listFile) {
     auto bytes = readFile(listFile);
-    auto list = nlohmann::json::parse(bytes.value_or(""), nullptr, false);
+    auto list = foundation::BoundedJson::parse(bytes.value_or("")).value_or(nullptr);
     if (!list.is_array()) {
         foundation::Log::write("offline map list unreadable: " + listFile.string());
         return;

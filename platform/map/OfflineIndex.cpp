@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/AtomicFile.h"
+#include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
 
 namespace mapkit {
@@ -66,7 +67,7 @@ void OfflineIndex::load() {
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    auto document = nlohmann::json::parse(bytes.str(), nullptr, false);
+    auto document = foundation::BoundedJson::parse(bytes.str()).value_or(nullptr);
     auto records = document.is_object() ? document.value("records", nlohmann::json()) : nullptr;
     if (!records.is_array()) {
         foundation::Log::write("offline map index unreadable, starting empty");

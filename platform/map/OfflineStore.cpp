@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
@@ -291,7 +292,7 @@ void OfflineStore::catalogueArrived(const http::Result& result) {
     if (!response || response->status != 200) {
         return;
     }
-    auto document = nlohmann::json::parse(response->body, nullptr, false);
+    auto document = foundation::BoundedJson::parse(response->body).value_or(nullptr);
     auto packages = document.is_object() ? document.value("packages", nlohmann::json()) : nullptr;
     if (!packages.is_array()) {
         return;

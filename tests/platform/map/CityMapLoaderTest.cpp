@@ -86,6 +86,9 @@ TEST(CityMapLoaderTest, RefusesFaultyFilesNamingTheFault) {
     };
     const Case cases[] = {
         {"not JSON", "{\"type\":", "not valid JSON"},
+        // A downloaded package nested this deep would overflow the stack once its values are
+        // copied; it is refused as it is read.
+        {"nested too deep", std::string(100000, '[') + std::string(100000, ']'), "not valid JSON"},
         {"not a collection", R"({"type":"Feature"})", "FeatureCollection"},
         {"no header", R"({"type":"FeatureCollection","features":[]})", "\"ondrel\""},
         {"a later format",
