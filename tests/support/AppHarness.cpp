@@ -6,6 +6,7 @@
 #include "http/HttpClient.h"
 #include "http/ScriptedAnswer.h"
 #include "map/MapManager.h"
+#include "map/OfflineStore.h"
 #include "pay/ChatApi.h"
 #include "pay/WalletApi.h"
 #include "webimage/WebImage.h"
@@ -16,6 +17,8 @@ namespace {
 
 void resetStandIns() {
     mapkit::MapManager::resetForTesting();
+    // The packages and downloads of an earlier test, kept in its own data folder.
+    mapkit::OfflineStore::resetForTesting();
     pay::ChatApi::resetForTesting();
     pay::WalletApi::resetForTesting();
     crash::CrashReporter::resetForTesting();
