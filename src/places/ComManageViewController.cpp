@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "models/Mapper.h"
+#include "places/AddressViewController.h"
 #include "ui/NavigationController.h"
 
 namespace places {
@@ -143,6 +144,12 @@ std::optional<std::string> ComManageViewController::loginRecordId() const {
 
 bool ComManageViewController::addsRider() const {
     return segCtrl->selectedSegmentIndex() == kRiderSegment;
+}
+
+std::shared_ptr<ui::ViewController> ComManageViewController::makePlaceSearch() {
+    auto search = AddressViewController::create();
+    search->delegate = sharedAs<ComManageViewController>();
+    return search;
 }
 
 }  // namespace places

@@ -54,6 +54,7 @@ class ComManageViewController : public CommonManagementController,
     bool guardsAdd() const override;
     std::optional<std::string> loginRecordId() const override;
     bool addsRider() const override;
+    std::shared_ptr<ui::ViewController> makePlaceSearch() override;
 
   private:
     std::vector<models::BusRideModel>& shownContacts();

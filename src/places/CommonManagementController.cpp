@@ -129,7 +129,8 @@ void CommonManagementController::addClick() {
         guard();
     }
     if (segCtrl->selectedSegmentIndex() == 0) {
-        return;  // The place search that adds an address is not part of this build yet.
+        navigationController()->push(makePlaceSearch(), true);
+        return;
     }
     auto form = AddPersonViewController::create();
     form->addpersonType = addsRider();

@@ -100,6 +100,8 @@ class CommonManagementController : public common::MenuDestinationController,
     virtual std::optional<std::string> loginRecordId() const = 0;
     // Whether the contact form of "添加" is for a rider (else an approver).
     virtual bool addsRider() const = 0;
+    // The edition's place search that "添加" opens on the address segment, answering this screen.
+    virtual std::shared_ptr<ui::ViewController> makePlaceSearch() = 0;
     // Whether the answers of the contact list and of a saved address go to the debug log.
     virtual bool logsAnswers() const { return false; }
 

@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "foundation/Text.h"
 #include "models/Mapper.h"
+#include "places/ManagementAddressController.h"
 #include "ui/NavigationController.h"
 
 namespace places {
@@ -128,6 +129,12 @@ bool ManagePersonController::addsRider() const {
 
 bool ManagePersonController::logsAnswers() const {
     return true;
+}
+
+std::shared_ptr<ui::ViewController> ManagePersonController::makePlaceSearch() {
+    auto search = ManagementAddressController::create();
+    search->delegate = sharedAs<ManagePersonController>();
+    return search;
 }
 
 }  // namespace places

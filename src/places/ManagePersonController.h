@@ -54,6 +54,7 @@ class ManagePersonController : public CommonManagementController, public managem
     bool guardsAdd() const override;
     std::optional<std::string> loginRecordId() const override;
     bool addsRider() const override;
+    std::shared_ptr<ui::ViewController> makePlaceSearch() override;
     bool logsAnswers() const override;
 };
 

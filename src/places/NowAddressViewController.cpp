@@ -47,7 +47,8 @@ void NowAddressViewController::commonAddressesAnswered(
                              : std::vector<models::AdressModel>{});
 }
 
-bool NowAddressViewController::handBack(const models::AdressModel& place, bool commonAddress) {
+bool NowAddressViewController::handBackPicked(const models::AdressModel& place,
+                                              bool commonAddress) {
     auto receiver = delegate.lock();
     if (!receiver) {
         return false;

@@ -44,7 +44,7 @@ void PostAddressController::commonAddressesAnswered(const std::optional<nlohmann
 }
 
 // A common address carries no city of its own: it is handed back as "".
-bool PostAddressController::handBack(const models::AdressModel& place, bool commonAddress) {
+bool PostAddressController::handBackPicked(const models::AdressModel& place, bool commonAddress) {
     auto receiver = delegate.lock();
     if (!receiver || !receiver->implementsReloadCityName_andLat_andLog_city_andIsmark()) {
         return false;

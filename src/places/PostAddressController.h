@@ -31,7 +31,7 @@ class PostAddressController : public AddressPickerController {
     std::string screenTitle() const override;
     std::optional<std::string> returnKeyCity() const override;
     void loadCommonAddresses() override;
-    bool handBack(const models::AdressModel& place, bool commonAddress) override;
+    bool handBackPicked(const models::AdressModel& place, bool commonAddress) override;
 
   private:
     void commonAddressesAnswered(const std::optional<nlohmann::json>& answer);

@@ -2,8 +2,10 @@
 
 #include "ManagementTest.h"
 #include "foundation/UserDefaults.h"
+#include "map/MapScript.h"
 #include "models/User.h"
 #include "places/AddPersonViewController.h"
+#include "places/AddressViewController.h"
 #include "places/ComManageViewController.h"
 
 // The enterprise common management: addresses, riders and approvers kept on the service.
@@ -244,6 +246,45 @@ TEST_F(ComManageTest, AFailedOrUnreadableAddressLoadShowsAnEmptyListAndSaysSo) {
         EXPECT_EQ(alertMessages().back().substr(0, 12), "系统错误");
         dismissAlerts();
     }
+}
+
+// "添加" on the addresses opens the place search; the place chosen there is saved and the list
+// asked anew shows it.
+TEST_F(ComManageTest, AddOnTheAddressesSavesThePlaceChosenInTheSearch) {
+    mapkit::MapScript::reset();
+    openWithThree();
+    ASSERT_TRUE(harness.driver().tapText("添加"));
+    harness.driver().settle();
+    auto search =
+        std::dynamic_pointer_cast<places::AddressViewController>(harness.driver().topScreen());
+    ASSERT_TRUE(search);
+
+    mapkit::Place bund;
+    bund.name = "外滩观景平台";
+    bund.address = "中山东一路";
+    bund.city = "上海市";
+    bund.location = {31.24, 121.4908};
+    mapkit::PlaceSearchResult found;
+    found.places = {bund};
+    mapkit::MapScript::answerPlaces(found);
+    ASSERT_TRUE(harness.driver().tapText("请输入地址"));
+    harness.driver().typeText("外");
+    harness.driver().settle();
+
+    harness.answer(kAddAddress, R"({"Code": 1})");
+    harness.answer(kAddresses, R"({"aaData": [{"OUA_ID": 11, "OUA_BOOKINGADDRESS": "甲"},
+        {"OUA_ID": 14, "OUA_BOOKINGADDRESS": "外滩观景平台中山东一路"}]})");
+    ASSERT_TRUE(harness.driver().selectRow(0, 0));
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().topScreen(), screen);
+    EXPECT_EQ(harness.lastParameters(kAddAddress),
+              (http::Parameters{{"C_ID", "7"},
+                                {"CT_ID", "1"},
+                                {"OUA_BOOKINGADDRESS", "外滩观景平台中山东一路"},
+                                {"OUA_BOOKINGLONG", "121.490800"},
+                                {"OUA_BOOKINGLAT", "31.240000"}}));
+    EXPECT_EQ(rows(*screen->tbview), (std::vector<std::string>{"甲", "外滩观景平台中山东一路"}));
+    mapkit::MapScript::reset();
 }
 
 }  // namespace

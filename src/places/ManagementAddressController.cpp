@@ -1,0 +1,28 @@
+#include "places/ManagementAddressController.h"
+
+#include "common/MapHomeController.h"
+#include "foundation/UserDefaults.h"
+
+namespace places {
+
+std::optional<std::string> ManagementAddressController::returnKeyCity() const {
+    auto city =
+        foundation::UserDefaults::standard().text(common::MapHomeController::kLocationCityKey);
+    if (city && city->empty()) {
+        return std::nullopt;
+    }
+    return city;
+}
+
+bool ManagementAddressController::handBack(const models::AdressModel& place) {
+    auto receiver = delegate.lock();
+    if (!receiver) {
+        return false;
+    }
+    receiver->reloadCityName_andLat_andLog_andDeatilAdress(
+        place.mapPlaceText(), place.OUA_BOOKINGLAT.value_or(""), place.OUA_BOOKINGLONG.value_or(""),
+        place.address.value_or(""));
+    return true;
+}
+
+}  // namespace places
