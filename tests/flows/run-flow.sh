@@ -21,5 +21,8 @@ if [ -z "$api_port" ]; then
   exit 1
 fi
 
+web_port=$(sed -n 's/^web-port=//p' "$work/ports")
+
 ONDREL_HOME="$work/home" ONDREL_SERVICE_URL="http://127.0.0.1:$api_port/" \
+  ONDREL_MAP_PACKAGES_URL="http://127.0.0.1:$web_port/map/packages/" \
   "$app" --flow "$flow" --screenshots "$screenshots"
