@@ -276,6 +276,20 @@ TEST_F(OfflineMapTest, ImportReportsShowTheirCountAndOtherReportsNothing) {
         ASSERT_TRUE(harness.driver().pressAlertButton("确定"));
         harness.driver().settle();
     }
+
+    // A screen covered by another hears nothing until it shows again.
+    auto stack = screen->navigationController();
+    ASSERT_TRUE(stack);
+    stack->push(ui::ViewController::create(), false);
+    harness.driver().settle();
+    screen->offlinemap->deliver(5, 2);
+    harness.driver().settle();
+    EXPECT_TRUE(harness.driver().alerts().empty());
+    stack->pop(false);
+    harness.driver().settle();
+    screen->offlinemap->deliver(5, 2);
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().alerts().size(), 1u);
 }
 
 }  // namespace
