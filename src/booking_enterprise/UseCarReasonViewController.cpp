@@ -45,9 +45,11 @@ void UseCarReasonViewController::viewDidLoad() {
     scrollview_->setContentSize({screen.width, screen.height + 100});
     scrollview_->setScrollEnabled(screen.height <= kScrollsUpTo);
     view()->addSubview(scrollview_);
-    tiles_ =
-        std::make_unique<ReasonTiles>(*scrollview_, screen.width - 20,
-                                      [this](const std::string& reason) { tileSelected(reason); });
+    // The first tile is less round than the others, as it has always been.
+    tiles_ = std::make_unique<common::ReasonTiles>(
+        *scrollview_, std::vector<std::string>(kReasons.begin(), kReasons.end()), screen.width - 20,
+        common::ReasonTiles::Look{10, 4, 6},
+        [this](std::size_t index) { tileSelected(tiles_->reason(index)); });
     addTextView(screen.width);
     addSubmitButton();
     common::ScreenChrome::installPopBackButton(*this);

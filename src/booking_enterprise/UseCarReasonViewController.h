@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "booking_enterprise/HandedOnValues.h"
-#include "booking_enterprise/ReasonTiles.h"
 #include "common/CallSlot.h"
+#include "common/ReasonTiles.h"
 #include "common/ServiceCall.h"
 #include "net/ZOTAHttp.h"
 #include "ui/Button.h"
@@ -29,6 +30,9 @@ namespace booking_enterprise {
 class UseCarReasonViewController : public ui::ViewController, public ui::TextViewDelegate {
   public:
     static constexpr const char* kPostPath = "Order/NewOrder2";
+    // The fixed reasons, in the order shown.
+    static constexpr std::array<const char*, 5> kReasons = {"公务外出", "拜访客户", "出差",
+                                                            "接送客户", "加班"};
     static constexpr const char* kTextViewPrompt = "其它用车";
     static constexpr const char* kEmptyReason = "其它事由";
 
@@ -67,7 +71,7 @@ class UseCarReasonViewController : public ui::ViewController, public ui::TextVie
     void openDispatch();
 
     std::shared_ptr<ui::ScrollView> scrollview_;
-    std::unique_ptr<ReasonTiles> tiles_;
+    std::unique_ptr<common::ReasonTiles> tiles_;
     std::shared_ptr<ui::TextView> otherResonText_;
     std::shared_ptr<ui::Button> nextbutn_;
     std::string reMarktext_;
