@@ -80,6 +80,7 @@ void AssessViewController::addStars(double width) {
                                        {left + kStarSize * index, kStarTop, kStarSize, kStarSize});
         star->setImage(ui::Image::named(kFilledStar));
         star->setTag(index + 1);
+        star->setAccessibilityIdentifier("startbutn" + std::to_string(index + 1));
         star->onTap([this](ui::Button& button) { startClick1(button); });
         scrollveiw_->addSubview(star);
         stars_[static_cast<std::size_t>(index)] = std::move(star);

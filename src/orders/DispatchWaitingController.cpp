@@ -16,6 +16,7 @@
 #include "orders/DispatchFeeCard.h"
 #include "orders/DispatchTexts.h"
 #include "orders/ManualDispatchCard.h"
+#include "orders/OrderCancellation.h"
 #include "orders/TripListController.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -40,9 +41,6 @@ constexpr int kDispatched = 1;
 constexpr int kManual = 2;
 // The notice shown after "继续等待"; its "确定" opens the order list.
 constexpr int kNoticeTag = 10;
-
-constexpr int kCancelled = 1;
-constexpr int kNoSuchOrder = 2;
 
 constexpr double kButtonHeight = 45;
 constexpr double kButtonBottomGap = 10;
@@ -254,10 +252,7 @@ void DispatchWaitingController::cancelOrderRequest() {
 
 void DispatchWaitingController::cancelAnswered(const std::optional<Json>& answer) {
     foundation::Log::write("-=-=-" + net::describe(answer));
-    int result = net::Envelope::code(answer);
-    const char* text = result == kCancelled     ? "取消成功！"
-                       : result == kNoSuchOrder ? "订单不存在"
-                                                : "服务正在进行中，无法取消";
+    const char* text = OrderCancellation::answerText(net::Envelope::code(answer));
     ui::AlertView::create("提示", text, {}, kKnown)->show();
     returnHome();
 }
