@@ -42,7 +42,9 @@ void EnterpriseOrderForm::viewDidLoad() {
     view()->setBackgroundColor(common::Theme::screenBackground());
     user_ = OrderUser::current();
     estimate_ = OrderEstimate::create(sharedAs<EnterpriseOrderForm>());
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    if (traits_.guardsAtLoad) {
+        runSessionGuard();
+    }
     requestLevels();
     postCityID();
     addNextButton();
@@ -118,7 +120,7 @@ void EnterpriseOrderForm::levelsAnswered(const common::ServiceCall::Answer& answ
     Mutadata = answer ? models::Mapper::list<models::RuleModel>(*answer)
                       : std::vector<models::RuleModel>{};
     if (Mutadata.empty()) {
-        toast(kCityNotServed);
+        toast(traits_.noLevels);
     }
     pager_->setLevels(Mutadata);
     // The levels decide the estimate: one measured before they came is measured again.
@@ -191,14 +193,22 @@ std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(const Rou
     parameters["VL_ID"] = VL_ID;
     parameters["C_ID"] = route.durationText();
     parameters["CT_ID"] = estimateCityId();
-    parameters["B_ID"] = user_.businessId;
+    if (traits_.businessIdPlace == BusinessIdPlace::AfterCity) {
+        parameters["B_ID"] = user_.businessId;
+    }
     parameters["D_ID"] = route.distanceText();
+    if (traits_.businessIdPlace == BusinessIdPlace::AfterDistance) {
+        parameters["B_ID"] = user_.businessId;
+    }
     parameters["O_BOOKEDTIME"] = panel_->timeLabel()->text();
     parameters["O_BOOKINGLAT"] = latitude;
     parameters["O_BOOKINGLONG"] = longtitude;
     parameters["O_ORDERLAT"] = mdLat;
     parameters["O_ORDERLONG"] = mdlng;
     parameters["O_SERVICETYPE"] = traits_.codes.estimate;
+    if (traits_.businessIdPlace == BusinessIdPlace::Last) {
+        parameters["B_ID"] = user_.businessId;
+    }
     return parameters;
 }
 
@@ -240,7 +250,7 @@ void EnterpriseOrderForm::openTimePanel() {
     if (timePanel_) {
         return;
     }
-    timePanel_ = TimePanel::show([this](const std::string& time) { dateTime_ = time; },
+    timePanel_ = TimePanel::show([this](const std::string& time) { timePicked(time); },
                                  [this] { timeConfirmed(); });
     if (timePanel_) {
         view()->setAlpha(0.3);
@@ -255,6 +265,10 @@ void EnterpriseOrderForm::timeConfirmed() {
     if (panel_->timeLabel()->text() != before) {
         estimate_->timeChanged();
     }
+}
+
+void EnterpriseOrderForm::timePicked(const std::string& time) {
+    dateTime_ = time;
 }
 
 void EnterpriseOrderForm::confirmTime() {
@@ -324,6 +338,9 @@ void EnterpriseOrderForm::openOrderAnswered(const common::ServiceCall::Answer& a
         foundation::Log::write("订单表单已不在最上层，不再进入用车事由");
         return;
     }
+    if (traits_.guardsAtHandOver) {
+        runSessionGuard();
+    }
     refreshLevelId();
     auto messdic = orderDictionary();
     foundation::Log::write("下单参数 ＝ " + messdic.dump());
@@ -373,6 +390,10 @@ OrderFields EnterpriseOrderForm::orderFields() {
     fields.itinerary = panel_->itineraryField()->text();
     fields.costCentre = panel_->costCentreField()->text();
     return fields;
+}
+
+void EnterpriseOrderForm::runSessionGuard() {
+    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
 }
 
 void EnterpriseOrderForm::toast(const std::string& message) {

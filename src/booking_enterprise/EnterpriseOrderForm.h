@@ -97,9 +97,14 @@ class EnterpriseOrderForm : public ui::ViewController,
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
 
+    // Every value the time picker comes to rest on, "yyyy-MM-dd HH:mm", once as it opens and
+    // after every turn. By default it is only kept for "确定时间".
+    virtual void timePicked(const std::string& time);
     // "确定时间": by default the current minute, or the picked time when it is later; an
     // earlier one is refused with an alert and leaves the current minute.
     virtual void confirmTime();
+    // Removes an open time panel and lifts the dimming.
+    void closeTimePanel();
 
     // The form's own checks before the open-order check, in its order; each failing one tells
     // the person and answers false.
@@ -119,6 +124,8 @@ class EnterpriseOrderForm : public ui::ViewController,
     bool cityIsServed() const;
     void postCityID();
     void openPersonChooser(bool rider);
+    // The single-device check of the stored login record; fire and forget.
+    static void runSessionGuard();
 
     void toast(const std::string& message);
     void alert(const std::string& message);
@@ -139,7 +146,6 @@ class EnterpriseOrderForm : public ui::ViewController,
     void handOver(net::Parameters messdic);
     bool isTopScreen();
     void timeConfirmed();
-    void closeTimePanel();
 
     OrderFormTraits traits_;
     OrderUser user_;
