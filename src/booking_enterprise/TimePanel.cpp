@@ -20,7 +20,8 @@ std::shared_ptr<TimePanel> TimePanel::show(std::function<void(const std::string&
     panel->changed_ = std::move(changed);
     panel->confirmed_ = std::move(confirmed);
     panel->build(screen.width);
-    window->addSubview(panel);
+    // Under the overlays: an alert about the picked time shows, and is answered, over the panel.
+    window->addPanel(panel);
     if (panel->changed_) {
         panel->changed_(panel->pickedTime());
     }
