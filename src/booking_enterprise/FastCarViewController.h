@@ -1,11 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "booking_enterprise/EnterpriseOrderForm.h"
-#include "places/NowAddressViewControllerDelegate.h"
+#include "booking_enterprise/LocatedPickUpForm.h"
 
 namespace booking_enterprise {
 
@@ -27,27 +24,12 @@ namespace booking_enterprise {
 // as the current minute; the person picks a destination (and an approver where the company
 // requires one), swipes to a vehicle level, sees the estimate and goes on to the reason step.
 // A newly chosen pick-up also names the form's city, whose id is asked again.
-class FastCarViewController : public EnterpriseOrderForm,
-                              public places::NowAddressViewControllerDelegate {
+class FastCarViewController : public LocatedPickUpForm {
   public:
     static std::shared_ptr<FastCarViewController> create();
 
-    void reloadCityName_andLat_andLog_andaddType_city_andismark(
-        const std::string& place, const std::string& lat, const std::string& lng, bool addType,
-        const std::optional<std::string>& city, bool ismark) override;
-
   protected:
     FastCarViewController();
-
-    void viewDidLoad() override;
-
-    bool formChecksPass() override;
-    net::Parameters orderDictionary() override;
-    std::string estimateCityId() const override;
-
-  private:
-    // The address picker for the pick-up (true) or the destination, with no city of its own.
-    void openAddressPicker(bool pickUp);
 };
 
 }  // namespace booking_enterprise

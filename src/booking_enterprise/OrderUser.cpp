@@ -15,6 +15,7 @@ OrderUser OrderUser::current() {
     }
     values.businessId = user->B_ID.value_or("");
     values.cityId = user->CT_ID.value_or("");
+    values.cityName = user->CT_NAME.value_or("");
     values.name = user->C_NAME.value_or("");
     values.mobile = user->C_MOBILE.value_or("");
     values.needsApproval =

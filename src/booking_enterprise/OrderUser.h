@@ -12,6 +12,7 @@ struct OrderUser {
     net::Json customerId;    // `C_ID`, a number
     std::string businessId;  // `B_ID`
     std::string cityId;      // `CT_ID`
+    std::string cityName;    // `CT_NAME`
     std::string name;        // `C_NAME`
     std::string mobile;      // `C_MOBILE`
     // `C_WHETHERAPPROVAL` is 1: every order names an approver.

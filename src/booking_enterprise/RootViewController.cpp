@@ -4,6 +4,8 @@
 
 #include "app/Session.h"
 #include "booking_enterprise/FastCarViewController.h"
+#include "booking_enterprise/OneHourController.h"
+#include "booking_enterprise/SubcribViewController.h"
 #include "foundation/Text.h"
 #include "map/LocationService.h"
 #include "models/Mapper.h"
@@ -111,20 +113,39 @@ void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 
 // The on-call form is the one form built so far; the other types' buttons open nothing yet.
 void RootViewController::openServiceForm(int type) {
+    switch (type) {
+        case kOnCallType:
+            // The on-call form has always appeared at once, without the push's slide.
+            openOrderForm(FastCarViewController::create(), true, false);
+            break;
+        case kReservationType:
+            openOrderForm(SubcribViewController::create(), true, true);
+            break;
+        case kOneHourType:
+            openOrderForm(OneHourController::create(), false, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void RootViewController::openOrderForm(const std::shared_ptr<EnterpriseOrderForm>& form,
+                                       bool withPickUp, bool animated) {
     auto navigation = navigationController();
-    if (type != kOnCallType || !navigation) {
+    if (!navigation) {
         return;
     }
     using foundation::Text;
-    auto form = FastCarViewController::create();
     form->City_Name = locationcityName_;
-    form->address = address_;
-    form->yuyuelat = Text::fixed(jingdu());
-    form->yuyuelng = Text::fixed(weidu());
+    if (withPickUp) {
+        form->address = address_;
+        form->yuyuelat = Text::fixed(jingdu());
+        form->yuyuelng = Text::fixed(weidu());
+    }
     form->nowAddress = nowAddress_;
     form->latitude = Text::fixed(latitude());
     form->longtitude = Text::fixed(longtitude());
-    navigation->push(form, false);
+    navigation->push(form, animated);
 }
 
 void RootViewController::openPlacePicker() {

@@ -11,6 +11,8 @@
 
 namespace booking_enterprise {
 
+class EnterpriseOrderForm;
+
 // "Ondrel约车企业版", the enterprise home: the shared map home with the company's service types,
 // asked once at load by the user's business ("Order/GetEnabledOrderTypeList") and asked again
 // on the next appearance when that request failed. The first address of the device's own fix
@@ -22,8 +24,10 @@ class RootViewController : public common::MapHomeController,
   public:
     static constexpr const char* kTitle = "Ondrel约车企业版";
     static constexpr const char* kTypesPath = "Order/GetEnabledOrderTypeList";
-    // The service type whose button opens the on-call form.
+    // The service types whose buttons open an order form.
     static constexpr int kOnCallType = 1;
+    static constexpr int kReservationType = 2;
+    static constexpr int kOneHourType = 8;
 
     static std::shared_ptr<RootViewController> create() { return make<RootViewController>(); }
 
@@ -48,6 +52,10 @@ class RootViewController : public common::MapHomeController,
     void openPlacePicker() override;
 
   private:
+    // Hands the form the located city and the device's place, and the pick-up point where the
+    // form starts from it, then pushes it.
+    void openOrderForm(const std::shared_ptr<EnterpriseOrderForm>& form, bool withPickUp,
+                       bool animated);
     void getOrderStatesValue();
     void orderStatesAnswered(const common::ServiceCall::Answer& answer);
 

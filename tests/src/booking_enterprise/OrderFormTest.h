@@ -44,9 +44,10 @@ inline std::shared_ptr<models::User> enterpriseUser(bool approval) {
     return user;
 }
 
-// The on-call form opened from a home stack as the enterprise home opens it, with requests and
-// route searches held until the test delivers them.
-class OrderFormTest : public ::testing::Test {
+// An enterprise order form opened from a home stack as the enterprise home opens it, with
+// requests and route searches held until the test delivers them.
+template <class Form>
+class FormTest : public ::testing::Test {
   protected:
     void SetUp() override {
         harness.launch();
@@ -57,18 +58,23 @@ class OrderFormTest : public ::testing::Test {
     }
     void TearDown() override { foundation::Date::resetNowForTesting(); }
 
+    // What the home hands the form before pushing it: by default the on-call form's seven.
+    virtual void handPlaces(Form& opened) {
+        opened.City_Name = "上海市";
+        opened.address = "上海市黄浦区人民大道120号";
+        opened.yuyuelat = "31.230416";
+        opened.yuyuelng = "121.473701";
+        opened.nowAddress = "上海市黄浦区人民大道100号";
+        opened.latitude = "31.230000";
+        opened.longtitude = "121.473000";
+    }
+
     // Opens the form; its level list and city id are answered as given.
     void open(bool approval = false, const char* levels = kTwoLevels,
               const char* city = kShanghai) {
         harness.delegate()->user = enterpriseUser(approval);
-        form = booking_enterprise::FastCarViewController::create();
-        form->City_Name = "上海市";
-        form->address = "上海市黄浦区人民大道120号";
-        form->yuyuelat = "31.230416";
-        form->yuyuelng = "121.473701";
-        form->nowAddress = "上海市黄浦区人民大道100号";
-        form->latitude = "31.230000";
-        form->longtitude = "121.473000";
+        form = Form::create();
+        handPlaces(*form);
         home = ui::NavigationController::create(ui::ViewController::create());
         driver().window().setRootViewController(home);
         driver().settle();
@@ -144,9 +150,29 @@ class OrderFormTest : public ::testing::Test {
 
     uitest::AppDriver& driver() { return harness.driver(); }
 
+    // The toasts shown, then the alerts' messages, each in order.
+    std::vector<std::string> messages() {
+        auto shown = driver().toasts();
+        for (const auto& alert : driver().alerts()) {
+            shown.push_back(alert.message);
+        }
+        return shown;
+    }
+
+    // The keys of a dictionary in their order.
+    static std::vector<std::string> keysOf(const net::Parameters& dictionary) {
+        std::vector<std::string> keys;
+        for (const auto& item : dictionary.items()) {
+            keys.push_back(item.key());
+        }
+        return keys;
+    }
+
     testsupport::AppHarness harness;
-    std::shared_ptr<booking_enterprise::FastCarViewController> form;
+    std::shared_ptr<Form> form;
     std::shared_ptr<ui::NavigationController> home;
 };
+
+class OrderFormTest : public FormTest<booking_enterprise::FastCarViewController> {};
 
 }  // namespace booking_enterprise_test

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "booking_enterprise/FastCarViewController.h"
+#include "booking_enterprise/OneHourController.h"
+#include "booking_enterprise/SubcribViewController.h"
 #include "common/ButtonsView.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Text.h"
@@ -14,6 +16,11 @@ namespace enterprise_test {
 namespace {
 
 using booking_enterprise::RootViewController;
+
+template <class Form>
+bool isA(const booking_enterprise::EnterpriseOrderForm* form) {
+    return dynamic_cast<const Form*>(form) != nullptr;
+}
 
 bool near(mapkit::Coordinate a, mapkit::Coordinate b) {
     return std::abs(a.latitude - b.latitude) < 1e-6 && std::abs(a.longitude - b.longitude) < 1e-6;
@@ -275,38 +282,65 @@ TEST_F(RootViewControllerTest, AServiceButtonBeforeTheDeviceIsLocatedLeadsToTheL
     EXPECT_EQ(harness.driver().navigationStack().size(), 1u);
 }
 
-TEST_F(RootViewControllerTest, TheAddressBarOpensThePickerAndOnCallOpensItsFormWithTheHomesPlaces) {
+TEST_F(RootViewControllerTest, TheAddressBarOpensThePickerForThePickUp) {
     answerTypes(kThreeTypes);
-    scriptGeocodes({place(kDeviceAddress), place("上海市黄浦区人民大道201号")});
     start();
-    letDeviceFix();
-    deliverGeocode(0);
-    deliverGeocode(1);
-
     ASSERT_TRUE(harness.driver().tap(uitest::Selector::byId("addressBar")));
     auto picker =
         std::dynamic_pointer_cast<places::NowAddressViewController>(harness.driver().topScreen());
     ASSERT_TRUE(picker);
     EXPECT_TRUE(picker->ismark);
     EXPECT_EQ(picker->delegate.lock().get(), home.get());
-    stack->popTo(home, false);
-    harness.driver().settle();
+}
 
-    ASSERT_TRUE(harness.driver().tapText("预约用车"));
-    EXPECT_EQ(harness.driver().navigationStack().size(), 1u);  // not built yet: nothing opens
-
-    ASSERT_TRUE(harness.driver().tapText("随叫随到"));
-    auto form = std::dynamic_pointer_cast<booking_enterprise::FastCarViewController>(
-        harness.driver().topScreen());
-    ASSERT_TRUE(form);
-    EXPECT_FALSE(stack->lastTransitionAnimated());
-    EXPECT_EQ(form->City_Name, "上海市");
-    EXPECT_EQ(form->address, "上海市黄浦区人民大道201号");
-    EXPECT_EQ(form->nowAddress, kDeviceAddress);
-    EXPECT_EQ(form->latitude, foundation::Text::fixed(kDevice.latitude));
-    EXPECT_EQ(form->longtitude, foundation::Text::fixed(kDevice.longitude));
-    EXPECT_EQ(form->yuyuelat, foundation::Text::fixed(home->jingdu()));
-    EXPECT_EQ(form->yuyuelng, foundation::Text::fixed(home->weidu()));
+// Each service button opens its form with the located city and the device's own place; the
+// forms that start from the pick-up also get it. Only the on-call form appears without the
+// push's slide.
+TEST_F(RootViewControllerTest, TheServiceButtonsOpenTheirFormsWithTheHomesPlaces) {
+    struct Case {
+        const char* button;
+        bool withPickUp;
+        bool animated;
+        bool (*isTheForm)(const booking_enterprise::EnterpriseOrderForm*);
+    };
+    const Case cases[] = {
+        {"随叫随到", true, false, &isA<booking_enterprise::FastCarViewController>},
+        {"预约用车", true, true, &isA<booking_enterprise::SubcribViewController>},
+        {"1小时30公里", false, true, &isA<booking_enterprise::OneHourController>},
+    };
+    answerTypes(R"([{"Text":"随叫随到","Value":"1"},{"Text":"预约用车","Value":"2"},)"
+                R"({"Text":"1小时30公里","Value":"8"}])");
+    scriptGeocodes({place(kDeviceAddress), place("上海市黄浦区人民大道201号")});
+    start();
+    letDeviceFix();
+    deliverGeocode(0);
+    deliverGeocode(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        // The form's own requests are answered, so that its busy indicator goes again.
+        harness.answer("Order/GetVehcLevelList", "[]");
+        harness.answer("Order/GetIdByCityName", R"({"CityId": 1})");
+        ASSERT_TRUE(harness.driver().tapText(c.button));
+        auto form = std::dynamic_pointer_cast<booking_enterprise::EnterpriseOrderForm>(
+            harness.driver().topScreen());
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(c.isTheForm(form.get()));
+        EXPECT_EQ(stack->lastTransitionAnimated(), c.animated);
+        EXPECT_EQ(form->City_Name, "上海市");
+        EXPECT_EQ(form->nowAddress, kDeviceAddress);
+        EXPECT_EQ(form->latitude, foundation::Text::fixed(kDevice.latitude));
+        EXPECT_EQ(form->longtitude, foundation::Text::fixed(kDevice.longitude));
+        if (c.withPickUp) {
+            EXPECT_EQ(form->address, "上海市黄浦区人民大道201号");
+            EXPECT_EQ(form->yuyuelat, foundation::Text::fixed(home->jingdu()));
+            EXPECT_EQ(form->yuyuelng, foundation::Text::fixed(home->weidu()));
+        } else {
+            EXPECT_EQ(form->address, "");
+            EXPECT_EQ(form->yuyuelat, "");
+        }
+        stack->popTo(home, false);
+        harness.driver().settle();
+    }
 }
 
 TEST_F(RootViewControllerTest, LocationTurnedOffIsToldAtLoad) {

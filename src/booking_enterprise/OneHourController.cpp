@@ -1,0 +1,132 @@
+#include "booking_enterprise/OneHourController.h"
+
+#include "booking_enterprise/OrderDictionary.h"
+#include "common/Common.h"
+#include "places/NowAddressViewController.h"
+#include "ui/NavigationController.h"
+
+namespace booking_enterprise {
+
+std::shared_ptr<OneHourController> OneHourController::create() {
+    return make<OneHourController>();
+}
+
+OneHourController::OneHourController()
+    : EnterpriseOrderForm({.title = "1小时30公里",
+                           .codes = ServiceCodes::oneHour(),
+                           .feeColumns = FeePanel::withEmptyReturnColumns(),
+                           .levelsBusy = true,
+                           .levelsFailureTitle = "系统错误",
+                           .levelsFailureButton = "确定",
+                           .guardsAtLoad = false,
+                           .guardsAtHandOver = true}) {}
+
+void OneHourController::viewDidLoad() {
+    EnterpriseOrderForm::viewDidLoad();
+    city_ = ChosenCity(user().cityName, user().cityId);
+    city_.installButton(*this, [this] {
+        ChosenCity::openChooser(*this, sharedAs<OneHourController>(), kCityServiceType);
+    });
+    panel()->pickUpLabel()->setText(kNoPickUp);
+    wireRows();
+}
+
+void OneHourController::wireRows() {
+    // Every row that opens a chooser first checks that the session still holds.
+    panel()->riderRow()->onTap([this] {
+        runSessionGuard();
+        openPersonChooser(true);
+    });
+    panel()->approverRow()->onTap([this] {
+        runSessionGuard();
+        openPersonChooser(false);
+    });
+    panel()->pickUpRow()->onTap([this] { openAddressPicker(true); });
+    panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
+}
+
+std::string OneHourController::defaultTime() const {
+    return common::Common::postOneHourTime();
+}
+
+void OneHourController::openAddressPicker(bool pickUp) {
+    runSessionGuard();
+    auto picker = places::NowAddressViewController::create();
+    picker->ismark = pickUp;
+    picker->chooiceCityName = city_.name();
+    picker->delegate = sharedAs<OneHourController>();
+    if (auto navigation = navigationController()) {
+        navigation->push(picker, true);
+    }
+}
+
+void OneHourController::reloadCityName_andLat_andLog_andaddType_city_andismark(
+    const std::string& place, const std::string& lat, const std::string& lng, bool addType,
+    const std::optional<std::string>& city, bool) {
+    if (!city_.holds(city)) {
+        alert(addType ? "请选择同一城市的地点！" : "请选择同一城市的地址");
+        return;
+    }
+    if (addType) {
+        yuyuelat = lat;
+        yuyuelng = lng;
+        panel()->pickUpLabel()->setText(place);
+    } else {
+        mdLat = lat;
+        mdlng = lng;
+        panel()->destinationLabel()->setText(place);
+    }
+    // Either end prices the order: a new pick-up is measured as a new destination is.
+    estimate()->measure();
+}
+
+void OneHourController::reloadCityName_AndCityId(const std::string& cityName,
+                                                 const std::optional<double>& cityId) {
+    city_.choose(*this, cityName, cityId);
+    panel()->pickUpLabel()->setText(kNoPickUp);
+    panel()->destinationLabel()->setText(OrderFormPanel::kNoDestination);
+    // The estimate was for places of the other city.
+    estimate()->invalidate();
+}
+
+std::optional<mapkit::DrivingRoutePlan> OneHourController::routeEnds() const {
+    if (panel()->pickUpLabel()->text() == kNoPickUp ||
+        panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
+        return std::nullopt;
+    }
+    return EnterpriseOrderForm::routeEnds();
+}
+
+bool OneHourController::formChecksPass() {
+    runSessionGuard();
+    closeTimePanel();
+    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
+        toast("请输入审批人");
+        return false;
+    }
+    if (yuyuelng.empty() || panel()->pickUpLabel()->text() == kNoPickUp) {
+        toast(kNoPickUp);
+        return false;
+    }
+    if (panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
+        toast("请选择目的地");
+        return false;
+    }
+    if (!estimate()->isPresent()) {
+        toast(traits().noEstimate);
+        return false;
+    }
+    return true;
+}
+
+net::Parameters OneHourController::orderDictionary() {
+    auto fields = orderFields();
+    fields.cityId = city_.id();
+    return OrderDictionary::common(fields);
+}
+
+std::string OneHourController::estimateCityId() const {
+    return city_.id();
+}
+
+}  // namespace booking_enterprise
