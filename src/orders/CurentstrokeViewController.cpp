@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "common/Common.h"
+#include "orders/OrderDetailViewController.h"
 
 namespace orders {
 
@@ -23,6 +24,19 @@ net::Parameters CurentstrokeViewController::customerParameters() const {
         parameters["cId"] = *user->C_ID;
     }
     return parameters;
+}
+
+std::shared_ptr<ui::ViewController> CurentstrokeViewController::makeDetail(
+    const models::OrderModer& order, Segment segment) const {
+    auto detail = OrderDetailViewController::create();
+    detail->oId = order.O_ID;
+    detail->O_ORDERSTATUS = order.O_ORDERSTATUS;
+    // The cancellation screen needs the type and time only of a current order.
+    if (segment == Current) {
+        detail->O_SERVICETYPE = order.O_SERVICETYPE;
+        detail->O_BOOKEDTIME = order.O_BOOKEDTIME;
+    }
+    return detail;
 }
 
 }  // namespace orders

@@ -22,6 +22,8 @@ class CurentstrokeViewController : public TripListController {
     void guardAt(GuardMoment moment) override;
     std::string pagePath(Segment segment) const override;
     net::Parameters customerParameters() const override;
+    std::shared_ptr<ui::ViewController> makeDetail(const models::OrderModer& order,
+                                                   Segment segment) const override;
     bool showsEmptyLabel() const override { return true; }
 };
 

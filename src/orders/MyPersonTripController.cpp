@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "common/Common.h"
+#include "orders/OrderDetailPersonController.h"
 
 namespace orders {
 
@@ -23,6 +24,19 @@ net::Parameters MyPersonTripController::customerParameters() const {
         parameters["puid"] = *user->PU_ID;
     }
     return parameters;
+}
+
+std::shared_ptr<ui::ViewController> MyPersonTripController::makeDetail(
+    const models::OrderModer& order, Segment segment) const {
+    auto detail = OrderDetailPersonController::create();
+    if (segment == History) {
+        detail->history = "History";
+    }
+    detail->oId = order.O_ID;
+    detail->O_ORDERSTATUS = order.O_ORDERSTATUS;
+    detail->O_SERVICETYPE = order.O_SERVICETYPE;
+    detail->O_BOOKEDTIME = order.O_BOOKEDTIME;
+    return detail;
 }
 
 }  // namespace orders

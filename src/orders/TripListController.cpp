@@ -179,6 +179,16 @@ std::shared_ptr<ui::TableViewCell> TripListController::cellForRow(ui::TableView&
     return cell;
 }
 
+void TripListController::didSelectRow(ui::TableView& /*table*/, const ui::IndexPath& path) {
+    Segment segment = selectedSegment();
+    const auto& rows = pages_[segment].rows();
+    auto navigation = navigationController();
+    if (!navigation || path.row < 0 || path.row >= static_cast<int>(rows.size())) {
+        return;
+    }
+    navigation->push(makeDetail(rows[static_cast<std::size_t>(path.row)], segment), true);
+}
+
 void TripListController::back() {
     if (!pushType) {
         returnHome();

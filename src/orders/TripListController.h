@@ -46,6 +46,8 @@ class TripListController : public common::MenuDestinationController,
     int numberOfRows(ui::TableView& table, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table,
                                                   const ui::IndexPath& path) override;
+    // A tap on an order opens its detail.
+    void didSelectRow(ui::TableView& table, const ui::IndexPath& path) override;
 
   protected:
     TripListController() : MenuDestinationController("我的订单", false) {}
@@ -62,6 +64,9 @@ class TripListController : public common::MenuDestinationController,
     virtual std::string pagePath(Segment segment) const = 0;
     // The customer's key and value, which come before the paging keys; nothing without a user.
     virtual net::Parameters customerParameters() const = 0;
+    // The edition's detail screen of an order of the segment, set up as the row tells.
+    virtual std::shared_ptr<ui::ViewController> makeDetail(const models::OrderModer& order,
+                                                           Segment segment) const = 0;
     // Whether the table says "无相关数据" while the selected list is empty.
     virtual bool showsEmptyLabel() const { return false; }
 

@@ -11,6 +11,8 @@
 #include "http/ScriptedAnswer.h"
 #include "orders/CurentstrokeViewController.h"
 #include "orders/MyPersonTripController.h"
+#include "orders/OrderDetailPersonController.h"
+#include "orders/OrderDetailViewController.h"
 #include "orders/TravelViewCell.h"
 #include "support/AppHarness.h"
 #include "ui/NavigationController.h"
@@ -27,6 +29,8 @@ struct Edition {
     const char* historyPath;
     http::Parameters customer;
     bool saysNoData;
+    // Whether a history row hands its service type and booked time to the detail.
+    bool historyHandsAllTexts;
 };
 
 const Edition kEnterprise{"enterprise",
@@ -34,13 +38,15 @@ const Edition kEnterprise{"enterprise",
                           "Order/GetCurrentStroke",
                           "Order/GetHistoryTravel",
                           {{"cId", "7"}},
-                          true};
+                          true,
+                          false};
 const Edition kPersonal{"personal",
                         [] { return orders::MyPersonTripController::create(); },
                         "PersonalOrder/GetCurrent",
                         "PersonalOrder/GetHistory",
                         {{"puid", "31"}},
-                        false};
+                        false,
+                        true};
 
 void PrintTo(const Edition& edition, std::ostream* os) {
     *os << edition.name;
@@ -253,6 +259,47 @@ TEST_P(TripListTest, EveryAppearanceStartsAfresh) {
     harness.driver().settle();
     EXPECT_EQ(harness.lastParameters(edition().currentPath), expectedRequest(0));
     EXPECT_EQ(list->orderData().size(), 10u);
+}
+
+TEST_P(TripListTest, ATappedRowOpensTheEditionsDetailOfThatOrder) {
+    struct Case {
+        const char* segment;
+        const char* path;
+        bool handsAllTexts;
+    };
+    // History first: a tap on the segment already chosen would change nothing.
+    const Case cases[] = {{"历史行程", edition().historyPath, edition().historyHandsAllTexts},
+                          {"当前行程", edition().currentPath, true}};
+    open(page(1, 10, 20));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.segment);
+        harness.answer(c.path, page(31, 3, 3));
+        ASSERT_TRUE(harness.driver().tapText(c.segment));
+        ASSERT_TRUE(harness.driver().selectRow(0, 1, table()));
+        harness.driver().settle();
+
+        auto detail =
+            std::dynamic_pointer_cast<orders::OrderDetailController>(harness.driver().topScreen());
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->oId, 32);
+        EXPECT_EQ(detail->O_ORDERSTATUS, "待出行");
+        EXPECT_EQ(detail->O_SERVICETYPE,
+                  c.handsAllTexts ? std::optional<std::string>("随叫随到") : std::nullopt);
+        EXPECT_EQ(detail->O_BOOKEDTIME,
+                  c.handsAllTexts ? std::optional<std::string>("2026-12-12 09:30") : std::nullopt);
+        if (auto personal =
+                std::dynamic_pointer_cast<orders::OrderDetailPersonController>(detail)) {
+            EXPECT_EQ(personal->history, std::string(c.segment) == "历史行程"
+                                             ? std::optional<std::string>("History")
+                                             : std::nullopt);
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<orders::OrderDetailViewController>(detail));
+        }
+        // Back on the list, which starts afresh.
+        harness.answer(c.path, page(31, 3, 3));
+        stack->pop(false);
+        harness.driver().settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, TripListTest, ::testing::Values(kEnterprise, kPersonal),
