@@ -1,5 +1,8 @@
 #include "orders/OrderDetailController.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/ScreenChrome.h"
@@ -37,6 +40,16 @@ constexpr int kHighestScore = 5;
 constexpr const char* kDriverStates[] = {"已出发", "已抵达", "服务中", "服务结束"};
 constexpr const char* kUnderWayStates[] = {"服务中", "服务结束"};
 
+template <std::size_t N>
+bool isAnyOf(const std::optional<std::string>& state, const char* const (&texts)[N]) {
+    for (const char* text : texts) {
+        if (state == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ui::Size screenSize() {
     return ui::Application::shared().mainScreenBounds().size;
 }
@@ -63,15 +76,14 @@ OrderDetailController::OrderView OrderDetailController::chosenView() const {
     if (isState(edition().newOrderState)) {
         return OrderView::NewOrder;
     }
-    if (isState(edition().acceptedState)) {
+    if (isState(edition().acceptedState) || isAnyOf(O_ORDERSTATUS, kDriverStates)) {
         return OrderView::Driver;
     }
-    for (const char* state : kDriverStates) {
-        if (isState(state)) {
-            return OrderView::Driver;
-        }
-    }
     return OrderView::Finished;
+}
+
+bool OrderDetailController::isUnderWay() const {
+    return isAnyOf(O_ORDERSTATUS, kUnderWayStates);
 }
 
 // Load and appearance.
@@ -209,22 +221,39 @@ std::shared_ptr<ui::View> OrderDetailController::newPlainBuild() {
     return build;
 }
 
-void OrderDetailController::createCancelOrderLabel(bool cancelled) {
-    auto page = newPlainBuild();
-    double width = screenSize().width - 2 * kMargin;
-    double cardHeight = cancelled ? kCancelledCardHeight : kNewOrderCardHeight;
+double OrderDetailController::addDriverHead(ui::View& page) {
+    auto head = DetailHeadView::create();
+    head->setFrame({kMargin, kMargin, screenSize().width - 2 * kMargin, kHeadHeight});
+    head->setBackgroundColor(ui::Color::white());
+    page.addSubview(head);
+    head->reloadDataText(DetailModel);
+    return head->frame().maxY();
+}
+
+double OrderDetailController::addCard(ui::View& page, double top, double height, int layout,
+                                      const char* from) {
     auto card = DetailOrderView::create();
-    card->setFrame({kMargin, kMargin, width, cardHeight});
+    card->setFrame({kMargin, top, screenSize().width - 2 * kMargin, height});
     card->setBackgroundColor(ui::Color::white());
     card->setCornerRadius(6);
-    page->addSubview(card);
-    card->reloadDataText_AndorderType(
-        DetailModel, cancelled ? DetailOrderView::Cancelled : DetailOrderView::Plain);
+    if (from) {
+        card->from = from;
+    }
+    page.addSubview(card);
+    card->reloadDataText_AndorderType(DetailModel, layout);
+    return card->frame().maxY();
+}
+
+void OrderDetailController::createCancelOrderLabel(bool cancelled) {
+    auto page = newPlainBuild();
+    double cardBottom =
+        addCard(*page, kMargin, cancelled ? kCancelledCardHeight : kNewOrderCardHeight,
+                cancelled ? DetailOrderView::Cancelled : DetailOrderView::Plain);
 
     // An absent cost counts as none.
     std::string cost = DetailModel.O_AMOUNT.value_or("");
     cancelFee = ui::Label::create(
-        ui::Rect{kMargin, kMargin + cardHeight + kMargin, width, kCostLineHeight});
+        ui::Rect{kMargin, cardBottom + kMargin, screenSize().width - 2 * kMargin, kCostLineHeight});
     cancelFee->setBackgroundColor(ui::Color::white());
     cancelFee->setHidden(cost.empty());
     if (!cost.empty()) {
@@ -236,51 +265,26 @@ void OrderDetailController::createCancelOrderLabel(bool cancelled) {
 
 void OrderDetailController::createNewOrderLabel() {
     auto page = newPlainBuild();
-    double width = screenSize().width - 2 * kMargin;
-    auto head = DetailHeadView::create();
-    head->setFrame({kMargin, kMargin, width, kHeadHeight});
-    head->setBackgroundColor(ui::Color::white());
-    page->addSubview(head);
-    head->reloadDataText(DetailModel);
-    auto card = DetailOrderView::create();
-    card->setFrame({kMargin, head->frame().maxY() + kMargin, width, edition().driverCardHeight});
-    card->setBackgroundColor(ui::Color::white());
-    card->setCornerRadius(6);
-    page->addSubview(card);
-    card->reloadDataText_AndorderType(DetailModel, DetailOrderView::Plain);
+    double headBottom = addDriverHead(*page);
+    addCard(*page, headBottom + kMargin, edition().driverCardHeight, DetailOrderView::Plain);
     // Once the trip is under way it can no longer be cancelled.
-    for (const char* state : kUnderWayStates) {
-        if (rightButton && isState(state)) {
-            rightButton->setHidden(true);
-        }
+    if (rightButton && isUnderWay()) {
+        rightButton->setHidden(true);
     }
 }
 
 void OrderDetailController::createfinishTbview() {
     ui::Size screen = screenSize();
-    double width = screen.width - 2 * kMargin;
     auto page = ui::ScrollView::create({0, 0, screen.width, screen.height});
     page->setBackgroundColor(common::Theme::screenBackground());
     replaceBuild(page);
     backScrollview = page;
     viewDidLayoutSubviews();
 
-    auto head = DetailHeadView::create();
-    head->setFrame({kMargin, kMargin, width, kHeadHeight});
-    head->setBackgroundColor(ui::Color::white());
-    page->addSubview(head);
-    head->reloadDataText(DetailModel);
-    auto card = DetailOrderView::create();
-    card->setFrame({kMargin, head->frame().maxY() + kMargin, width, edition().finishedCardHeight});
-    card->setBackgroundColor(ui::Color::white());
-    card->setCornerRadius(6);
-    if (edition().finishedCardFrom) {
-        card->from = edition().finishedCardFrom;
-    }
-    page->addSubview(card);
-    card->reloadDataText_AndorderType(DetailModel, DetailOrderView::Finished);
-
-    double barTop = addBelowFinishedCard(*page, card->frame().maxY());
+    double headBottom = addDriverHead(*page);
+    double cardBottom = addCard(*page, headBottom + kMargin, edition().finishedCardHeight,
+                                DetailOrderView::Finished, edition().finishedCardFrom);
+    double barTop = addBelowFinishedCard(*page, cardBottom);
     double barBottom = addFinishedBar(*page, barTop);
     addRating(*page, barBottom + kMargin);
 }

@@ -116,6 +116,8 @@ class OrderDetailController : public ui::ViewController {
     // The rating screen of this order.
     std::shared_ptr<ui::ViewController> makeRating() const;
     bool isState(const char* text) const { return O_ORDERSTATUS == text; }
+    // Whether the trip is under way ("服务中", "服务结束") and can no longer be cancelled.
+    bool isUnderWay() const;
 
     // The detail requests of the four views; each answer builds its view.
     void getcancelreload(bool cancelled);
@@ -128,6 +130,11 @@ class OrderDetailController : public ui::ViewController {
     // Puts a new build in place of the previous one.
     void replaceBuild(std::shared_ptr<ui::View> build);
     std::shared_ptr<ui::View> newPlainBuild();
+    // Add the driver header at the top of the page, or the order's card at `top`; each answers
+    // its bottom.
+    double addDriverHead(ui::View& page);
+    double addCard(ui::View& page, double top, double height, int layout,
+                   const char* from = nullptr);
 
     void createCancelOrderLabel(bool cancelled);
     void createNewOrderLabel();

@@ -20,26 +20,25 @@ namespace {
 constexpr double kMargin = 10;
 constexpr double kCouponRowHeight = 50;
 constexpr const char* kHistory = "History";
-constexpr const char* kUnderWayStates[] = {"服务中", "服务结束"};
 
 constexpr int kCouponDone = 1;
 
 }  // namespace
 
 const OrderDetailController::Edition& OrderDetailPersonController::edition() const {
-    static const Edition kPersonal{"PersonalOrder/GetByInfo",
-                                   "poid",
-                                   kNewOrderState,
-                                   "已接订单",
-                                   280,
-                                   380,
-                                   nullptr,
-                                   150,
-                                   true,
-                                   "订单详情  －－－ ",
-                                   "-----",
-                                   "订单详情 ＝ ",
-                                   true};
+    static const Edition kPersonal{.detailPath = "PersonalOrder/GetByInfo",
+                                   .detailKey = "poid",
+                                   .newOrderState = kNewOrderState,
+                                   .acceptedState = "已接订单",
+                                   .driverCardHeight = 280,
+                                   .finishedCardHeight = 380,
+                                   .finishedCardFrom = nullptr,
+                                   .priceWidth = 150,
+                                   .busyForFinishedView = true,
+                                   .cancelledLog = "订单详情  －－－ ",
+                                   .driverLog = "-----",
+                                   .finishedLog = "订单详情 ＝ ",
+                                   .personal = true};
     return kPersonal;
 }
 
@@ -49,12 +48,7 @@ void OrderDetailPersonController::viewDidLoad() {
 }
 
 bool OrderDetailPersonController::offersCancellation() const {
-    for (const char* state : kUnderWayStates) {
-        if (isState(state)) {
-            return false;
-        }
-    }
-    return history != kHistory;
+    return !isUnderWay() && history != kHistory;
 }
 
 void OrderDetailPersonController::guardBeforeOpening() const {

@@ -15,9 +15,19 @@ void runSessionGuard() {
 }  // namespace
 
 const OrderDetailController::Edition& OrderDetailViewController::edition() const {
-    static const Edition kEnterprise{
-        "Order/GetByInfo",  "oId",         "未接订单",     "待出行", 300, 410, "1", 80, false,
-        "取消订单详情 ＝ ", "已接订单 ＝", "订单详情 ＝ ", false};
+    static const Edition kEnterprise{.detailPath = "Order/GetByInfo",
+                                     .detailKey = "oId",
+                                     .newOrderState = "未接订单",
+                                     .acceptedState = "待出行",
+                                     .driverCardHeight = 300,
+                                     .finishedCardHeight = 410,
+                                     .finishedCardFrom = "1",
+                                     .priceWidth = 80,
+                                     .busyForFinishedView = false,
+                                     .cancelledLog = "取消订单详情 ＝ ",
+                                     .driverLog = "已接订单 ＝",
+                                     .finishedLog = "订单详情 ＝ ",
+                                     .personal = false};
     return kEnterprise;
 }
 
