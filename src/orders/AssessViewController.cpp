@@ -58,7 +58,7 @@ void AssessViewController::viewDidLoad() {
     auto submit = common::ScreenChrome::installRightTextButton(*this, "提交", nullptr);
     submit->setFrame({0, 0, 60, 30});
     submit->setTag(kSubmitTag);
-    submit->onTap([this](ui::Button& button) { reasonClick1(button); });
+    submit->onTap(whileAlive([this](ui::Button& button) { reasonClick1(button); }));
 
     auto screen = screenSize();
     scrollveiw_ = ui::ScrollView::create(view()->bounds());
@@ -66,7 +66,7 @@ void AssessViewController::viewDidLoad() {
     scrollveiw_->setContentSize({screen.width, screen.height + 100});
     view()->addSubview(scrollveiw_);
     view()->addGestureRecognizer(ui::TapGestureRecognizer::create(
-        [this](ui::TapGestureRecognizer&) { ui::FirstResponder::endEditing(*view(), true); }));
+        whileAlive([this] { ui::FirstResponder::endEditing(*view(), true); })));
     addStars(screen.width);
     addReasons(screen.width - 20);
     addRemarkField(screen.width - 20);
@@ -81,7 +81,7 @@ void AssessViewController::addStars(double width) {
         star->setImage(ui::Image::named(kFilledStar));
         star->setTag(index + 1);
         star->setAccessibilityIdentifier("startbutn" + std::to_string(index + 1));
-        star->onTap([this](ui::Button& button) { startClick1(button); });
+        star->onTap(whileAlive([this](ui::Button& button) { startClick1(button); }));
         scrollveiw_->addSubview(star);
         stars_[static_cast<std::size_t>(index)] = std::move(star);
     }
@@ -96,7 +96,7 @@ void AssessViewController::addReasons(double width) {
         reason->setBorderWidth(1);
         reason->setTag(index + 1);
         reason->setHidden(true);
-        reason->onTap([this](ui::Button& button) { reasonClick1(button); });
+        reason->onTap(whileAlive([this](ui::Button& button) { reasonClick1(button); }));
         setReasonSelected(*reason, false);
         scrollveiw_->addSubview(reason);
         reasons_[static_cast<std::size_t>(index)] = std::move(reason);

@@ -52,16 +52,17 @@ void ReasonViewController::viewDidLoad() {
     common::ScreenChrome::styleGreenBar(*this);
     setTitle("取消原因");
     common::ScreenChrome::installPopBackButton(*this);
-    common::ScreenChrome::installRightTextButton(*this, "提交", [this] { postClick(); });
+    common::ScreenChrome::installRightTextButton(*this, "提交",
+                                                 whileAlive([this] { postClick(); }));
     view()->setBackgroundColor(common::Theme::screenBackground());
     view()->addGestureRecognizer(ui::TapGestureRecognizer::create(
-        [this](ui::TapGestureRecognizer&) { ui::FirstResponder::endEditing(*view(), true); }));
+        whileAlive([this] { ui::FirstResponder::endEditing(*view(), true); })));
     double width = screenSize().width - 20;
     addPrompt(width);
     labels_ = std::make_unique<common::ReasonTiles>(
         *view(), fixedReasons(), width,
         common::ReasonTiles::Look{kPromptTop + kRowHeight + kGap, 4, 4},
-        [this](std::size_t index) { reasonChosen(index); });
+        whileAlive([this](std::size_t index) { reasonChosen(index); }));
     addTextView(width);
 }
 
