@@ -227,6 +227,19 @@ TEST_P(AssessViewControllerTest, ASecondSubmitWhileTheFirstIsUnderWaySendsNothin
     EXPECT_EQ(harness.driver().topScreen(), detail);
 }
 
+TEST_P(AssessViewControllerTest, AnAcceptedRatingAfterLeavingPopsNothingMore) {
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    harness.answer(edition().path, R"({"Code": 1})");
+    open();
+    submit();
+    ASSERT_TRUE(harness.driver().back());
+    harness.driver().settle();
+
+    harness.transport().deliverAll();
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().topScreen(), detail);
+}
+
 TEST_P(AssessViewControllerTest, TheMessageIsSentAndItsFieldIsLiftedOverTheKeyboard) {
     harness.answer(edition().path, R"({"Code": 1})");
     open();

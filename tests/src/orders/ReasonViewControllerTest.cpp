@@ -241,6 +241,20 @@ TEST_P(ReasonViewControllerTest, ASecondSubmitWhileTheFirstIsUnderWaySendsNothin
     EXPECT_EQ(cancellations().size(), 2U);
 }
 
+TEST_P(ReasonViewControllerTest, AnAnswerAfterLeavingIsShownAndLeavesTheStackAsItIs) {
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    harness.answer(edition().path, R"({"Code": 1})");
+    open();
+    submit();
+    ASSERT_TRUE(harness.driver().back());
+    harness.driver().settle();
+
+    harness.transport().deliverAll();
+    harness.driver().settle();
+    EXPECT_EQ(alertMessages(), std::vector<std::string>{"取消成功！"});
+    EXPECT_EQ(harness.driver().topScreen(), detail);
+}
+
 TEST_P(ReasonViewControllerTest, ALateCancellationIsConfirmedFirst) {
     open("预约用车", "已出发", inMinutes(30));
     ASSERT_TRUE(harness.driver().tapText(kReasonOne));
