@@ -45,7 +45,9 @@ void EnterpriseOrderForm::viewDidLoad() {
     if (traits_.guardsAtLoad) {
         runSessionGuard();
     }
-    requestLevels();
+    if (traits_.pricesTheOrder) {
+        requestLevels();
+    }
     postCityID();
     addNextButton();
     common::ScreenChrome::installPopBackButton(*this);
@@ -71,16 +73,21 @@ void EnterpriseOrderForm::layoutForm() {
     panel_->setApproverShown(user_.needsApproval);
     backScrollview_->addSubview(panel_);
     wirePanel();
+    if (traits_.pricesTheOrder) {
+        addPricing(width, screen.height);
+    }
+    view()->bringSubviewToFront(*nextButton_);
+}
 
+void EnterpriseOrderForm::addPricing(double width, double screenHeight) {
     double pagerTop = panel_->frame().maxY();
-    pager_ = LevelPager::create({0, pagerTop, width, LevelPager::heightFor(screen.height)});
+    pager_ = LevelPager::create({0, pagerTop, width, LevelPager::heightFor(screenHeight)});
     pager_->onPageTurned([this] { estimate_->measure(); });
     backScrollview_->addSubview(pager_);
 
     fees_ = FeePanel::create({10, pager_->frame().maxY() + 20, width - 20, kFeePanelHeight},
                              traits_.feeColumns);
     backScrollview_->addSubview(fees_);
-    view()->bringSubviewToFront(*nextButton_);
 }
 
 void EnterpriseOrderForm::wirePanel() {
@@ -350,7 +357,13 @@ void EnterpriseOrderForm::openOrderAnswered(const common::ServiceCall::Answer& a
 void EnterpriseOrderForm::handOver(net::Parameters messdic) {
     auto reason = UseCarReasonViewController::create();
     reason->messdic = std::move(messdic);
-    auto& values = reason->handedOn;
+    if (traits_.pricesTheOrder) {
+        handOnEstimate(reason->handedOn);
+    }
+    navigationController()->push(reason, true);
+}
+
+void EnterpriseOrderForm::handOnEstimate(HandedOnValues& values) const {
     values.O_SERVICETYPE = traits_.codes.handedOn;
     values.VL_ID = VL_ID;
     if (const auto& route = estimate_->route()) {
@@ -360,7 +373,6 @@ void EnterpriseOrderForm::handOver(net::Parameters messdic) {
     if (const auto& amount = estimate_->amountModel()) {
         values.takeEstimate(*amount);
     }
-    navigationController()->push(reason, true);
 }
 
 bool EnterpriseOrderForm::isTopScreen() {

@@ -7,6 +7,7 @@
 
 #include "booking_enterprise/BusRidViewControllerDelegate.h"
 #include "booking_enterprise/FeePanel.h"
+#include "booking_enterprise/HandedOnValues.h"
 #include "booking_enterprise/LevelPager.h"
 #include "booking_enterprise/OrderEstimate.h"
 #include "booking_enterprise/OrderEstimateHost.h"
@@ -70,6 +71,7 @@ class EnterpriseOrderForm : public ui::ViewController,
 
     const std::shared_ptr<OrderEstimate>& estimate() const { return estimate_; }
     const std::shared_ptr<OrderFormPanel>& panel() const { return panel_; }
+    // None on a form that prices nothing.
     const std::shared_ptr<LevelPager>& levelPager() const { return pager_; }
     const std::shared_ptr<FeePanel>& feePanel() const { return fees_; }
     const std::shared_ptr<ui::Button>& nextButton() const { return nextButton_; }
@@ -114,6 +116,8 @@ class EnterpriseOrderForm : public ui::ViewController,
     virtual std::string estimateCityId() const = 0;
     // The time row's text before the person picks one.
     virtual std::string defaultTime() const;
+    // The picker's value while the time panel is open, as "yyyy-MM-dd HH:mm".
+    const std::string& pickedTime() const { return dateTime_; }
 
     // The level on screen as `VL_ID` text; it keeps its earlier value when no level is there.
     const std::string& refreshLevelId();
@@ -135,6 +139,8 @@ class EnterpriseOrderForm : public ui::ViewController,
 
   private:
     void layoutForm();
+    // The level pager and the fee panel under the rows.
+    void addPricing(double width, double screenHeight);
     void addNextButton();
     void wirePanel();
     void requestLevels();
@@ -144,6 +150,7 @@ class EnterpriseOrderForm : public ui::ViewController,
     void cityIdFailed(const http::Error& error);
     void openOrderAnswered(const common::ServiceCall::Answer& answer);
     void handOver(net::Parameters messdic);
+    void handOnEstimate(HandedOnValues& values) const;
     bool isTopScreen();
     void timeConfirmed();
 

@@ -18,6 +18,9 @@ struct OrderFormTraits {
     std::string title;
     ServiceCodes codes;
     std::vector<FeePanel::Column> feeColumns;
+    // The own fleet books one of the company's vehicles: no vehicle levels, no fee panel, no
+    // estimate, and nothing priced travels on to the reason step.
+    bool pricesTheOrder = true;
     // The on-call and airport forms ask for their levels without an indicator.
     bool levelsBusy = false;
     // The alert of a failed level list: "提示"/"知道了", or "系统错误"/"确定" in some forms.

@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/OneHourController.h"
+#include "booking_enterprise/OwnCarViewController.h"
 #include "booking_enterprise/SubcribViewController.h"
 #include "foundation/Text.h"
 #include "map/LocationService.h"
@@ -111,7 +112,7 @@ void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 
 // Where the buttons lead.
 
-// The on-call form is the one form built so far; the other types' buttons open nothing yet.
+// The forms built so far; the other types' buttons open nothing yet.
 void RootViewController::openServiceForm(int type) {
     switch (type) {
         case kOnCallType:
@@ -120,6 +121,9 @@ void RootViewController::openServiceForm(int type) {
             break;
         case kReservationType:
             openOrderForm(SubcribViewController::create(), true, true);
+            break;
+        case kOwnFleetType:
+            openOwnFleetList();
             break;
         case kOneHourType:
             openOrderForm(OneHourController::create(), false, true);
@@ -135,17 +139,33 @@ void RootViewController::openOrderForm(const std::shared_ptr<EnterpriseOrderForm
     if (!navigation) {
         return;
     }
-    using foundation::Text;
-    form->City_Name = locationcityName_;
-    if (withPickUp) {
-        form->address = address_;
-        form->yuyuelat = Text::fixed(jingdu());
-        form->yuyuelng = Text::fixed(weidu());
-    }
-    form->nowAddress = nowAddress_;
-    form->latitude = Text::fixed(latitude());
-    form->longtitude = Text::fixed(longtitude());
+    openingPosition(withPickUp).handTo(*form);
     navigation->push(form, animated);
+}
+
+void RootViewController::openOwnFleetList() {
+    auto navigation = navigationController();
+    if (!navigation) {
+        return;
+    }
+    auto list = OwnCarViewController::create();
+    openingPosition(true).handTo(*list);
+    navigation->push(list, true);
+}
+
+OpeningPosition RootViewController::openingPosition(bool withPickUp) const {
+    using foundation::Text;
+    OpeningPosition position;
+    position.City_Name = locationcityName_;
+    if (withPickUp) {
+        position.address = address_;
+        position.yuyuelat = Text::fixed(jingdu());
+        position.yuyuelng = Text::fixed(weidu());
+    }
+    position.nowAddress = nowAddress_;
+    position.latitude = Text::fixed(latitude());
+    position.longtitude = Text::fixed(longtitude());
+    return position;
 }
 
 void RootViewController::openPlacePicker() {

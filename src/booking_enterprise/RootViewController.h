@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "booking_enterprise/OpeningPosition.h"
 #include "common/CallSlot.h"
 #include "common/MapHomeController.h"
 #include "places/NowAddressViewControllerDelegate.h"
@@ -27,6 +28,7 @@ class RootViewController : public common::MapHomeController,
     // The service types whose buttons open an order form.
     static constexpr int kOnCallType = 1;
     static constexpr int kReservationType = 2;
+    static constexpr int kOwnFleetType = 3;
     static constexpr int kOneHourType = 8;
 
     static std::shared_ptr<RootViewController> create() { return make<RootViewController>(); }
@@ -56,6 +58,11 @@ class RootViewController : public common::MapHomeController,
     // form starts from it, then pushes it.
     void openOrderForm(const std::shared_ptr<EnterpriseOrderForm>& form, bool withPickUp,
                        bool animated);
+    // The own fleet starts with its vehicle list, which takes the seven values on.
+    void openOwnFleetList();
+    // What a screen opened now starts from: the located city, the device's place and, where the
+    // form starts from it, the pick-up point.
+    OpeningPosition openingPosition(bool withPickUp) const;
     void getOrderStatesValue();
     void orderStatesAnswered(const common::ServiceCall::Answer& answer);
 

@@ -24,6 +24,8 @@ struct ServiceCodes {
     static ServiceCodes airport(bool dropOff) { return direction("4", dropOff ? 5 : 4); }
     static ServiceCodes station(bool dropOff) { return direction("6", dropOff ? 7 : 6); }
     static ServiceCodes oneHour() { return {8, 8, 8, "8"}; }
+    // The own fleet asks for no levels and no estimate, and hands no code to the reason step.
+    static ServiceCodes ownFleet() { return {nullptr, 0, "3", ""}; }
 
   private:
     static ServiceCodes direction(const char* levelList, int code) {

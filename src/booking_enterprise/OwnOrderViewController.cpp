@@ -1,0 +1,83 @@
+#include "booking_enterprise/OwnOrderViewController.h"
+
+#include "booking_enterprise/OrderDictionary.h"
+#include "common/Common.h"
+#include "places/NowAddressViewController.h"
+#include "ui/NavigationController.h"
+
+namespace booking_enterprise {
+
+std::shared_ptr<OwnOrderViewController> OwnOrderViewController::create() {
+    return make<OwnOrderViewController>();
+}
+
+OwnOrderViewController::OwnOrderViewController()
+    : EnterpriseOrderForm({.title = "自有车辆",
+                           .codes = ServiceCodes::ownFleet(),
+                           .feeColumns = {},
+                           .pricesTheOrder = false,
+                           .guardsAtLoad = false}) {}
+
+void OwnOrderViewController::viewDidLoad() {
+    EnterpriseOrderForm::viewDidLoad();
+    panel()->destinationRow()->onTap([this] { openDestinationPicker(); });
+}
+
+void OwnOrderViewController::openDestinationPicker() {
+    auto picker = places::NowAddressViewController::create();
+    picker->ismark = false;
+    picker->isSearchType = false;
+    picker->delegate = sharedAs<OwnOrderViewController>();
+    if (auto navigation = navigationController()) {
+        navigation->push(picker, true);
+    }
+}
+
+void OwnOrderViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
+    const std::string& place, const std::string& lat, const std::string& lng, bool,
+    const std::optional<std::string>&, bool) {
+    mdLat = lat;
+    mdlng = lng;
+    panel()->destinationLabel()->setText(place);
+}
+
+void OwnOrderViewController::confirmTime() {
+    if (common::Common::compareOneDay_withAnotherDay(pickedTime(), common::Common::postNowTime()) <
+        0) {
+        alert("您须选择大于当前时间后的时间");
+        return;
+    }
+    panel()->timeLabel()->setText(pickedTime());
+}
+
+bool OwnOrderViewController::formChecksPass() {
+    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
+        alert("请输入审批人！");
+        return false;
+    }
+    if (panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
+        alert("请选择目的地");
+        return false;
+    }
+    if (panel()->pickUpLabel()->text().empty()) {
+        alert("乘车地址为空");
+        return false;
+    }
+    // The order names its city; while the lookup has not answered (or failed) there is none
+    // to send, so it is asked again for the next tap. An unserved city ("0") still goes on.
+    if (cityIdText().empty()) {
+        toast(kCityNotServed);
+        postCityID();
+        return false;
+    }
+    runSessionGuard();
+    return true;
+}
+
+net::Parameters OwnOrderViewController::orderDictionary() {
+    OrderFields fields = orderFields();
+    fields.levelId = VL_ID;
+    return OrderDictionary::ownFleet(fields, V_ID, D_ID);
+}
+
+}  // namespace booking_enterprise
