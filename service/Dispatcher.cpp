@@ -30,31 +30,66 @@ std::optional<double> degreesOf(const nlohmann::json& row, const char* key) {
     return value;
 }
 
+// The keys of a vehicle row that an order takes from its driver.
+std::optional<nlohmann::json> crewOf(const nlohmann::json* vehicle) {
+    if (vehicle == nullptr) {
+        return std::nullopt;
+    }
+    return RecordTable::pick(*vehicle, {"D_NAME", "D_MOBILE", "V_PLATES", "VB_NAME"});
+}
+
 double radians(double degrees) {
     return degrees * kPi / 180;
 }
 
 }  // namespace
 
-const nlohmann::json* Dispatcher::driverFor(const nlohmann::json& order) {
-    std::string chosen = textOf(order, "D_ID");
-    if (!chosen.empty()) {
-        for (const auto& vehicle : state_.table("vehicles").rows()) {
-            if (RecordTable::textOf(RecordTable::valueOr(vehicle, "D_ID", nullptr)) == chosen) {
-                return &vehicle;
-            }
-        }
+std::optional<nlohmann::json> Dispatcher::driverFor(const nlohmann::json& order) {
+    if (!textOf(order, "D_ID").empty()) {
+        return ownCrew(order);
     }
-    return nearestFree(order, kReachMetres);
+    return crewOf(nearestFree(order, kReachMetres));
 }
 
-const nlohmann::json* Dispatcher::anyDriverFor(const nlohmann::json& order) {
+std::optional<nlohmann::json> Dispatcher::anyDriverFor(const nlohmann::json& order) {
+    if (auto crew = ownCrew(order)) {
+        return crew;
+    }
     const nlohmann::json* driver = nearestFree(order, std::numeric_limits<double>::infinity());
     nlohmann::json& vehicles = state_.table("vehicles").rows();
     if (driver == nullptr && !vehicles.empty()) {
         driver = &vehicles.front();
     }
-    return driver;
+    return crewOf(driver);
+}
+
+std::optional<nlohmann::json> Dispatcher::ownCrew(const nlohmann::json& order) {
+    const nlohmann::json* driver = rowWith("ownDrivers", "D_ID", textOf(order, "D_ID"));
+    if (driver == nullptr) {
+        return std::nullopt;
+    }
+    const nlohmann::json* vehicle = rowWith("ownVehicles", "V_ID", textOf(order, "V_ID"));
+    auto vehicleText = [vehicle](const char* key) {
+        return vehicle ? textOf(*vehicle, key) : std::string();
+    };
+    // The fleet's vehicles carry no brand: their level names them on the dispatch card.
+    return nlohmann::json{{"D_NAME", textOf(*driver, "D_NAME")},
+                          {"D_MOBILE", textOf(*driver, "D_MOBILE")},
+                          {"V_PLATES", vehicleText("V_PLATES")},
+                          {"VB_NAME", vehicleText("VL_NAME")}};
+}
+
+const nlohmann::json* Dispatcher::rowWith(const char* table, const char* key,
+                                          const std::string& value) {
+    if (value.empty()) {
+        return nullptr;
+    }
+    for (const auto& row : state_.table(table).rows()) {
+        if (textOf(row, key) == value) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 double Dispatcher::metresBetween(double lat1, double lng1, double lat2, double lng2) {

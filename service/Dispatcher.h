@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "service/ServiceState.h"
 
@@ -15,16 +16,21 @@ class Dispatcher {
 
     explicit Dispatcher(ServiceState& state) : state_(state) {}
 
-    // The vehicle row that takes the order, or null when none is free within reach.
-    const nlohmann::json* driverFor(const nlohmann::json& order);
+    // The driver and vehicle that take the order ("D_NAME", "D_MOBILE", "V_PLATES", "VB_NAME"),
+    // or none when none is free within reach. An own-fleet order names its own driver ("D_ID")
+    // and vehicle ("V_ID"), and no other takes it.
+    std::optional<nlohmann::json> driverFor(const nlohmann::json& order);
     // Like `driverFor`, but any free vehicle, however far, and failing that any vehicle at all:
     // for test hooks that must bring an order to a driver's state whatever the demo data hold.
-    const nlohmann::json* anyDriverFor(const nlohmann::json& order);
+    std::optional<nlohmann::json> anyDriverFor(const nlohmann::json& order);
 
     // The distance in metres between two points in decimal degrees, over the earth's surface.
     static double metresBetween(double lat1, double lng1, double lat2, double lng2);
 
   private:
+    // The company's own driver and vehicle that an own-fleet order chose; none for other orders.
+    std::optional<nlohmann::json> ownCrew(const nlohmann::json& order);
+    const nlohmann::json* rowWith(const char* table, const char* key, const std::string& value);
     const nlohmann::json* nearestFree(const nlohmann::json& order, double reachMetres);
 
     ServiceState& state_;

@@ -12,11 +12,11 @@
 namespace service {
 
 bool OrderLifecycle::dispatch(const OrderKeys& keys, nlohmann::json& order, std::time_t now) {
-    const nlohmann::json* vehicle = Dispatcher(state_).driverFor(order);
-    if (vehicle == nullptr) {
+    auto crew = Dispatcher(state_).driverFor(order);
+    if (!crew) {
         return false;
     }
-    assignDriver(keys, order, *vehicle, now);
+    assignDriver(keys, order, *crew, now);
     return true;
 }
 
@@ -83,11 +83,11 @@ void OrderLifecycle::advance(const OrderKeys& keys, nlohmann::json& order, std::
     if (state == keys.newState) {
         if (!dispatch(keys, order, now)) {
             // The customer service dispatches by hand what no driver nearby took.
-            const nlohmann::json* vehicle = Dispatcher(state_).anyDriverFor(order);
-            if (vehicle == nullptr) {
+            auto crew = Dispatcher(state_).anyDriverFor(order);
+            if (!crew) {
                 throw Refusal("没有可派的车辆");
             }
-            assignDriver(keys, order, *vehicle, now);
+            assignDriver(keys, order, *crew, now);
         }
     } else if (state == keys.acceptedState) {
         OrderRow::setState(order, OrderStates::kDeparted, now);

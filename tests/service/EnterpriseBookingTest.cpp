@@ -263,6 +263,24 @@ TEST_F(EnterpriseBookingTest, OrdersOfEveryFormAreAccepted) {
     }
 }
 
+// The company dispatches its own fleet itself: the chosen driver takes the order, not the
+// service's nearest vehicle, and shows with the chosen vehicle.
+TEST_F(EnterpriseBookingTest, AnOwnFleetOrderGoesToTheDriverItChose) {
+    nlohmann::json posted =
+        post("Order/NewOrder2",
+             orderOf({{"O_SERVICETYPE", "3"}, {"V_ID", "102"}, {"D_ID", "21"}, {"VL_ID", "3"}}))
+            .json;
+    ASSERT_TRUE(posted["O_ID"].is_number_integer()) << posted.dump();
+    std::string id = std::to_string(posted["O_ID"].get<long long>());
+    nlohmann::json waited = get("Order/GetOrderWaiting", {{"oId", id}}).json;
+    EXPECT_EQ(waited["operateResult"]["Code"], 1) << waited.dump();
+    EXPECT_EQ(waited["Br_Driver"], (nlohmann::json{{"D_NAME", "周建国"},
+                                                   {"V_PLATES", "沪A·K0002"},
+                                                   {"VB_NAME", "商务型"},
+                                                   {"D_MOBILE", "13700000021"}}));
+    EXPECT_EQ(get("Order/GetByInfo", {{"oId", id}}).json["D_NAME"], "周建国");
+}
+
 TEST_F(EnterpriseBookingTest, RefusedOrdersStoreNothing) {
     const httplib::Params spoiled[] = {
         {{"O_CHECKER", "<absent>"}},
