@@ -70,9 +70,10 @@ void MapHomeController::buildAddressBar() {
     addressLabel_->setCornerRadius(kAddressCornerRadius);
     addressLabel_->setClipsToBounds(true);
     view()->addSubview(addressLabel_);
-    // The bar is a label; a clear button over it takes its taps.
+    // The bar is a label; a clear button over it takes its taps, and reads as the bar's text.
     addressTap_ = ui::Button::create();
     addressTap_->setAccessibilityIdentifier("addressBar");
+    addressTap_->setAccessibilityLabel(kLocatingText);
     addressTap_->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] {
                                runSessionGuard();
                                openPlacePicker();
@@ -214,6 +215,7 @@ std::shared_ptr<mapkit::ReverseGeocoder> MapHomeController::newGeocoder() {
 
 void MapHomeController::showAddress(const std::string& text) {
     addressLabel_->setText("位置:" + text);
+    addressTap_->setAccessibilityLabel(addressLabel_->text());
 }
 
 void MapHomeController::takeCity(const std::string& city) {

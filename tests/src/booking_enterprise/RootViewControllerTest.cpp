@@ -174,6 +174,8 @@ TEST_F(RootViewControllerTest, TheFirstFixCentresTheMapAndNamesTheDevicesOwnPlac
     EXPECT_EQ(home->nowAddress(), kDeviceAddress);
     EXPECT_EQ(home->address(), "");
     EXPECT_EQ(barText(), std::string("位置:") + kDeviceAddress);
+    // The tap area over the bar reads as its text, so the bar can be found by what it shows.
+    EXPECT_TRUE(harness.driver().isTextVisible(std::string("位置:") + kDeviceAddress));
     EXPECT_EQ(home->locationcityName(), "上海市");
     EXPECT_EQ(foundation::UserDefaults::standard().text("location_City"), "上海市");
 
