@@ -134,6 +134,7 @@ std::shared_ptr<ui::TableViewCell> FleetChooserController<Record>::cellForRow(
     const auto& record = data_.at(static_cast<std::size_t>(path.row));
     fillCell(*cell, record);
     cell->setChosen(record.chooiceType);
+    cell->setOffLine(record.D_WORKSTATUS == kOffline);
     return cell;
 }
 

@@ -45,6 +45,10 @@ void OwrViewCell::setChosen(bool chosen) {
     chooiceType->setImage(ui::Image::named(chosen ? kChosenImage : kNotChosenImage));
 }
 
+void OwrViewCell::setOffLine(bool offLine) {
+    carType->setTextColor(offLine ? common::Theme::detailText() : common::Theme::green());
+}
+
 void OwrViewCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();
     const auto bounds = contentView()->bounds();

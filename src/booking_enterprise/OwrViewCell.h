@@ -31,6 +31,8 @@ class OwrViewCell : public common::CustomTableCell {
 
     // The choice mark: "btn_choice_press" on the chosen row, "btn_choice_def" on the others.
     void setChosen(bool chosen);
+    // An off-line state reads grey beside the green of those that can be chosen.
+    void setOffLine(bool offLine);
 
   protected:
     explicit OwrViewCell(const std::string& reuseIdentifier);

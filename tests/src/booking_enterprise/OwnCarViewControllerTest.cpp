@@ -84,7 +84,7 @@ TEST_F(OwnCarViewControllerTest, AFreeVehicleGoesOnToTheDriverChooserWithItsIdsA
     EXPECT_EQ(chooser->VL_ID, "3");
     EXPECT_EQ(chooser->V_ID, "102");
     expectPosition(*chooser);
-    EXPECT_EQ(harness.requestCount(kGuardPath), guards + 1);
+    expectGuardAfter(guards);
 }
 
 TEST_F(OwnCarViewControllerTest, NoFreeVehicleWithAnIdOpensNothing) {
@@ -155,7 +155,7 @@ TEST_F(OwnCarViewControllerTest, BackRunsTheSessionGuardAndReturnsToTheHome) {
     auto guards = harness.requestCount(kGuardPath);
     ASSERT_TRUE(driver().back());
     driver().settle();
-    EXPECT_EQ(harness.requestCount(kGuardPath), guards + 1);
+    expectGuardAfter(guards);
     EXPECT_EQ(home->viewControllers().size(), 1u);
     EXPECT_TRUE(home->lastTransitionAnimated());
 }

@@ -9,6 +9,7 @@
 #include "OrderFormTest.h"
 #include "booking_enterprise/OpeningPosition.h"
 #include "booking_enterprise/OwrViewCell.h"
+#include "foundation/UserDefaults.h"
 #include "ui/TableView.h"
 
 namespace booking_enterprise_test {
@@ -16,6 +17,7 @@ namespace booking_enterprise_test {
 inline constexpr const char* kVehiclesPath = "Order/GetVehcToBid";
 inline constexpr const char* kDriversPath = "Order/GetDriverToBid";
 inline constexpr const char* kGuardPath = "Customer/WhetherQuit";
+inline constexpr const char* kLoginRecord = "41";
 
 // The company's vehicles: the first off line, the third without a seat count.
 inline constexpr const char* kVehicles = R"({"Code": 1, "iTotalRecords": 3, "aaData": [
@@ -50,6 +52,7 @@ class OwnFleetTest : public OrderFormTest {
     // Logs the user in and shows an empty home stack.
     void startHome(bool approval = false) {
         harness.delegate()->user = enterpriseUser(approval);
+        foundation::UserDefaults::standard().setText("LR_ID", kLoginRecord);
         home = ui::NavigationController::create(ui::ViewController::create());
         driver().window().setRootViewController(home);
         driver().settle();
@@ -78,6 +81,12 @@ class OwnFleetTest : public OrderFormTest {
                              cell->carType->text(), cell->chooiceType->image()->name()});
         }
         return shown;
+    }
+
+    // The session guard ran once more than `before` times, with the login record.
+    void expectGuardAfter(std::size_t before) {
+        EXPECT_EQ(harness.requestCount(kGuardPath), before + 1);
+        EXPECT_EQ(harness.lastParameters(kGuardPath), (http::Parameters{{"lrid", kLoginRecord}}));
     }
 
     void expectOneAlert(const std::string& message) {

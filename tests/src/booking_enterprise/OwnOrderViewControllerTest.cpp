@@ -97,43 +97,48 @@ TEST_F(OwnOrderViewControllerTest, NextChecksTheFormInItsOrderBeforeAskingForOpe
         const char* name;
         bool approval;
         bool destination;
-        const char* address;
-        const char* city;  // none: the lookup fails
-        const char* alert;
-        const char* toast;
+        const char* message;
     };
     const Case cases[] = {
-        {"no approver, before the destination", true, false, "", kShanghai, "请输入审批人！",
-         nullptr},
-        {"no destination, before the pick-up", false, false, "", kShanghai, "请选择目的地",
-         nullptr},
-        {"no pick-up", false, true, "", kShanghai, "乘车地址为空", nullptr},
-        {"no city id yet", false, true, "上海市黄浦区人民大道120号", nullptr, nullptr,
-         "当前城市未开通服务"},
-        {"an answer without a city id", false, true, "上海市黄浦区人民大道120号", R"({"Code": 0})",
-         nullptr, "当前城市未开通服务"},
+        {"no approver, before the destination", true, false, "请输入审批人！"},
+        {"no destination, before the pick-up", false, false, "请选择目的地"},
+        {"no pick-up", false, true, "乘车地址为空"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        openForm(c.approval, c.city);
-        own->panel()->pickUpLabel()->setText(c.address);
+        openForm(c.approval);
+        own->panel()->pickUpLabel()->setText("");
         if (c.destination) {
             chooseDestination();
         }
-        clearMessages();
-        auto cityLookups = harness.requestCount(kCityIdPath);
         own->nextClick();
         driver().settle();
-        if (c.alert) {
-            expectOneAlert(c.alert);
-            EXPECT_EQ(harness.requestCount(kCityIdPath), cityLookups);
-        } else {
-            EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
-            // A missing city id is asked for again, so that the next tap can go on.
-            EXPECT_EQ(harness.requestCount(kCityIdPath), cityLookups + 1);
-        }
+        expectOneAlert(c.message);
         EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
         clearMessages();
+    }
+}
+
+// Without the city's id the order would name no city: "下一步" waits for one, and asks again.
+TEST_F(OwnOrderViewControllerTest, WithoutTheCitysIdNextAsksForItAgainInsteadOfGoingOn) {
+    for (const char* city : {static_cast<const char*>(nullptr), R"({"Code": 0})"}) {
+        SCOPED_TRACE(city ? city : "the lookup failed");
+        openForm(false, city);
+        chooseDestination();
+        clearMessages();
+        harness.answer(kCityIdPath, kShanghai);
+        own->nextClick();
+        deliver();
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"当前城市未开通服务"});
+        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
+        EXPECT_EQ(harness.requestCount(kCityIdPath), 2u);
+
+        harness.answer(kOpenOrderPath, kNoOpenOrder);
+        own->nextClick();
+        deliver();
+        auto reason = top<UseCarReasonViewController>();
+        ASSERT_TRUE(reason);
+        EXPECT_EQ(reason->messdic["CT_ID"], "1");
         harness.transport().reset();
     }
 }
@@ -146,9 +151,9 @@ TEST_F(OwnOrderViewControllerTest, TheOrderCarriesTheVehicleAndTheDriverAndNothi
     harness.answer(kOpenOrderPath, kNoOpenOrder);
     auto guards = harness.requestCount(kGuardPath);
     ASSERT_TRUE(driver().tapText("下一步"));
+    expectGuardAfter(guards);
     ASSERT_TRUE(driver().tapText("下一步"));
     EXPECT_EQ(harness.requestCount(kOpenOrderPath), 1u);
-    EXPECT_GT(harness.requestCount(kGuardPath), guards);
     deliver();
     auto reason = top<UseCarReasonViewController>();
     ASSERT_TRUE(reason);
