@@ -58,6 +58,26 @@ TEST_F(SelectDriverViewControllerTest, TheMarkedFreeDriverGoesOnToTheFormWithThe
     expectPosition(*form);
 }
 
+TEST_F(SelectDriverViewControllerTest, BackFromTheFormAnotherMarkedDriverGoesOnInstead) {
+    openChooser(R"({"aaData": [
+        {"D_ID": 21, "D_NAME": "周建国", "D_WORKSTATUS": "空闲"},
+        {"D_ID": "23", "D_NAME": "郑海涛", "D_WORKSTATUS": "服务中"}]})");
+    harness.answer(kCityIdPath, kShanghai);
+    ASSERT_TRUE(driver().tapText("下一步"));
+    deliver();
+    ASSERT_EQ(top<OwnOrderViewController>()->D_ID, "21");
+    ASSERT_TRUE(driver().back());
+    driver().settle();
+    // Only "下线" keeps a driver back; a driver in service may be chosen.
+    ASSERT_TRUE(driver().selectRow(0, 1, chooser->tbview().get()));
+    ASSERT_TRUE(driver().tapText("下一步"));
+    driver().settle();
+    auto form = top<OwnOrderViewController>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->D_ID, "23");
+    EXPECT_EQ(home->viewControllers().size(), 3u);
+}
+
 TEST_F(SelectDriverViewControllerTest, AnOffLineOrMissingDriverIsRefusedAndTheMarkStays) {
     struct Case {
         const char* name;
