@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/Regex.h"
+#include "ui/Button.h"
 
 namespace uitest {
 
@@ -42,6 +43,14 @@ bool paintsAfter(const ui::View& upper, const ui::View& lower) {
                             [view](const auto& sibling) { return sibling.get() == view; });
     };
     return position(upperChain[depth]) > position(lowerChain[depth]);
+}
+
+// A button that shows nothing (no title, no image, a clear background) is a tap area laid over
+// what it makes tappable, such as a label: a person sees what lies under it.
+bool isSeeThroughTapArea(const ui::View& view) {
+    const auto* button = dynamic_cast<const ui::Button*>(&view);
+    return button && button->currentTitle().empty() && button->currentImage()->isEmpty() &&
+           button->currentBackgroundImage()->isEmpty() && button->backgroundColor().isClear();
 }
 
 void dump(const ui::View& view, int depth, std::ostringstream& out) {
@@ -109,26 +118,54 @@ ui::Rect ViewQuery::visibleRect(const ui::View& view) const {
 }
 
 ui::Point ViewQuery::tapPoint(const ui::View& view) const {
-    return visibleRect(view).center();
+    return uncoveredPoint(view).value_or(visibleRect(view).center());
 }
 
 bool ViewQuery::isVisibleOnTop(const ui::View& view) const {
-    if (!rendersVisibly(view)) {
-        return false;
-    }
+    return rendersVisibly(view) && uncoveredPoint(view).has_value();
+}
+
+std::optional<ui::Point> ViewQuery::uncoveredPoint(const ui::View& view) const {
     ui::Rect rect = visibleRect(view);
     if (rect.isEmpty()) {
-        return false;
+        return std::nullopt;
     }
-    // Whatever a tap at the centre would reach must belong to the view: the view itself, a view
-    // inside it, or a container around it (labels take no touches, their cell does). A view that
-    // lets touches through, such as a toast, still shows when it is painted over what they reach.
-    ui::Point centre = root_->convertFromWindow(rect.center());
-    auto hit = root_->hitTest(centre);
-    if (!hit) {
-        return true;  // Nothing takes touches there, so nothing covers the view either.
+    // The centre first; then the middles of the four quarters, since the edge of a neighbour
+    // (a panel's arrow reaching into a caption) may overlap the middle of a view that a person
+    // still plainly sees and would tap elsewhere.
+    const double quarterX = rect.width() / 4;
+    const double quarterY = rect.height() / 4;
+    const ui::Point centre = rect.center();
+    const ui::Point candidates[] = {centre,
+                                    {centre.x, centre.y - quarterY},
+                                    {centre.x, centre.y + quarterY},
+                                    {centre.x - quarterX, centre.y},
+                                    {centre.x + quarterX, centre.y}};
+    for (const auto& point : candidates) {
+        if (reaches(view, point)) {
+            return point;
+        }
     }
-    return isAncestorOrSelf(view, *hit) || isAncestorOrSelf(*hit, view) || paintsAfter(view, *hit);
+    return std::nullopt;
+}
+
+// Whatever a tap at the point would reach must belong to the view: the view itself, a view
+// inside it, or a container around it (labels take no touches, their cell does). A view that
+// lets touches through, such as a toast, still shows when it is painted over what they reach.
+// A see-through tap area covers nothing itself, so the view it stands in front of is then judged
+// against what paints around the tap area.
+bool ViewQuery::reaches(const ui::View& view, ui::Point pointInWindow) const {
+    for (auto cover = root_->hitTest(root_->convertFromWindow(pointInWindow)); cover;
+         cover = cover->superview()) {
+        if (isAncestorOrSelf(view, *cover) || isAncestorOrSelf(*cover, view) ||
+            paintsAfter(view, *cover)) {
+            return true;
+        }
+        if (!isSeeThroughTapArea(*cover)) {
+            return false;
+        }
+    }
+    return true;  // Nothing takes touches there, so nothing covers the view either.
 }
 
 void ViewQuery::collect(const std::shared_ptr<ui::View>& view,

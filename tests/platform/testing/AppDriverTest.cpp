@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/Text.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -157,6 +159,84 @@ TEST_F(AppDriverTest, AlertsCoverTheScreenAndTheirButtonsArePressed) {
     EXPECT_TRUE(driver.pressAlertButton("确定"));
     EXPECT_TRUE(driver.alerts().empty());
     EXPECT_TRUE(driver.isTextVisible("请输入验证码"));
+}
+
+// A label with a button laid over it, as an address bar whose taps a clear button takes.
+struct TapAreaCase {
+    const char* name;
+    std::function<void(ui::Button&)> dress;
+    bool labelSeen;
+};
+
+TEST_F(AppDriverTest, OnlyAButtonThatShowsNothingLetsTheLabelUnderItBeSeen) {
+    const TapAreaCase cases[] = {
+        {"clear, no title, no image", [](ui::Button&) {}, true},
+        {"a title", [](ui::Button& button) { button.setTitle("选择"); }, false},
+        {"a background colour",
+         [](ui::Button& button) { button.setBackgroundColor(ui::Color::white()); }, false},
+        {"an image",
+         [](ui::Button& button) {
+             button.setImage(ui::Image::withColor(ui::Color::black(), {10, 10}));
+         },
+         false},
+    };
+    for (const auto& tapArea : cases) {
+        SCOPED_TRACE(tapArea.name);
+        auto screen = ui::ViewController::create();
+        screen->view()->addSubview(ui::Label::create("位置:人民广场", {10, 100, 300, 40}));
+        auto button = ui::Button::create(ui::ButtonType::Custom, {10, 100, 300, 40});
+        button->setAccessibilityIdentifier("addressBar");
+        int taps = 0;
+        button->onTap([&taps](ui::Button&) { ++taps; });
+        tapArea.dress(*button);
+        screen->view()->addSubview(button);
+        driver.window().setRootViewController(screen);
+        driver.settle();
+
+        EXPECT_EQ(driver.isTextVisible("位置:.*"), tapArea.labelSeen);
+        EXPECT_TRUE(driver.isVisible({{}, "addressBar", {}, 0}));
+        // Either way the taps go to the button.
+        ASSERT_TRUE(driver.tap({{}, "addressBar", {}, 0}));
+        EXPECT_EQ(taps, 1);
+    }
+}
+
+TEST_F(AppDriverTest, AClearButtonInsideAPanelOverALabelStillHidesIt) {
+    auto screen = ui::ViewController::create();
+    screen->view()->addSubview(ui::Label::create("位置:人民广场", {10, 100, 300, 40}));
+    auto panel = ui::View::create({0, 80, 320, 100});
+    panel->setBackgroundColor(ui::Color::white());
+    panel->addSubview(ui::Button::create(ui::ButtonType::Custom, {10, 20, 300, 40}));
+    screen->view()->addSubview(panel);
+    driver.window().setRootViewController(screen);
+    driver.settle();
+    EXPECT_FALSE(driver.isTextVisible("位置:.*"));
+}
+
+TEST_F(AppDriverTest, ACaptionOverlappedAtItsMiddleIsSeenAndTappedWhereItShows) {
+    auto screen = ui::ViewController::create();
+    auto service = ui::Button::create(ui::ButtonType::Custom, {100, 100, 70, 70});
+    service->addSubview(ui::Label::create("预约用车", {0, 50, 70, 18}));
+    int serviceTaps = 0;
+    service->onTap([&serviceTaps](ui::Button&) { ++serviceTaps; });
+    screen->view()->addSubview(service);
+    // An arrow whose frame reaches into the caption's lower half, across its middle.
+    auto arrow = ui::Button::create(ui::ButtonType::Custom, {110, 158, 50, 50});
+    arrow->setImage(ui::Image::withColor(ui::Color::black(), {10, 10}));
+    int arrowTaps = 0;
+    arrow->onTap([&arrowTaps](ui::Button&) { ++arrowTaps; });
+    screen->view()->addSubview(arrow);
+    driver.window().setRootViewController(screen);
+    driver.settle();
+
+    ASSERT_TRUE(driver.tapText("预约用车"));
+    EXPECT_EQ(serviceTaps, 1);
+    EXPECT_EQ(arrowTaps, 0);
+
+    // Covered all over, the caption is not seen.
+    arrow->setFrame({90, 140, 100, 100});
+    driver.settle();
+    EXPECT_FALSE(driver.isTextVisible("预约用车"));
 }
 
 // A list of fifty numbered rows that remembers the row picked.
