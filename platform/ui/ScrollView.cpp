@@ -197,25 +197,54 @@ void ScrollView::layoutSubviews() {
 void ScrollView::touchesBegan(const Touch& touch) {
     tracking_ = true;
     dragging_ = false;
+    handedOn_ = false;
     touchDown_ = touch;
     lastTouch_ = touch.windowLocation;
     offsetAtTouchDown_ = contentOffset();
 }
 
 void ScrollView::touchesMoved(const Touch& touch) {
+    if (handedOn_) {
+        View::touchesMoved(touch);
+        return;
+    }
     if (!tracking_) {
         return;
     }
     Point now = touch.windowLocation;
     if (!dragging_) {
-        double distance =
-            std::hypot(now.x - touchDown_.windowLocation.x, now.y - touchDown_.windowLocation.y);
-        dragging_ = scrollEnabled_ && distance > kDragThreshold;
+        Point moved{now.x - touchDown_.windowLocation.x, now.y - touchDown_.windowLocation.y};
+        if (scrollEnabled_ && std::hypot(moved.x, moved.y) > kDragThreshold) {
+            if (!canScrollAlong(moved)) {
+                handOn(touch);
+                return;
+            }
+            dragging_ = true;
+        }
     }
     if (dragging_) {
         dragBy({now.x - lastTouch_.x, now.y - lastTouch_.y});
     }
     lastTouch_ = now;
+}
+
+bool ScrollView::canScrollAlong(Point fingerMove) const {
+    Point least = minContentOffset();
+    Point most = maxContentOffset();
+    if (std::abs(fingerMove.y) > std::abs(fingerMove.x)) {
+        // A pull past either end still means something where a refresh view waits for it.
+        return most.y > least.y || refreshHeader_ || refreshFooter_;
+    }
+    return most.x > least.x;
+}
+
+// A drag across the way this content moves (up and down a pager that turns sideways) belongs to
+// whatever encloses it, as on the phone: the enclosing views get the whole touch from its start.
+void ScrollView::handOn(const Touch& touch) {
+    tracking_ = false;
+    handedOn_ = true;
+    View::touchesBegan(touchDown_);
+    View::touchesMoved(touch);
 }
 
 void ScrollView::dragBy(Point fingerMove) {
@@ -239,6 +268,11 @@ void ScrollView::dragBy(Point fingerMove) {
 }
 
 void ScrollView::touchesEnded(const Touch& touch) {
+    if (handedOn_) {
+        handedOn_ = false;
+        View::touchesEnded(touch);
+        return;
+    }
     if (!tracking_) {
         return;
     }
@@ -260,7 +294,12 @@ void ScrollView::touchesEnded(const Touch& touch) {
     }
 }
 
-void ScrollView::touchesCancelled(const Touch&) {
+void ScrollView::touchesCancelled(const Touch& touch) {
+    if (handedOn_) {
+        handedOn_ = false;
+        View::touchesCancelled(touch);
+        return;
+    }
     tracking_ = false;
     if (dragging_) {
         dragging_ = false;

@@ -12,7 +12,8 @@ namespace ui {
 // A view whose content is larger than itself. The content offset is the bounds origin, kept
 // within the content (and its insets): the content never overscrolls, except that a person may
 // pull it down past its top while a refresh header is attached. A drag on the scroll view moves
-// the content; a touch that does not move is a tap and goes on to the view under it.
+// the content; a touch that does not move is a tap and goes on to the view under it, and so does
+// a drag along an axis on which the content cannot move (it scrolls an enclosing scroll view).
 class ScrollView : public View {
   public:
     // How far a touch moves before it counts as a drag rather than a tap.
@@ -87,6 +88,9 @@ class ScrollView : public View {
     // The room the header (while refreshing) and the footer take, beyond the content inset.
     EdgeInsets effectiveInset() const;
     void dragBy(Point fingerMove);
+    // Whether a drag mostly along this finger move has room to move the content.
+    bool canScrollAlong(Point fingerMove) const;
+    void handOn(const Touch& touch);
     // The person has scrolled towards the end; the footer loads when it shows whole.
     void checkFooterReached();
     Point pageSnapped(Point start, Point current) const;
@@ -104,6 +108,8 @@ class ScrollView : public View {
     // The touch being followed, in window coordinates.
     bool tracking_ = false;
     bool dragging_ = false;
+    // The touch went on to the enclosing views, as its drag was not this view's to follow.
+    bool handedOn_ = false;
     Touch touchDown_;
     Point lastTouch_;
     Point offsetAtTouchDown_;

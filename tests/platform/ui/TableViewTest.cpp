@@ -450,4 +450,39 @@ TEST(ScrollViewTest, AShortTapReachesTheViewBehindAndTheWheelFindsTheScroller) {
     EXPECT_EQ(ui::ScrollView::enclosing(*screen), nullptr);
 }
 
+// A form that scrolls up and down around a pager that turns sideways, as the order forms have.
+TEST(ScrollViewTest, ADragAcrossAPagersWayMovesTheScrollViewAroundIt) {
+    struct Case {
+        const char* name;
+        ui::Point fingerTo;  // from (160, 100) in the pager
+        ui::Point formOffset;
+        ui::Point pagerOffset;
+    };
+    const Case cases[] = {
+        {"up", {160, 20}, {0, 80}, {0, 0}},
+        {"left", {60, 100}, {0, 0}, {320, 0}},
+        {"up across a form with no room", {160, 20}, {0, 0}, {0, 0}},
+    };
+    for (const auto& drag : cases) {
+        SCOPED_TRACE(drag.name);
+        auto form = ui::ScrollView::create({0, 0, 320, 400});
+        bool formHasRoom = std::string(drag.name) != "up across a form with no room";
+        form->setContentSize({320, formHasRoom ? 700.0 : 400.0});
+        auto pager = ui::ScrollView::create({0, 200, 320, 200});
+        pager->setContentSize({320 * 4, 200});
+        pager->setPagingEnabled(true);
+        form->addSubview(pager);
+
+        // Window points fixed at the start, as the finger's are, however the content moves.
+        ui::Point down = pager->convertToWindow({160, 100});
+        ui::Point up = pager->convertToWindow(drag.fingerTo);
+        pager->touchesBegan({down});
+        pager->touchesMoved({{(down.x + up.x) / 2, (down.y + up.y) / 2}});
+        pager->touchesMoved({up});
+        pager->touchesEnded({up});
+        EXPECT_EQ(form->contentOffset(), drag.formOffset);
+        EXPECT_EQ(pager->contentOffset(), drag.pagerOffset);
+    }
+}
+
 }  // namespace
