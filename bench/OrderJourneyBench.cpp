@@ -8,17 +8,14 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
+#include "JourneySteps.h"
+#include "StandInService.h"
 #include "app/AppDelegate.h"
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/UseCarReasonViewController.h"
 #include "render/Renderer.h"
-#include "service/CarService.h"
-#include "service/DemoData.h"
 #include "testing/AppDriver.h"
 #include "ui/NavigationController.h"
 
@@ -28,14 +25,6 @@ double peakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-// Logs in as 张伟, the enterprise customer of the demo data.
-bool logIn(uitest::AppDriver& driver) {
-    return driver.tapText("企业用户登录") && driver.tapText("手机号") &&
-           driver.typeText("13800000001") && driver.tapText("密码") && driver.typeText("123456") &&
-           driver.tapText("登录") &&
-           driver.waitUntil([&] { return driver.isTextVisible("Ondrel约车企业版"); });
 }
 
 // The on-call form as the home opens it at the device's fix in 人民广场.
@@ -59,7 +48,7 @@ std::shared_ptr<booking_enterprise::FastCarViewController> openOnCallForm(
 }
 
 bool reachReasonStep(uitest::AppDriver& driver, render::Renderer& renderer) {
-    if (!logIn(driver)) {
+    if (!bench::logInAsEnterpriseCustomer(driver)) {
         return false;
     }
     renderer.render(driver.window());
@@ -84,17 +73,7 @@ bool reachReasonStep(uitest::AppDriver& driver, render::Renderer& renderer) {
 }
 
 void BM_OrderJourneyPeakMemory(benchmark::State& state) {
-    auto home = std::filesystem::temp_directory_path() / "ondrel-journey-bench";
-    std::filesystem::remove_all(home);
-    setenv("ONDREL_HOME", home.c_str(), 1);
-    service::CarService::Config config;
-    config.apiPort = 0;
-    config.webPort = 0;
-    config.smsCode = 123456;
-    service::CarService standIn(service::DemoData::load(ONDREL_SERVICE_DEMO_DATA), config);
-    standIn.start();
-    std::string url = "http://127.0.0.1:" + std::to_string(standIn.apiPort()) + "/";
-    setenv("ONDREL_SERVICE_URL", url.c_str(), 1);
+    bench::StandInService standIn("ondrel-journey-bench");
     render::Renderer::installPlatformServices();
     render::Renderer renderer;
 
@@ -107,8 +86,6 @@ void BM_OrderJourneyPeakMemory(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peakResidentMegabytes();
     state.counters["reached"] = reached ? 1 : 0;
-    standIn.stop();
-    std::filesystem::remove_all(home);
 }
 BENCHMARK(BM_OrderJourneyPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
