@@ -12,6 +12,13 @@
 
 namespace orders {
 
+namespace {
+constexpr double kLineLeft = 80;
+// The call button stands this far from the card's right edge.
+constexpr double kCallButtonInset = 50;
+constexpr double kLineGap = 10;
+}  // namespace
+
 std::shared_ptr<DispatchDriverCard> DispatchDriverCard::create(
     const ui::Rect& frame, const models::DispatchDriverModel& driver, std::function<void()> call) {
     auto card = std::shared_ptr<DispatchDriverCard>(new DispatchDriverCard(frame));
@@ -36,12 +43,18 @@ void DispatchDriverCard::build(const models::DispatchDriverModel& driver,
         addSubview(label);
         return label;
     };
-    addLine("司机:" + DispatchTexts::driverCalled(driver.D_NAME.value_or("")), {80, 0, 100, 30});
-    addLine("车牌:" + DispatchTexts::maskedPlate(driver.V_PLATES.value_or("")), {80, 35, 120, 30});
-    addLine("车型:" + driver.VB_NAME.value_or(""), {80, 70, 200, 30})
+    addLine("司机:" + DispatchTexts::driverCalled(driver.D_NAME.value_or("")),
+            {kLineLeft, 0, 100, 30});
+    // The plate line reaches to the call button: a plate with a separator ("沪A·D1234") keeps
+    // one more character after masking than the seven-character plates, and must show whole.
+    double plateWidth = bounds().width() - kCallButtonInset - kLineGap - kLineLeft;
+    addLine("车牌:" + DispatchTexts::maskedPlate(driver.V_PLATES.value_or("")),
+            {kLineLeft, 35, plateWidth, 30});
+    addLine("车型:" + driver.VB_NAME.value_or(""), {kLineLeft, 70, 200, 30})
         ->setFont(ui::Font::system(15));
 
-    auto phone = ui::Button::create(ui::ButtonType::Custom, {bounds().width() - 50, 30, 40, 40});
+    auto phone = ui::Button::create(ui::ButtonType::Custom,
+                                    {bounds().width() - kCallButtonInset, 30, 40, 40});
     phone->setBackgroundImage(ui::Image::named("icon_call"));
     phone->setAccessibilityIdentifier("callDriver");
     phone->onTap([call = std::move(call)](ui::Button&) { call(); });

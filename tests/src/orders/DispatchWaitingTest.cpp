@@ -19,6 +19,7 @@
 #include "orders/UseCarReasonPersonController.h"
 #include "support/AppHarness.h"
 #include "ui/Application.h"
+#include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/Window.h"
 
@@ -255,6 +256,24 @@ TEST_P(DispatchWaitingTest, WithoutAnOrderIdNothingIsSentAndTheWayHomeStays) {
         harness.driver().settle();
         EXPECT_TRUE(atHome());
         stack->push(ui::ViewController::create(), false);
+    }
+}
+
+TEST_P(DispatchWaitingTest, EachLineOfTheDriverCardShowsWholeBesideTheCallButton) {
+    open(kDriver);
+    auto call = harness.driver().find(uitest::Selector::byId("callDriver"));
+    ASSERT_TRUE(call);
+    for (const char* line : {"司机:.*", "车牌:.*", "车型:.*"}) {
+        SCOPED_TRACE(line);
+        auto label = std::dynamic_pointer_cast<ui::Label>(
+            harness.driver().find(uitest::Selector::byText(line)));
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->sizeThatFits({0, 0}).width, label->frame().width());
+        ui::Rect shown = label->frameInWindow();
+        ui::Rect button = call->frameInWindow();
+        bool besideTheButton = shown.maxX() <= button.minX() || shown.minY() >= button.maxY() ||
+                               shown.maxY() <= button.minY();
+        EXPECT_TRUE(besideTheButton);
     }
 }
 
