@@ -59,17 +59,20 @@ std::string EnterpriseOrderForm::defaultTime() const {
     return common::Common::postNowTime();
 }
 
+void EnterpriseOrderForm::extendPanel(OrderFormPanel&) {}
+
 void EnterpriseOrderForm::layoutForm() {
     auto screen = screenSize();
     double width = screen.width;
     backScrollview_ =
         ui::ScrollView::create({0, 0, width, screen.height - kBarHeight - kButtonHeight});
     backScrollview_->setBackgroundColor(common::Theme::screenBackground());
-    backScrollview_->setContentSize({width, screen.height + 100});
+    backScrollview_->setContentSize({width, screen.height + traits_.extraScrollHeight});
     view()->addSubview(backScrollview_);
 
     panel_ = OrderFormPanel::create(width, user_.name, user_.mobile);
     panel_->pickUpLabel()->setText(address);
+    extendPanel(*panel_);
     panel_->setApproverShown(user_.needsApproval);
     backScrollview_->addSubview(panel_);
     wirePanel();
@@ -183,12 +186,18 @@ std::string EnterpriseOrderForm::cityIdText() const {
 // The estimate
 
 std::optional<mapkit::DrivingRoutePlan> EnterpriseOrderForm::routeEnds() const {
-    if (yuyuelat.empty() || yuyuelng.empty() || mdLat.empty() || mdlng.empty()) {
+    return routeBetween(yuyuelat, yuyuelng, mdLat, mdlng);
+}
+
+std::optional<mapkit::DrivingRoutePlan> EnterpriseOrderForm::routeBetween(
+    const std::string& fromLat, const std::string& fromLng, const std::string& toLat,
+    const std::string& toLng) {
+    if (fromLat.empty() || fromLng.empty() || toLat.empty() || toLng.empty()) {
         return std::nullopt;
     }
-    return mapkit::DrivingRoutePlan{
-        {foundation::Text::doubleValue(yuyuelat), foundation::Text::doubleValue(yuyuelng)},
-        {foundation::Text::doubleValue(mdLat), foundation::Text::doubleValue(mdlng)}};
+    using foundation::Text;
+    return mapkit::DrivingRoutePlan{{Text::doubleValue(fromLat), Text::doubleValue(fromLng)},
+                                    {Text::doubleValue(toLat), Text::doubleValue(toLng)}};
 }
 
 std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(const RouteFigures& route) {
@@ -330,6 +339,8 @@ void EnterpriseOrderForm::nextClick() {
     net::Parameters parameters = net::Parameters::object();
     user_.addCustomerId(parameters, "cId");
     common::ServiceCall::get(kOpenOrderPath, std::move(parameters))
+        .busy(traits_.openOrderBusy ? common::ServiceCall::Busy::Window
+                                    : common::ServiceCall::Busy::None)
         .failureAlert("系统错误")
         .refuseWhileInFlight(openOrders_)
         .send(*this, &EnterpriseOrderForm::openOrderAnswered);

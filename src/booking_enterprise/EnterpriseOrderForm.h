@@ -118,6 +118,17 @@ class EnterpriseOrderForm : public ui::ViewController,
     virtual std::string defaultTime() const;
     // The picker's value while the time panel is open, as "yyyy-MM-dd HH:mm".
     const std::string& pickedTime() const { return dateTime_; }
+    // Rows a form adds to the common ones, before the pager is placed under them.
+    virtual void extendPanel(OrderFormPanel& panel);
+
+    // The route from one end to the other as the rows hold them; none while a coordinate is
+    // missing, so that nothing is measured from or to (0, 0).
+    static std::optional<mapkit::DrivingRoutePlan> routeBetween(const std::string& fromLat,
+                                                                const std::string& fromLng,
+                                                                const std::string& toLat,
+                                                                const std::string& toLng);
+    // Forms whose direction the person switches send another service type from then on.
+    void setServiceCodes(const ServiceCodes& codes) { traits_.codes = codes; }
 
     // The level on screen as `VL_ID` text; it keeps its earlier value when no level is there.
     const std::string& refreshLevelId();

@@ -13,6 +13,11 @@ void FormRowStack::addRow(const std::shared_ptr<ui::View>& row) {
     restack();
 }
 
+void FormRowStack::insertRow(const std::shared_ptr<ui::View>& row, const ui::View& below) {
+    insertSubviewBelow(row, below);
+    restack();
+}
+
 void FormRowStack::restack() {
     double top = 0;
     for (const auto& row : subviews()) {

@@ -21,6 +21,8 @@ class FormRowStack : public ui::View {
     static std::shared_ptr<FormRowStack> create(double width);
 
     void addRow(const std::shared_ptr<ui::View>& row);
+    // Puts `row` directly above `below`, one of the stack's rows.
+    void insertRow(const std::shared_ptr<ui::View>& row, const ui::View& below);
     // Puts every visible row under the previous one and fits the stack's height to them.
     void restack();
 

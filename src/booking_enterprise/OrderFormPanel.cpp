@@ -28,6 +28,16 @@ void OrderFormPanel::setApproverShown(bool shown) {
     restack();
 }
 
+std::shared_ptr<FormRow> OrderFormPanel::insertRowAboveTime(const std::string& icon,
+                                                            const std::string& text,
+                                                            std::shared_ptr<ui::Label>& label) {
+    auto row = FormRow::create(frame().width(), icon);
+    label = row->addLabel(FormRow::kContentX, frame().width() - FormRow::kContentX, text);
+    row->addArrow();
+    insertRow(row, *timeRow_);
+    return row;
+}
+
 void OrderFormPanel::addPersonRows(const std::string& riderName, const std::string& riderPhone) {
     riderRow_ = addPersonRow("icon_chengcheren", riderName, riderPhone, riderName_, riderPhone_);
     approverRow_ = addPersonRow("icon_shenpiren", kNoApprover, "", approverName_, approverPhone_);

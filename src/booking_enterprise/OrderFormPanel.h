@@ -25,6 +25,10 @@ class OrderFormPanel : public FormRowStack {
 
     // The approver row shows only where the company needs approval; hidden, it takes no place.
     void setApproverShown(bool shown);
+    // A row of one label with the arrow, put directly above the time row, for a form that asks
+    // for one more thing (the airport form's flight).
+    std::shared_ptr<FormRow> insertRowAboveTime(const std::string& icon, const std::string& text,
+                                                std::shared_ptr<ui::Label>& label);
 
     const std::shared_ptr<FormRow>& riderRow() const { return riderRow_; }
     const std::shared_ptr<FormRow>& approverRow() const { return approverRow_; }

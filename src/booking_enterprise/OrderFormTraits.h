@@ -36,6 +36,10 @@ struct OrderFormTraits {
     // A form may also run it at moments of its own (`runSessionGuard`).
     bool guardsAtLoad = true;
     bool guardsAtHandOver = false;
+    // The application-wide indicator brackets the open-order check in some forms.
+    bool openOrderBusy = false;
+    // How far the form scrolls below the screen's height, as its rows need.
+    double extraScrollHeight = 100;
 };
 
 }  // namespace booking_enterprise
