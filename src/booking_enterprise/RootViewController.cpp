@@ -6,6 +6,8 @@
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/OneHourController.h"
 #include "booking_enterprise/OwnCarViewController.h"
+#include "booking_enterprise/PlaneAirController.h"
+#include "booking_enterprise/StationViewController.h"
 #include "booking_enterprise/SubcribViewController.h"
 #include "foundation/Text.h"
 #include "map/LocationService.h"
@@ -124,6 +126,12 @@ void RootViewController::openServiceForm(int type) {
             break;
         case kOwnFleetType:
             openOwnFleetList();
+            break;
+        case kAirportType:
+            openOrderForm(PlaneAirController::create(), false, true);
+            break;
+        case kStationType:
+            openOrderForm(StationViewController::create(), false, true);
             break;
         case kOneHourType:
             openOrderForm(OneHourController::create(), false, true);

@@ -29,6 +29,8 @@ class RootViewController : public common::MapHomeController,
     static constexpr int kOnCallType = 1;
     static constexpr int kReservationType = 2;
     static constexpr int kOwnFleetType = 3;
+    static constexpr int kAirportType = 4;
+    static constexpr int kStationType = 5;
     static constexpr int kOneHourType = 8;
 
     static std::shared_ptr<RootViewController> create() { return make<RootViewController>(); }

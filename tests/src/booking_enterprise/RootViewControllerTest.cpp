@@ -4,6 +4,8 @@
 
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/OneHourController.h"
+#include "booking_enterprise/PlaneAirController.h"
+#include "booking_enterprise/StationViewController.h"
 #include "booking_enterprise/SubcribViewController.h"
 #include "common/ButtonsView.h"
 #include "foundation/NotificationCenter.h"
@@ -309,9 +311,13 @@ TEST_F(RootViewControllerTest, TheServiceButtonsOpenTheirFormsWithTheHomesPlaces
         {"随叫随到", true, false, &isA<booking_enterprise::FastCarViewController>},
         {"预约用车", true, true, &isA<booking_enterprise::SubcribViewController>},
         {"1小时30公里", false, true, &isA<booking_enterprise::OneHourController>},
+        {"接送机", false, true, &isA<booking_enterprise::PlaneAirController>},
+        {"接送站", false, true, &isA<booking_enterprise::StationViewController>},
     };
+    // The airport's button stands third, with that position's picture: its value still decides.
     answerTypes(R"([{"Text":"随叫随到","Value":"1"},{"Text":"预约用车","Value":"2"},)"
-                R"({"Text":"1小时30公里","Value":"8"}])");
+                R"({"Text":"接送机","Value":"4"},{"Text":"1小时30公里","Value":"8"},)"
+                R"({"Text":"接送站","Value":"5"}])");
     scriptGeocodes({place(kDeviceAddress), place("上海市黄浦区人民大道201号")});
     start();
     letDeviceFix();

@@ -1,0 +1,55 @@
+#include "booking_enterprise/StationViewController.h"
+
+#include "booking_enterprise/OrderDictionary.h"
+
+namespace booking_enterprise {
+
+std::shared_ptr<StationViewController> StationViewController::create() {
+    return make<StationViewController>();
+}
+
+StationViewController::StationViewController()
+    : TransferOrderForm({.title = "接送站",
+                         .codes = ServiceCodes::station(false),
+                         .feeColumns = FeePanel::hourlyColumns(),
+                         .levelsBusy = true,
+                         .businessIdPlace = BusinessIdPlace::AfterDistance,
+                         .guardsAtLoad = false,
+                         .guardsAtHandOver = true,
+                         .openOrderBusy = true},
+                        {.segments = {Direction{"接站", "请选择站点", "请选择目的地",
+                                                ServiceCodes::station(false), true},
+                                      Direction{"送站", "请选择上车地址", "请选择站点",
+                                                ServiceCodes::station(true), false}},
+                         .airports = false}) {}
+
+void StationViewController::viewDidLoad() {
+    TransferOrderForm::viewDidLoad();
+    // Choosing an approver checks the session first; choosing the rider does not.
+    panel()->approverRow()->onTap(whileAlive([this] {
+        runSessionGuard();
+        openPersonChooser(false);
+    }));
+}
+
+bool StationViewController::formChecksPass() {
+    closeTimePanel();
+    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
+        toast("请输入审批人");
+        return false;
+    }
+    if (!placesChosen()) {
+        return false;
+    }
+    if (!estimate()->isPresent()) {
+        toast(traits().noEstimate);
+        return false;
+    }
+    return true;
+}
+
+net::Parameters StationViewController::orderDictionary() {
+    return OrderDictionary::common(transferFields());
+}
+
+}  // namespace booking_enterprise
