@@ -54,6 +54,17 @@ TEST_F(StationTest, TheLevelListKeepsTheIndicatorUntilItAnswers) {
     EXPECT_EQ(driver().toasts(), std::vector<std::string>{"当前城市未开通服务"});
 }
 
+// The located city only tells the person it is not served: the station form orders in its own
+// service city all the same.
+TEST_F(StationTest, ALocatedCityNotServedIsToldButDoesNotStopTheOrder) {
+    open(false, kTwoLevels, R"({"CityId": 0})");
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"当前城市未开通服务"});
+    chooseBothAndEstimate(kHongqiaoStation);
+    auto reason = goOn();
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->messdic["CT_ID"], "1");
+}
+
 // Which picker each row opens, by direction: the station side lists the form city's stations.
 TEST_F(StationTest, ThePlaceRowsOpenTheStationOrTheAddressPickerByDirection) {
     struct Case {
