@@ -315,14 +315,17 @@ TEST_F(RootViewControllerTest, TheServiceButtonsOpenTheirFormsWithTheHomesPlaces
         {"接送站", false, true, &isA<booking_enterprise::StationViewController>},
     };
     // The airport's button stands third, with that position's picture: its value still decides.
+    // The open panel's arrow lies over the name of the second row's middle button, not tapped.
     answerTypes(R"([{"Text":"随叫随到","Value":"1"},{"Text":"预约用车","Value":"2"},)"
                 R"({"Text":"接送机","Value":"4"},{"Text":"1小时30公里","Value":"8"},)"
-                R"({"Text":"接送站","Value":"5"}])");
+                R"({"Text":"自有车辆","Value":"3"},{"Text":"接送站","Value":"5"}])");
     scriptGeocodes({place(kDeviceAddress), place("上海市黄浦区人民大道201号")});
     start();
     letDeviceFix();
     deliverGeocode(0);
     deliverGeocode(1);
+    ASSERT_TRUE(harness.driver().tapText("expand"));
+    harness.driver().waitForAnimationToEnd();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         // The form's own requests are answered, so that its busy indicator goes again.
