@@ -68,22 +68,14 @@ bool PlaneAirController::formChecksPass() {
         toast(kCityNotServed);
         return false;
     }
-    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
-        toast("请输入审批人");
+    if (!approverChosen()) {
         return false;
     }
     if (planenumber.empty()) {
         toast(kNoFlight);
         return false;
     }
-    if (!placesChosen()) {
-        return false;
-    }
-    if (!estimate()->isPresent()) {
-        toast(traits().noEstimate);
-        return false;
-    }
-    return true;
+    return placesChosen() && estimatePresent();
 }
 
 net::Parameters PlaneAirController::orderDictionary() {

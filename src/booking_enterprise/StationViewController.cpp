@@ -34,18 +34,7 @@ void StationViewController::viewDidLoad() {
 
 bool StationViewController::formChecksPass() {
     closeTimePanel();
-    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
-        toast("请输入审批人");
-        return false;
-    }
-    if (!placesChosen()) {
-        return false;
-    }
-    if (!estimate()->isPresent()) {
-        toast(traits().noEstimate);
-        return false;
-    }
-    return true;
+    return approverChosen() && placesChosen() && estimatePresent();
 }
 
 net::Parameters StationViewController::orderDictionary() {

@@ -176,6 +176,14 @@ std::optional<mapkit::DrivingRoutePlan> TransferOrderForm::routeEnds() const {
 
 // Going on
 
+bool TransferOrderForm::approverChosen() {
+    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
+        toast("请输入审批人");
+        return false;
+    }
+    return true;
+}
+
 bool TransferOrderForm::placesChosen() {
     if (TS_STATIONLAT.empty() || TS_STATIONLONG.empty()) {
         toast(direction().pickUpPrompt);
@@ -183,6 +191,14 @@ bool TransferOrderForm::placesChosen() {
     }
     if (mdLat.empty() || mdlng.empty()) {
         toast(direction().destinationPrompt);
+        return false;
+    }
+    return true;
+}
+
+bool TransferOrderForm::estimatePresent() {
+    if (!estimate()->isPresent()) {
+        toast(traits().noEstimate);
         return false;
     }
     return true;

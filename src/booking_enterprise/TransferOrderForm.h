@@ -91,8 +91,12 @@ class TransferOrderForm : public EnterpriseOrderForm,
 
     // The common order keys with the service city and the pick-up's coordinates.
     OrderFields transferFields();
-    // Both sides are chosen; otherwise the missing one's prompt is toasted, pick-up first.
+    // The checks of "下一步" that both forms make; each failing one is toasted.
+    // An approver is named where the company needs one.
+    bool approverChosen();
+    // Both sides are chosen; otherwise the missing one's prompt, pick-up first.
     bool placesChosen();
+    bool estimatePresent();
 
     // After the direction changed and both sides were cleared.
     virtual void directionChanged() {}
