@@ -5,6 +5,7 @@
 #include "TransferFormTest.h"
 #include "booking_enterprise/BusRidViewController.h"
 #include "common/Common.h"
+#include "foundation/DateFormatter.h"
 #include "foundation/UserDefaults.h"
 #include "places/CurrentPositionController.h"
 #include "places/NowAddressViewController.h"
@@ -362,6 +363,25 @@ TEST_F(StationTest, SupersededAnswersAreDroppedAndASwipePricesTheNextLevel) {
     auto reason = goOn();
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->messdic["VL_ID"], "2");
+}
+
+// A time earlier than now leaves the current minute in the row, not the time chosen before it.
+TEST_F(StationTest, AnEarlierTimeLeavesTheCurrentMinuteNotTheEarlierChoice) {
+    open();
+    auto pick = [this](double secondsFromNow) {
+        ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+        ASSERT_TRUE(driver().pickDate(foundation::Date::now().addingSeconds(secondsFromNow)));
+        ASSERT_TRUE(driver().tapText("确定时间"));
+    };
+    pick(3 * 3600);
+    EXPECT_EQ(form->panel()->timeLabel()->text(),
+              foundation::DateFormatter("yyyy-MM-dd HH:mm")
+                  .format(foundation::Date::now().addingSeconds(3 * 3600)));
+    EXPECT_TRUE(driver().alerts().empty());
+    pick(-3600);
+    ASSERT_EQ(driver().alerts().size(), 1u);
+    EXPECT_EQ(driver().alerts()[0].message, "您须选择大于当前时间后的时间");
+    EXPECT_EQ(form->panel()->timeLabel()->text(), common::Common::postNowTime());
 }
 
 // The session guard runs on the approver row and at the hand-over, not on the other rows.
