@@ -227,7 +227,9 @@ std::shared_ptr<ui::View> CustomAlertView::addMiddleArea() {
         }
         backView->addSubview(area);
         addRunningFigure(*area);
-        ui::ProgressHUD::showAddedTo(*backView, true);
+        // The indicator only shows that the service is at work: the title stays readable around
+        // its bezel, and the panel under it has nothing to tap, so it need not catch touches.
+        ui::ProgressHUD::showAddedTo(*backView, true)->setUserInteractionEnabled(false);
         return area;
     }
     double stacked = 0;

@@ -183,6 +183,8 @@ TEST_F(CustomAlertViewTest, AMessageShowsTheRunningFigureAndAProgressIndicatorIn
 
     EXPECT_FALSE(harness.driver().isTextVisible("请稍候，正在为您派单"));
     EXPECT_TRUE(ui::ProgressHUD::hudFor(*dialog->backView));
+    // The title reads around the indicator's bezel, as a person sees it.
+    EXPECT_TRUE(harness.driver().isTextVisible("正在派单"));
     auto area = dialog->backView->subviews().at(1);
     ASSERT_FALSE(area->subviews().empty());
     auto figure = std::dynamic_pointer_cast<ui::ImageView>(area->subviews().front());
