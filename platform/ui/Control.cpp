@@ -1,6 +1,9 @@
 #include "ui/Control.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "ui/ScrollView.h"
 
 namespace ui {
 
@@ -92,6 +95,7 @@ void Control::touchesBegan(const Touch& touch) {
         return;
     }
     tracking_ = true;
+    touchDown_ = touch;
     setHighlighted(true);
     sendActions(ControlEvent::TouchDown);
 }
@@ -101,7 +105,35 @@ void Control::touchesMoved(const Touch& touch) {
         View::touchesMoved(touch);
         return;
     }
+    if (dragBelongsToScrollView(touch)) {
+        handOnToScrollView(touch);
+        return;
+    }
     setHighlighted(isWithinSlop(convertFromWindow(touch.windowLocation)));
+}
+
+bool Control::dragBelongsToScrollView(const Touch& touch) const {
+    Point moved{touch.windowLocation.x - touchDown_.windowLocation.x,
+                touch.windowLocation.y - touchDown_.windowLocation.y};
+    if (std::hypot(moved.x, moved.y) <= ScrollView::kDragThreshold) {
+        return false;
+    }
+    for (auto view = superview(); view; view = view->superview()) {
+        auto scrollView = std::dynamic_pointer_cast<ScrollView>(view);
+        if (scrollView && scrollView->isScrollEnabled() && scrollView->canScrollAlong(moved)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The control lets go of the touch, and the views around it get it from its start, so the
+// scroll view drags from where the finger first came down.
+void Control::handOnToScrollView(const Touch& touch) {
+    tracking_ = false;
+    setHighlighted(false);
+    View::touchesBegan(touchDown_);
+    View::touchesMoved(touch);
 }
 
 void Control::touchesEnded(const Touch& touch) {

@@ -12,7 +12,9 @@ namespace ui {
 
 // The base of controls: enabled, selected and highlighted state, target-actions per event, and
 // touch tracking. A touch that begins on the control and ends within a margin of slop around it
-// is a tap (TouchUpInside); a disabled control lets its touches pass to the view behind it.
+// is a tap (TouchUpInside); a disabled control lets its touches pass to the view behind it. A touch
+// that drags along a way an enclosing scroll view can move is handed to it, as on the phone, so a
+// list or form whose rows are buttons still scrolls under the finger.
 class Control : public View {
   public:
     using Action = std::function<void(Control&)>;
@@ -58,11 +60,15 @@ class Control : public View {
     };
 
     bool isWithinSlop(Point location) const;
+    // Whether this finger move is a drag that a scroll view around the control would follow.
+    bool dragBelongsToScrollView(const Touch& touch) const;
+    void handOnToScrollView(const Touch& touch);
 
     bool enabled_ = true;
     bool selected_ = false;
     bool highlighted_ = false;
     bool tracking_ = false;
+    Touch touchDown_;
     std::vector<Target> targets_;
     ActionHandle nextHandle_ = 1;
 };

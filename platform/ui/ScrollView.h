@@ -72,6 +72,10 @@ class ScrollView : public View {
     void touchesEnded(const Touch& touch) override;
     void touchesCancelled(const Touch& touch) override;
 
+    // Whether a drag mostly along this finger move has room to move the content; a control
+    // inside the content hands such a drag over rather than keeping it.
+    bool canScrollAlong(Point fingerMove) const;
+
   protected:
     explicit ScrollView(const Rect& frame);
 
@@ -88,8 +92,6 @@ class ScrollView : public View {
     // The room the header (while refreshing) and the footer take, beyond the content inset.
     EdgeInsets effectiveInset() const;
     void dragBy(Point fingerMove);
-    // Whether a drag mostly along this finger move has room to move the content.
-    bool canScrollAlong(Point fingerMove) const;
     void handOn(const Touch& touch);
     // The person has scrolled towards the end; the footer loads when it shows whole.
     void checkFooterReached();

@@ -8,6 +8,7 @@
 
 #include "RecordingCanvas.h"
 #include "Touches.h"
+#include "ui/Button.h"
 #include "ui/Window.h"
 
 namespace {
@@ -482,6 +483,53 @@ TEST(ScrollViewTest, ADragAcrossAPagersWayMovesTheScrollViewAroundIt) {
         pager->touchesEnded({up});
         EXPECT_EQ(form->contentOffset(), drag.formOffset);
         EXPECT_EQ(pager->contentOffset(), drag.pagerOffset);
+    }
+}
+
+// Rows of forms and lists are often buttons: a drag that starts on one still moves the scroll
+// view around it, while a tap, or a drag where nothing can scroll, stays the button's.
+TEST(ScrollViewTest, ADragStartingOnAButtonScrollsWhatCanMove) {
+    struct Case {
+        const char* name;
+        double formHeight;  // of the form's content; the form itself is 400 high
+        bool inPager;       // the button sits in a sideways pager inside the form
+        double fingerUp;    // how far the finger moves up
+        double formOffset;
+        int taps;
+    };
+    const Case cases[] = {
+        {"drag up", 700, false, 80, 80, 0},
+        {"a wobble is a tap", 700, false, 6, 0, 1},
+        {"nothing to scroll", 400, false, 30, 0, 1},
+        {"drag up through a pager", 700, true, 80, 80, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ui::ScrollView::create({0, 0, 320, 400});
+        form->setContentSize({320, c.formHeight});
+        std::shared_ptr<ui::View> holder = form;
+        if (c.inPager) {
+            auto pager = ui::ScrollView::create({0, 0, 320, 400});
+            pager->setContentSize({320 * 3, 400});
+            pager->setPagingEnabled(true);
+            form->addSubview(pager);
+            holder = pager;
+        }
+        auto button = ui::Button::create();
+        button->setFrame({10, 200, 300, 44});
+        holder->addSubview(button);
+        int taps = 0;
+        button->onTap([&](ui::Button&) { ++taps; });
+
+        ui::Point down = button->convertToWindow({150, 22});
+        ui::Point up{down.x, down.y - c.fingerUp};
+        button->touchesBegan({down});
+        button->touchesMoved({{down.x, down.y - c.fingerUp / 2}});
+        button->touchesMoved({up});
+        button->touchesEnded({up});
+        EXPECT_EQ(form->contentOffset().y, c.formOffset);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_FALSE(button->isHighlighted());
     }
 }
 
