@@ -45,18 +45,7 @@ TEST_F(OrderFormTest, AChosenDestinationMeasuresTheRouteAndAsksTheEstimateWithIt
     EXPECT_DOUBLE_EQ(plan.to.longitude, 121.499809);
 
     // The position sent is the device's, not the pick-up's, as the service has always had it.
-    EXPECT_EQ(harness.lastParameters(kEstimatePath),
-              (http::Parameters{{"VL_ID", "1"},
-                                {"C_ID", "900"},
-                                {"CT_ID", "1"},
-                                {"B_ID", "1"},
-                                {"D_ID", "5200"},
-                                {"O_BOOKEDTIME", form->panel()->timeLabel()->text()},
-                                {"O_BOOKINGLAT", "31.230000"},
-                                {"O_BOOKINGLONG", "121.473000"},
-                                {"O_ORDERLAT", "31.239663"},
-                                {"O_ORDERLONG", "121.499809"},
-                                {"O_SERVICETYPE", "1"}}));
+    EXPECT_EQ(harness.lastParameters(kEstimatePath), onCallShapedEstimate("1"));
     auto typed = form->estimateParameters({5200, 900});
     ASSERT_TRUE(typed);
     EXPECT_TRUE((*typed)["O_SERVICETYPE"].is_number_integer());
@@ -106,11 +95,7 @@ TEST_F(OrderFormTest, EveryChangeOfAnInputDropsTheEstimate) {
         deliverRoutes();
         deliver();
         EXPECT_EQ(harness.requestCount(kEstimatePath), estimatesBefore);
-        clearMessages();
-        form->nextClick();
-        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"计费规则为空"});
-        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
-        clearMessages();
+        expectNextRefused("计费规则为空");
     }
 }
 
@@ -261,31 +246,7 @@ TEST_F(OrderFormTest, ADoubleTapSendsOneCheckAndHandsTheOrderOverOnce) {
     EXPECT_TRUE(home->lastTransitionAnimated());
 
     const auto& messdic = reason->messdic;
-    std::vector<std::string> keys;
-    for (const auto& item : messdic.items()) {
-        keys.push_back(item.key());
-    }
-    EXPECT_EQ(keys, (std::vector<std::string>{"VL_ID",
-                                              "CT_ID",
-                                              "O_NAME",
-                                              "O_PHONE",
-                                              "O_SERVICETYPE",
-                                              "O_BOOKEDTIME",
-                                              "O_PLACEADDRESS",
-                                              "O_PLACELONG",
-                                              "O_PLACELAT",
-                                              "O_FROM",
-                                              "O_BOOKINGADDRESS",
-                                              "O_BOOKINGLONG",
-                                              "O_BOOKINGLAT",
-                                              "O_ORDERADDRESS",
-                                              "O_ORDERLAT",
-                                              "O_ORDERLONG",
-                                              "O_CHECKER",
-                                              "O_CHECKERPHONE",
-                                              "O_SPECIFICITINERARY",
-                                              "O_COSTCENTER",
-                                              "O_WHETHERDESIGDRIVER"}));
+    EXPECT_EQ(keysOf(messdic), kOrderKeys);
     EXPECT_EQ(messdic["O_SERVICETYPE"], "1");  // a text in the on-call order
     EXPECT_EQ(messdic["CT_ID"], "1");
     EXPECT_EQ(messdic["O_NAME"], "李四");

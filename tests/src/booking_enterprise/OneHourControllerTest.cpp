@@ -97,18 +97,7 @@ TEST_F(OneHourFormTest, BothPlacesAreMeasuredAndPricedInTheFormsCity) {
     estimateRoute(5200, 900);
     ASSERT_EQ(mapkit::MapScript::requests().size(), 1u);
     EXPECT_DOUBLE_EQ(mapkit::MapScript::requests().back().plan.from.latitude, 31.231706);
-    EXPECT_EQ(harness.lastParameters(kEstimatePath),
-              (http::Parameters{{"VL_ID", "1"},
-                                {"C_ID", "900"},
-                                {"CT_ID", "1"},
-                                {"B_ID", "1"},
-                                {"D_ID", "5200"},
-                                {"O_BOOKEDTIME", form->panel()->timeLabel()->text()},
-                                {"O_BOOKINGLAT", "31.230000"},
-                                {"O_BOOKINGLONG", "121.473000"},
-                                {"O_ORDERLAT", "31.239663"},
-                                {"O_ORDERLONG", "121.499809"},
-                                {"O_SERVICETYPE", "8"}}));
+    EXPECT_EQ(harness.lastParameters(kEstimatePath), onCallShapedEstimate("8"));
     auto typed = form->estimateParameters({5200, 900});
     ASSERT_TRUE(typed);
     EXPECT_TRUE((*typed)["O_SERVICETYPE"].is_number_integer());
@@ -205,11 +194,7 @@ TEST_F(OneHourFormTest, NextChecksTheFormInOrderWithToastsAndIgnoresTheLocatedCi
             chooseDestination();
             deliverRoutes();
         }
-        clearMessages();
-        form->nextClick();
-        EXPECT_EQ(messages(), std::vector<std::string>{c.toast});
-        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
-        clearMessages();
+        expectNextRefused(c.toast);
     }
 
     // A located city that is not served stops nothing: the form books in its own city.

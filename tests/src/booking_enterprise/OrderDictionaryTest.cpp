@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "OrderKeys.h"
 #include "booking_enterprise/ServiceCodes.h"
 
 // The order dictionary of each kind of enterprise form: its keys in order and their kinds.
@@ -13,40 +14,7 @@ namespace {
 using booking_enterprise::OrderDictionary;
 using booking_enterprise::OrderFields;
 using booking_enterprise::ServiceCodes;
-
-const std::vector<std::string> kCommonAfterCity = {"O_NAME",
-                                                   "O_PHONE",
-                                                   "O_SERVICETYPE",
-                                                   "O_BOOKEDTIME",
-                                                   "O_PLACEADDRESS",
-                                                   "O_PLACELONG",
-                                                   "O_PLACELAT",
-                                                   "O_FROM",
-                                                   "O_BOOKINGADDRESS",
-                                                   "O_BOOKINGLONG",
-                                                   "O_BOOKINGLAT",
-                                                   "O_ORDERADDRESS",
-                                                   "O_ORDERLAT",
-                                                   "O_ORDERLONG",
-                                                   "O_CHECKER",
-                                                   "O_CHECKERPHONE",
-                                                   "O_SPECIFICITINERARY",
-                                                   "O_COSTCENTER",
-                                                   "O_WHETHERDESIGDRIVER"};
-
-std::vector<std::string> keysOf(const net::Parameters& dictionary) {
-    std::vector<std::string> keys;
-    for (const auto& item : dictionary.items()) {
-        keys.push_back(item.key());
-    }
-    return keys;
-}
-
-std::vector<std::string> joined(std::vector<std::string> head,
-                                const std::vector<std::string>& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
+using booking_enterprise_test::keysOf;
 
 OrderFields fields(const ServiceCodes& codes) {
     OrderFields f;
@@ -59,15 +27,15 @@ OrderFields fields(const ServiceCodes& codes) {
 
 TEST(OrderDictionaryTest, EachVariantHasItsKeysInOrder) {
     auto common = OrderDictionary::common(fields(ServiceCodes::onCall()));
-    EXPECT_EQ(keysOf(common), joined({"VL_ID", "CT_ID"}, kCommonAfterCity));
+    EXPECT_EQ(keysOf(common), booking_enterprise_test::kOrderKeys);
 
     auto fleet = OrderDictionary::ownFleet(fields(ServiceCodes::onCall()), "101", "21");
-    EXPECT_EQ(keysOf(fleet), joined({"VL_ID", "V_ID", "D_ID", "CT_ID"}, kCommonAfterCity));
+    EXPECT_EQ(keysOf(fleet), booking_enterprise_test::orderKeysWithAfterLevel({"V_ID", "D_ID"}));
 
     auto pickUp = OrderDictionary::airport(fields(ServiceCodes::airport(false)), false, "MU5101",
                                            "2026-12-13 10:00", "1");
-    EXPECT_EQ(keysOf(pickUp), joined(joined({"VL_ID", "CT_ID"}, kCommonAfterCity),
-                                     {"O_FLIGHTNUMBER", "O_LANDINGDATE", "TSH_ID"}));
+    EXPECT_EQ(keysOf(pickUp), booking_enterprise_test::orderKeysFollowedBy(
+                                  {"O_FLIGHTNUMBER", "O_LANDINGDATE", "TSH_ID"}));
     auto dropOff = OrderDictionary::airport(fields(ServiceCodes::airport(true)), true, "MU5101",
                                             "2026-12-13 10:00", "1");
     EXPECT_EQ(keysOf(dropOff).at(22), "O_DEPARTUREDATE");

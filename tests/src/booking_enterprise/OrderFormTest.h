@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "OrderKeys.h"
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/UseCarReasonViewController.h"
 #include "foundation/Date.h"
@@ -80,8 +82,12 @@ class FormTest : public ::testing::Test {
         driver().settle();
         harness.answer(kLevelsPath, levels);
         harness.answer(kCityIdPath, city);
-        home->push(form, false);
-        driver().settle();
+        home->push(form, animatedPush);
+        if (animatedPush) {
+            driver().waitForAnimationToEnd();
+        } else {
+            driver().settle();
+        }
         deliver();
     }
 
@@ -120,6 +126,33 @@ class FormTest : public ::testing::Test {
         deliver();
     }
 
+    // The estimate request of `estimateRoute`'s default trip as the on-call and one-hour forms
+    // send it: the level, the duration, the user's city and company, the distance, the booked
+    // time, the device's position, the destination, then `serviceType`.
+    http::Parameters onCallShapedEstimate(const std::string& serviceType) const {
+        return {{"VL_ID", "1"},
+                {"C_ID", "900"},
+                {"CT_ID", "1"},
+                {"B_ID", "1"},
+                {"D_ID", "5200"},
+                {"O_BOOKEDTIME", form->panel()->timeLabel()->text()},
+                {"O_BOOKINGLAT", "31.230000"},
+                {"O_BOOKINGLONG", "121.473000"},
+                {"O_ORDERLAT", "31.239663"},
+                {"O_ORDERLONG", "121.499809"},
+                {"O_SERVICETYPE", serviceType}};
+    }
+
+    std::vector<std::string> sentKeys(const char* path) const {
+        std::vector<std::string> keys;
+        if (auto parameters = harness.lastParameters(path)) {
+            for (const auto& [name, value] : *parameters) {
+                keys.push_back(name);
+            }
+        }
+        return keys;
+    }
+
     std::string sent(const char* path, const char* key) const {
         auto parameters = harness.lastParameters(path);
         if (!parameters) {
@@ -148,6 +181,15 @@ class FormTest : public ::testing::Test {
         driver().advance(5);
     }
 
+    // "下一步" is refused with `message` alone, and the open-order check is never sent.
+    void expectNextRefused(const std::string& message) {
+        clearMessages();
+        form->nextClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{message});
+        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
+        clearMessages();
+    }
+
     uitest::AppDriver& driver() { return harness.driver(); }
 
     // The toasts shown, then the alerts' messages, each in order.
@@ -159,16 +201,9 @@ class FormTest : public ::testing::Test {
         return shown;
     }
 
-    // The keys of a dictionary in their order.
-    static std::vector<std::string> keysOf(const net::Parameters& dictionary) {
-        std::vector<std::string> keys;
-        for (const auto& item : dictionary.items()) {
-            keys.push_back(item.key());
-        }
-        return keys;
-    }
-
     testsupport::AppHarness harness;
+    // Whether `open` pushes the form with its slide, as the home does from a service button.
+    bool animatedPush = false;
     std::shared_ptr<Form> form;
     std::shared_ptr<ui::NavigationController> home;
 };

@@ -42,6 +42,14 @@ class OwnOrderViewControllerTest : public OwnFleetTest {
             "东方明珠", "31.239663", "121.499809", false, "上海市", false);
     }
 
+    // "下一步" with the open-order check answered: the reason step, or none.
+    std::shared_ptr<UseCarReasonViewController> goOn() {
+        harness.answer(kOpenOrderPath, kNoOpenOrder);
+        own->nextClick();
+        deliver();
+        return top<UseCarReasonViewController>();
+    }
+
     // Confirms `date` in the time panel.
     void confirm(foundation::Date date) {
         ASSERT_TRUE(driver().tapView(*own->panel()->timeRow()));
@@ -133,10 +141,7 @@ TEST_F(OwnOrderViewControllerTest, WithoutTheCitysIdNextAsksForItAgainInsteadOfG
         EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
         EXPECT_EQ(harness.requestCount(kCityIdPath), 2u);
 
-        harness.answer(kOpenOrderPath, kNoOpenOrder);
-        own->nextClick();
-        deliver();
-        auto reason = top<UseCarReasonViewController>();
+        auto reason = goOn();
         ASSERT_TRUE(reason);
         EXPECT_EQ(reason->messdic["CT_ID"], "1");
         harness.transport().reset();
@@ -160,34 +165,10 @@ TEST_F(OwnOrderViewControllerTest, TheOrderCarriesTheVehicleAndTheDriverAndNothi
     EXPECT_TRUE(home->lastTransitionAnimated());
 
     const auto& messdic = reason->messdic;
-    std::vector<std::string> keys;
+    EXPECT_EQ(keysOf(messdic), orderKeysWithAfterLevel({"V_ID", "D_ID"}));
     for (const auto& item : messdic.items()) {
-        keys.push_back(item.key());
         EXPECT_TRUE(item.value().is_string()) << item.key();
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"VL_ID",
-                                              "V_ID",
-                                              "D_ID",
-                                              "CT_ID",
-                                              "O_NAME",
-                                              "O_PHONE",
-                                              "O_SERVICETYPE",
-                                              "O_BOOKEDTIME",
-                                              "O_PLACEADDRESS",
-                                              "O_PLACELONG",
-                                              "O_PLACELAT",
-                                              "O_FROM",
-                                              "O_BOOKINGADDRESS",
-                                              "O_BOOKINGLONG",
-                                              "O_BOOKINGLAT",
-                                              "O_ORDERADDRESS",
-                                              "O_ORDERLAT",
-                                              "O_ORDERLONG",
-                                              "O_CHECKER",
-                                              "O_CHECKERPHONE",
-                                              "O_SPECIFICITINERARY",
-                                              "O_COSTCENTER",
-                                              "O_WHETHERDESIGDRIVER"}));
     EXPECT_EQ(messdic["VL_ID"], "3");
     EXPECT_EQ(messdic["V_ID"], "102");
     EXPECT_EQ(messdic["D_ID"], "21");
@@ -220,10 +201,7 @@ TEST_F(OwnOrderViewControllerTest, AnUnservedCityIsToldYetTheOrderGoesOnWithItsZ
     openForm(false, R"({"CityId": 0})");
     EXPECT_EQ(driver().toasts(), std::vector<std::string>{"当前城市未开通服务"});
     chooseDestination();
-    harness.answer(kOpenOrderPath, kNoOpenOrder);
-    own->nextClick();
-    deliver();
-    auto reason = top<UseCarReasonViewController>();
+    auto reason = goOn();
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->messdic["CT_ID"], "0");
 }
@@ -264,10 +242,7 @@ TEST_F(OwnOrderViewControllerTest, AnyTimeFromTheCurrentMinuteOnIsTakenAndAnEarl
 TEST_F(OwnOrderViewControllerTest, ThePostedOrderOpensTheDispatchScreen) {
     openForm();
     chooseDestination();
-    harness.answer(kOpenOrderPath, kNoOpenOrder);
-    own->nextClick();
-    deliver();
-    auto reason = top<UseCarReasonViewController>();
+    auto reason = goOn();
     ASSERT_TRUE(reason);
     harness.answer(kPostPath, R"({"Code": 1, "Message": "下单成功", "O_ID": 1019})");
     ASSERT_TRUE(driver().tapText("提交"));

@@ -113,30 +113,9 @@ TEST_F(AirportTest, NextChecksTheCityTheApproverTheFlightThePlacesThenTheEstimat
         if (c.flight) {
             form->reloadplaneCustomNumber_AndtimeString("MU5101", kLanding);
         }
-        bool airportFirst = c.mode == 0;
-        if (c.pickUp) {
-            airportFirst ? chooseTerminal(kHongqiaoAirport) : chooseAddress(kPeoplesSquare);
-        }
-        // Only a route that is measured gets its answer, so none is left for the next case.
-        if (c.pickUp && c.destination) {
-            bool estimated = std::string(c.toast) != "计费规则为空";
-            if (estimated) {
-                nextRoute(18000, 2400);
-                harness.answer(kEstimatePath, kEstimate);
-            } else {
-                mapkit::MapScript::answerRoute({}, mapkit::SearchError::ResultNotFound);
-            }
-        }
-        if (c.destination) {
-            airportFirst ? chooseAddress(kPeoplesSquare) : chooseTerminal(kHongqiaoAirport);
-        }
-        deliverRoutes();
-        deliver();
-        clearMessages();
-        form->nextClick();
-        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
-        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
-        clearMessages();
+        chooseSides(c.mode, kHongqiaoAirport, c.pickUp, c.destination,
+                    std::string(c.toast) != "计费规则为空");
+        expectNextRefused(c.toast);
     }
 }
 
@@ -189,30 +168,7 @@ TEST_F(AirportTest, TheOrderCarriesTheFlightWithTheDirectionsTimeKeyAndTheAirpor
         auto reason = goOn();
         ASSERT_TRUE(reason);
         const auto& messdic = reason->messdic;
-        EXPECT_EQ(keysOf(messdic), (std::vector<std::string>{"VL_ID",
-                                                             "CT_ID",
-                                                             "O_NAME",
-                                                             "O_PHONE",
-                                                             "O_SERVICETYPE",
-                                                             "O_BOOKEDTIME",
-                                                             "O_PLACEADDRESS",
-                                                             "O_PLACELONG",
-                                                             "O_PLACELAT",
-                                                             "O_FROM",
-                                                             "O_BOOKINGADDRESS",
-                                                             "O_BOOKINGLONG",
-                                                             "O_BOOKINGLAT",
-                                                             "O_ORDERADDRESS",
-                                                             "O_ORDERLAT",
-                                                             "O_ORDERLONG",
-                                                             "O_CHECKER",
-                                                             "O_CHECKERPHONE",
-                                                             "O_SPECIFICITINERARY",
-                                                             "O_COSTCENTER",
-                                                             "O_WHETHERDESIGDRIVER",
-                                                             "O_FLIGHTNUMBER",
-                                                             c.timeKey,
-                                                             "TSH_ID"}));
+        EXPECT_EQ(keysOf(messdic), orderKeysFollowedBy({"O_FLIGHTNUMBER", c.timeKey, "TSH_ID"}));
         EXPECT_EQ(messdic["O_SERVICETYPE"], c.type);
         EXPECT_EQ(messdic["O_FLIGHTNUMBER"], "MU5101");
         EXPECT_EQ(messdic[c.timeKey], kLanding);

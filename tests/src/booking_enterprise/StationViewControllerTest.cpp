@@ -156,27 +156,7 @@ TEST_F(StationTest, TheOrderNamesTheStationOnItsSideAndCarriesTheDirectionsType)
         ASSERT_TRUE(reason);
         EXPECT_EQ(harness.lastParameters(kOpenOrderPath), (http::Parameters{{"cId", "1"}}));
         const auto& messdic = reason->messdic;
-        EXPECT_EQ(keysOf(messdic), (std::vector<std::string>{"VL_ID",
-                                                             "CT_ID",
-                                                             "O_NAME",
-                                                             "O_PHONE",
-                                                             "O_SERVICETYPE",
-                                                             "O_BOOKEDTIME",
-                                                             "O_PLACEADDRESS",
-                                                             "O_PLACELONG",
-                                                             "O_PLACELAT",
-                                                             "O_FROM",
-                                                             "O_BOOKINGADDRESS",
-                                                             "O_BOOKINGLONG",
-                                                             "O_BOOKINGLAT",
-                                                             "O_ORDERADDRESS",
-                                                             "O_ORDERLAT",
-                                                             "O_ORDERLONG",
-                                                             "O_CHECKER",
-                                                             "O_CHECKERPHONE",
-                                                             "O_SPECIFICITINERARY",
-                                                             "O_COSTCENTER",
-                                                             "O_WHETHERDESIGDRIVER"}));
+        EXPECT_EQ(keysOf(messdic), kOrderKeys);
         EXPECT_EQ(messdic["O_SERVICETYPE"], c.type);  // a number
         EXPECT_EQ(messdic["CT_ID"], "1");
         EXPECT_EQ(messdic["O_BOOKINGADDRESS"], c.bookingAddress);
@@ -215,29 +195,8 @@ TEST_F(StationTest, NextChecksTheApproverThenEachSideThenTheEstimate) {
         SCOPED_TRACE(c.name);
         open(c.approval);
         switchSegment(c.mode);
-        bool terminalFirst = c.mode == 0;
-        if (c.pickUp) {
-            terminalFirst ? chooseTerminal(kHongqiaoStation) : chooseAddress(kPeoplesSquare);
-        }
-        // Only a route that is measured gets its answer, so none is left for the next case.
-        if (c.pickUp && c.destination) {
-            if (c.estimate) {
-                nextRoute(18000, 2400);
-                harness.answer(kEstimatePath, kEstimate);
-            } else {
-                mapkit::MapScript::answerRoute({}, mapkit::SearchError::ResultNotFound);
-            }
-        }
-        if (c.destination) {
-            terminalFirst ? chooseAddress(kPeoplesSquare) : chooseTerminal(kHongqiaoStation);
-        }
-        deliverRoutes();
-        deliver();
-        clearMessages();
-        form->nextClick();
-        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
-        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
-        clearMessages();
+        chooseSides(c.mode, kHongqiaoStation, c.pickUp, c.destination, c.estimate);
+        expectNextRefused(c.toast);
     }
 }
 

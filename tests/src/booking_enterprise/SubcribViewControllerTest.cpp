@@ -181,11 +181,7 @@ TEST_F(SubcribFormTest, NextChecksTheFormInOrderBeforeAskingForOpenOrders) {
             chooseDestination();
             deliverRoutes();
         }
-        clearMessages();
-        form->nextClick();
-        EXPECT_EQ(messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
-        clearMessages();
+        expectNextRefused(c.message);
     }
 }
 
@@ -279,27 +275,7 @@ TEST_F(SubcribFormTest, TheOrderGoesToTheReasonStepAsAReservation) {
     EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 1u);
 
     const auto& messdic = reason->messdic;
-    EXPECT_EQ(keysOf(messdic), (std::vector<std::string>{"VL_ID",
-                                                         "CT_ID",
-                                                         "O_NAME",
-                                                         "O_PHONE",
-                                                         "O_SERVICETYPE",
-                                                         "O_BOOKEDTIME",
-                                                         "O_PLACEADDRESS",
-                                                         "O_PLACELONG",
-                                                         "O_PLACELAT",
-                                                         "O_FROM",
-                                                         "O_BOOKINGADDRESS",
-                                                         "O_BOOKINGLONG",
-                                                         "O_BOOKINGLAT",
-                                                         "O_ORDERADDRESS",
-                                                         "O_ORDERLAT",
-                                                         "O_ORDERLONG",
-                                                         "O_CHECKER",
-                                                         "O_CHECKERPHONE",
-                                                         "O_SPECIFICITINERARY",
-                                                         "O_COSTCENTER",
-                                                         "O_WHETHERDESIGDRIVER"}));
+    EXPECT_EQ(keysOf(messdic), kOrderKeys);
     for (const auto& item : messdic.items()) {
         EXPECT_TRUE(item.value().is_string()) << item.key();
     }

@@ -34,50 +34,26 @@ inline const PickedPlace kCapitalAirport{"北京首都国际机场", "40.079900"
 // A transfer form (airport or station) opened from a home stack as the enterprise home opens
 // it, with requests and route searches held until the test delivers them.
 template <class Form>
-class TransferFormTest : public ::testing::Test {
+class TransferFormTest : public FormTest<Form> {
   protected:
-    void SetUp() override {
-        harness.launch();
-        harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
-        mapkit::MapScript::setDelivery(mapkit::MapScript::Delivery::OnDemand);
-        // The present moves only with the virtual clock, so no minute turns during a case.
-        foundation::Date::setNowForTesting(foundation::Date::now());
-    }
-    void TearDown() override { foundation::Date::resetNowForTesting(); }
+    using Base = FormTest<Form>;
+    using Base::clearMessages;
+    using Base::deliver;
+    using Base::deliverRoutes;
+    using Base::driver;
+    using Base::form;
+    using Base::harness;
+    using Base::home;
+    using Base::nextRoute;
 
-    void open(bool approval = false, const char* levels = kTwoLevels,
-              const char* city = kShanghai) {
-        harness.delegate()->user = enterpriseUser(approval);
-        form = Form::create();
-        form->City_Name = "上海市";
-        form->nowAddress = "上海市黄浦区人民大道100号";
-        form->latitude = "31.230000";
-        form->longtitude = "121.473000";
-        home = ui::NavigationController::create(ui::ViewController::create());
-        driver().window().setRootViewController(home);
-        driver().settle();
-        harness.answer(kLevelsPath, levels);
-        harness.answer(kCityIdPath, city);
-        home->push(form, true);
-        driver().waitForAnimationToEnd();
-        deliver();
-    }
+    TransferFormTest() { Base::animatedPush = true; }
 
-    void deliver() {
-        harness.transport().deliverAll();
-        driver().settle();
-    }
-
-    static void nextRoute(int metres, long seconds) {
-        mapkit::DrivingRoute route;
-        route.distance = metres;
-        route.duration = mapkit::RouteDuration::fromSeconds(seconds);
-        mapkit::MapScript::answerRoute({{route}});
-    }
-
-    void deliverRoutes() {
-        mapkit::MapScript::deliverAll();
-        driver().settle();
+    // A transfer form learns only where the device is; its other end comes from a terminal.
+    void handPlaces(Form& opened) override {
+        opened.City_Name = "上海市";
+        opened.nowAddress = "上海市黄浦区人民大道100号";
+        opened.latitude = "31.230000";
+        opened.longtitude = "121.473000";
     }
 
     void chooseTerminal(const PickedPlace& place, const std::string& tsId = "2") {
@@ -99,6 +75,30 @@ class TransferFormTest : public ::testing::Test {
         nextRoute(metres, seconds);
         harness.answer(kEstimatePath, kEstimate);
         chooseAddress(kPeoplesSquare);
+        deliverRoutes();
+        deliver();
+    }
+
+    // Fills the sides a case asks for in the direction `mode` (the terminal first in mode 0).
+    // Both sides get a measured route with an estimate, or a route search that finds nothing;
+    // only a route that is measured gets its answer, so none is left for the next case.
+    void chooseSides(int mode, const PickedPlace& terminal, bool pickUp, bool destination,
+                     bool estimated) {
+        bool terminalFirst = mode == 0;
+        if (pickUp) {
+            terminalFirst ? chooseTerminal(terminal) : chooseAddress(kPeoplesSquare);
+        }
+        if (pickUp && destination) {
+            if (estimated) {
+                nextRoute(18000, 2400);
+                harness.answer(kEstimatePath, kEstimate);
+            } else {
+                mapkit::MapScript::answerRoute({}, mapkit::SearchError::ResultNotFound);
+            }
+        }
+        if (destination) {
+            terminalFirst ? chooseAddress(kPeoplesSquare) : chooseTerminal(terminal);
+        }
         deliverRoutes();
         deliver();
     }
@@ -130,60 +130,8 @@ class TransferFormTest : public ::testing::Test {
             home->topViewController());
     }
 
-    static std::vector<std::string> keysOf(const net::Parameters& parameters) {
-        std::vector<std::string> keys;
-        for (const auto& item : parameters.items()) {
-            keys.push_back(item.key());
-        }
-        return keys;
-    }
-
-    std::vector<std::string> sentKeys(const char* path) const {
-        std::vector<std::string> keys;
-        if (auto parameters = harness.lastParameters(path)) {
-            for (const auto& [name, value] : *parameters) {
-                keys.push_back(name);
-            }
-        }
-        return keys;
-    }
-
-    std::string sent(const char* path, const char* key) const {
-        auto parameters = harness.lastParameters(path);
-        if (!parameters) {
-            return "(not sent)";
-        }
-        for (const auto& [name, value] : *parameters) {
-            if (name == key) {
-                return value;
-            }
-        }
-        return "(no key)";
-    }
-
-    std::vector<std::string> shownFees() const {
-        std::vector<std::string> values;
-        for (const auto& label : form->feePanel()->valueLabels()) {
-            values.push_back(label->text());
-        }
-        return values;
-    }
-
-    void clearMessages() {
-        for (const auto& alert : driver().alerts()) {
-            driver().pressAlertButton(alert.buttons.empty() ? "" : alert.buttons.front());
-        }
-        driver().advance(5);
-    }
-
     std::string pickUpText() const { return form->panel()->pickUpLabel()->text(); }
     std::string destinationText() const { return form->panel()->destinationLabel()->text(); }
-
-    uitest::AppDriver& driver() { return harness.driver(); }
-
-    testsupport::AppHarness harness;
-    std::shared_ptr<Form> form;
-    std::shared_ptr<ui::NavigationController> home;
 };
 
 }  // namespace booking_enterprise_test
