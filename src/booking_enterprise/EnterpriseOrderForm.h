@@ -9,6 +9,7 @@
 #include "booking_enterprise/FeePanel.h"
 #include "booking_enterprise/HandedOnValues.h"
 #include "booking_enterprise/LevelPager.h"
+#include "booking_enterprise/OpeningPosition.h"
 #include "booking_enterprise/OrderEstimate.h"
 #include "booking_enterprise/OrderEstimateHost.h"
 #include "booking_enterprise/OrderFields.h"
@@ -31,7 +32,8 @@ namespace booking_enterprise {
 // lays out the rows, the level pager, the fee panel and "下一步", keeps the one estimate of the
 // form, opens the rider and approver chooser, and on "下一步" runs the form's own checks, then
 // the open-order check ("Order/GetOrderToCid"), builds the order dictionary and hands it with
-// the estimate to the reason step.
+// the estimate to the reason step. The home sets the form's opening position before the view
+// loads; each form uses what it needs of its seven values.
 //
 // A form subclasses it with its traits and adds its checks, its dictionary and its places:
 //
@@ -44,22 +46,13 @@ namespace booking_enterprise {
 class EnterpriseOrderForm : public ui::ViewController,
                             public OrderEstimateHost,
                             public ui::TextFieldDelegate,
-                            public BusRidViewControllerDelegate {
+                            public BusRidViewControllerDelegate,
+                            public OpeningPosition {
   public:
     static constexpr const char* kLevelsPath = "Order/GetVehcLevelList";
     static constexpr const char* kCityIdPath = "Order/GetIdByCityName";
     static constexpr const char* kOpenOrderPath = "Order/GetOrderToCid";
     static constexpr const char* kCityNotServed = "当前城市未开通服务";
-
-    // Set by the home before the view loads (the forms use what they need of them): the
-    // located city, the pick-up and its coordinates ("%f"), and the device's own place.
-    std::string City_Name;
-    std::string address;
-    std::string yuyuelat;
-    std::string yuyuelng;
-    std::string nowAddress;
-    std::string latitude;
-    std::string longtitude;
 
     // The destination's coordinates as the address picker gave them; empty until chosen.
     std::string mdLat;
