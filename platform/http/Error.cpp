@@ -10,68 +10,49 @@ namespace {
 std::string_view standardDescription(ErrorCode code) {
     switch (code) {
         case ErrorCode::CannotConnect:
-            return "Could not connect to the server.";
+            return "无法连接服务器。";
         case ErrorCode::CannotFindHost:
-            return "A server with the specified hostname could not be found.";
+            return "找不到指定主机名的服务器。";
         case ErrorCode::TimedOut:
-            return "The request timed out.";
+            return "请求超时。";
         case ErrorCode::ConnectionLost:
-            return "The network connection was lost.";
+            return "网络连接已中断。";
         case ErrorCode::BadServerResponse:
-            return "The server returned an invalid response.";
+            return "服务器返回了无效的响应。";
         case ErrorCode::BadStatus:
-            return "Request failed.";
+            return "请求失败。";
         case ErrorCode::UnacceptableContentType:
-            return "Request failed: unacceptable content-type.";
+            return "请求失败：不能接受的内容类型。";
         case ErrorCode::BadUrl:
-            return "unsupported URL";
+            return "不支持的网址";
         case ErrorCode::Cancelled:
-            return "cancelled";
+            return "已取消";
         case ErrorCode::Other:
             break;
     }
-    return "An unknown error occurred.";
+    return "发生未知错误。";
 }
 
 constexpr std::array<std::pair<int, std::string_view>, 38> statusPhrases{{
-    {100, "continue"},
-    {101, "switching protocols"},
-    {200, "no error"},
-    {201, "created"},
-    {202, "accepted"},
-    {203, "non-authoritative information"},
-    {204, "no content"},
-    {205, "reset content"},
-    {206, "partial content"},
-    {300, "multiple choices"},
-    {301, "moved permanently"},
-    {302, "found"},
-    {303, "see other"},
-    {304, "not modified"},
-    {305, "needs proxy"},
-    {307, "redirected"},
-    {400, "bad request"},
-    {401, "unauthorized"},
-    {402, "payment required"},
-    {403, "forbidden"},
-    {404, "not found"},
-    {405, "method not allowed"},
-    {406, "unacceptable"},
-    {407, "proxy authentication required"},
-    {408, "request timed out"},
-    {409, "conflict"},
-    {410, "no longer exists"},
-    {411, "length required"},
-    {412, "precondition failed"},
-    {413, "request too large"},
-    {414, "requested URL too long"},
-    {415, "unsupported media type"},
-    {500, "internal server error"},
-    {501, "unimplemented"},
-    {502, "bad gateway"},
-    {503, "service unavailable"},
-    {504, "gateway timed out"},
-    {505, "unsupported version"},
+    {100, "继续"},           {101, "切换协议"},
+    {200, "无错误"},         {201, "已创建"},
+    {202, "已接受"},         {203, "非权威信息"},
+    {204, "无内容"},         {205, "重置内容"},
+    {206, "部分内容"},       {300, "多种选择"},
+    {301, "永久移动"},       {302, "已找到"},
+    {303, "参见其他"},       {304, "未修改"},
+    {305, "需要代理"},       {307, "已重定向"},
+    {400, "错误的请求"},     {401, "未授权"},
+    {402, "需要付款"},       {403, "禁止访问"},
+    {404, "未找到"},         {405, "不允许的方法"},
+    {406, "不可接受"},       {407, "需要代理认证"},
+    {408, "请求超时"},       {409, "冲突"},
+    {410, "已不存在"},       {411, "需要长度"},
+    {412, "前提条件失败"},   {413, "请求过大"},
+    {414, "请求的网址过长"}, {415, "不支持的媒体类型"},
+    {500, "服务器内部错误"}, {501, "未实现"},
+    {502, "网关错误"},       {503, "服务不可用"},
+    {504, "网关超时"},       {505, "不支持的版本"},
 }};
 
 }  // namespace
@@ -82,14 +63,14 @@ Error::Error(ErrorCode code, std::string description, std::optional<int> status)
     : code_(code), status_(status), description_(std::move(description)) {}
 
 Error Error::badStatus(int status) {
-    std::string description = "Request failed: " + std::string(statusPhrase(status)) + " (" +
-                              std::to_string(status) + ")";
+    std::string description =
+        "请求失败：" + std::string(statusPhrase(status)) + " (" + std::to_string(status) + ")";
     return Error(ErrorCode::BadStatus, std::move(description), status);
 }
 
 Error Error::unacceptableContentType(std::string_view contentType, int status) {
     return Error(ErrorCode::UnacceptableContentType,
-                 "Request failed: unacceptable content-type: " + std::string(contentType), status);
+                 "请求失败：不能接受的内容类型：" + std::string(contentType), status);
 }
 
 std::string_view Error::statusPhrase(int status) {
@@ -100,15 +81,15 @@ std::string_view Error::statusPhrase(int status) {
     }
     switch (status / 100) {
         case 1:
-            return "informational";
+            return "信息";
         case 2:
-            return "success";
+            return "成功";
         case 3:
-            return "redirected";
+            return "已重定向";
         case 4:
-            return "client error";
+            return "客户端错误";
     }
-    return "server error";
+    return "服务器错误";
 }
 
 }  // namespace http

@@ -24,16 +24,17 @@ enum class ErrorCode {
     Other,
 };
 
-// Why a request failed, with a description worded for an alert that a person reads.
+// Why a request failed, with a description worded for an alert that a person reads, in the
+// language of the device (Chinese), as the phone words its own network errors.
 class Error {
   public:
     // An error with the standard description of its code.
     explicit Error(ErrorCode code);
     Error(ErrorCode code, std::string description, std::optional<int> status = std::nullopt);
 
-    // "Request failed: internal server error (500)".
+    // "请求失败：服务器内部错误 (500)".
     static Error badStatus(int status);
-    // "Request failed: unacceptable content-type: text/plain".
+    // "请求失败：不能接受的内容类型：text/plain".
     static Error unacceptableContentType(std::string_view contentType, int status);
 
     ErrorCode code() const { return code_; }
@@ -41,8 +42,8 @@ class Error {
     std::optional<int> status() const { return status_; }
     const std::string& description() const { return description_; }
 
-    // The lower-case phrase that people see for a status: "not found", "internal server error",
-    // or the status class ("client error") for a status without a phrase of its own.
+    // The phrase that people see for a status: "未找到", "服务器内部错误", or the status class
+    // ("客户端错误") for a status without a phrase of its own.
     static std::string_view statusPhrase(int status);
 
   private:

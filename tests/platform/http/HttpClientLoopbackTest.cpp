@@ -150,7 +150,7 @@ TEST_F(HttpClientLoopbackTest, ARefusedConnectionFailsWithItsDescription) {
     auto result = sendAndWait(Request::get(closedPort.url("Customer/LoginNew"), {}));
     ASSERT_TRUE(result && result->error());
     EXPECT_EQ(result->error()->code(), http::ErrorCode::CannotConnect);
-    EXPECT_EQ(result->error()->description(), "Could not connect to the server.");
+    EXPECT_EQ(result->error()->description(), "无法连接服务器。");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_P(HttpClientTimeoutTest, AnUnansweredRequestTimesOutOnTheRunLoopsClock) {
 
     loop.advance(0.1);
     EXPECT_THAT(outcomes(), ::testing::ElementsAre(timedOut));
-    EXPECT_EQ(results[0].error()->description(), "The request timed out.");
+    EXPECT_EQ(results[0].error()->description(), "请求超时。");
     EXPECT_EQ(scripted->openCount(), 0u) << "the transport stops working on it";
     loop.advance(1000);
     EXPECT_EQ(results.size(), 1u);

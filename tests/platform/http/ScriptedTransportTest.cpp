@@ -79,7 +79,7 @@ TEST_F(ScriptedTransportTest, AnswersWaitForTheTestAndCanComeInAnyOrder) {
     EXPECT_FALSE(transport.deliver(second));
     EXPECT_EQ(transport.deliverAll(), 2u);
     EXPECT_THAT(answers,
-                ::testing::ElementsAre("B Could not connect to the server.", "A 200 1", "C 200 3"));
+                ::testing::ElementsAre("B 无法连接服务器。", "A 200 1", "C 200 3"));
     EXPECT_FALSE(transport.isOpen(first));
 }
 

@@ -181,7 +181,7 @@ TEST_F(ZOTAHttpTest, PostFailuresAreLoggedEvenWithoutAFailureHandler) {
     }
     ASSERT_TRUE(done);
     EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"Error: Request failed: internal server error (500)"}));
+              (std::vector<std::string>{"Error: 请求失败：服务器内部错误 (500)"}));
 }
 
 TEST_F(ZOTAHttpTest, SendsThePathAsWrittenAndParametersInOrderAsText) {
