@@ -1,6 +1,7 @@
 #include "common/SmartUI.h"
 
 #include "ui/Application.h"
+#include "ui/Window.h"
 
 namespace common {
 
@@ -22,8 +23,15 @@ std::shared_ptr<ui::AlertView> SmartUI::showAlertTitle_Message_delegate(
 }
 
 std::shared_ptr<ui::Toast> SmartUI::showMessage_View(const std::string& message, ui::View& view) {
-    auto screen = ui::Application::shared().mainScreenBounds();
-    return ui::Toast::show(view, message, screen.center(), kToastSeconds);
+    auto center = ui::Application::shared().mainScreenBounds().center();
+    // The keyboard lies over the screens' views, so a toast on a view would be read only in part,
+    // or not at all, while someone types: it goes on the overlay layer at the same place then.
+    auto* window = view.window();
+    if (window && window->isKeyboardShown()) {
+        return ui::Toast::show(*window->overlayLayer(), message, view.convertToWindow(center),
+                               kToastSeconds);
+    }
+    return ui::Toast::show(view, message, center, kToastSeconds);
 }
 
 }  // namespace common

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "CommonTestSupport.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -56,6 +58,24 @@ TEST_F(SmartUITest, ToastSitsAtTheScreenMiddleInTheViewsOwnCoordinatesForThreeSe
     foundation::RunLoop::main().advance(0.2);
     EXPECT_EQ(toast->superview(), nullptr);
     EXPECT_TRUE(panel->subviews().empty());
+}
+
+// A screen's message stays readable while someone types: the keyboard does not cover it.
+TEST_F(SmartUITest, ToastShownWhileTheKeyboardIsUpStandsAboveItAtTheSamePlace) {
+    auto screen = ui::View::create({0, 64, 320, 504});
+    window->addSubview(screen);
+    auto field = ui::TextField::create({10, 10, 300, 40});
+    screen->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    foundation::RunLoop::main().advance(0);
+    ASSERT_TRUE(window->isKeyboardShown());
+
+    auto toast = SmartUI::showMessage_View("请选择降落时间", *screen);
+    // Where it shows without the keyboard: the screen's middle in the screen view's coordinates.
+    EXPECT_EQ(toast->superview(), window->overlayLayer());
+    EXPECT_EQ(toast->convertToWindow(toast->bounds().center()), (ui::Point{160, 348}));
+    foundation::RunLoop::main().advance(3.1);
+    EXPECT_EQ(toast->superview(), nullptr);
 }
 
 TEST_F(SmartUITest, ToastsOverlapAndEachLeavesAfterItsOwnThreeSeconds) {
