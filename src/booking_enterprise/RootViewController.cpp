@@ -114,7 +114,8 @@ void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 
 // Where the buttons lead.
 
-// The forms built so far; the other types' buttons open nothing yet.
+// Each service type opens its form (own fleet first lists the company's vehicles); a type this
+// version does not know opens nothing.
 void RootViewController::openServiceForm(int type) {
     switch (type) {
         case kOnCallType:
