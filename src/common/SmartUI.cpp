@@ -1,6 +1,7 @@
 #include "common/SmartUI.h"
 
 #include "ui/Application.h"
+#include "ui/Keyboard.h"
 #include "ui/Window.h"
 
 namespace common {
@@ -10,6 +11,25 @@ constexpr const char* kDefaultTitle = "提示";
 constexpr const char* kDefaultMessage = "请求服务器失败";
 constexpr const char* kButtonTitle = "确定";
 constexpr double kToastSeconds = 3.0;
+constexpr double kKeyboardGap = 8;
+
+// The keyboard lies over the screens' views. A toast that would reach under it while someone
+// types moves up on its view until it stands clear, so it is read whole and still leaves with
+// its screen.
+void liftAboveKeyboard(ui::Toast& toast, const ui::View& view) {
+    auto* window = view.window();
+    if (!window || !window->isKeyboardShown()) {
+        return;
+    }
+    // Measured from the window rather than the keyboard's frame, which is laid out only on the
+    // next pass after the focus moved.
+    double keyboardTop =
+        view.convertFromWindow({0, window->bounds().maxY() - ui::Keyboard::kHeight}).y;
+    double overlap = toast.frame().maxY() + kKeyboardGap - keyboardTop;
+    if (overlap > 0) {
+        toast.setCenter({toast.center().x, toast.center().y - overlap});
+    }
+}
 }  // namespace
 
 std::shared_ptr<ui::AlertView> SmartUI::showAlertTitle_Message_delegate(
@@ -23,15 +43,10 @@ std::shared_ptr<ui::AlertView> SmartUI::showAlertTitle_Message_delegate(
 }
 
 std::shared_ptr<ui::Toast> SmartUI::showMessage_View(const std::string& message, ui::View& view) {
-    auto center = ui::Application::shared().mainScreenBounds().center();
-    // The keyboard lies over the screens' views, so a toast on a view would be read only in part,
-    // or not at all, while someone types: it goes on the overlay layer at the same place then.
-    auto* window = view.window();
-    if (window && window->isKeyboardShown()) {
-        return ui::Toast::show(*window->overlayLayer(), message, view.convertToWindow(center),
-                               kToastSeconds);
-    }
-    return ui::Toast::show(view, message, center, kToastSeconds);
+    auto screen = ui::Application::shared().mainScreenBounds();
+    auto toast = ui::Toast::show(view, message, screen.center(), kToastSeconds);
+    liftAboveKeyboard(*toast, view);
+    return toast;
 }
 
 }  // namespace common

@@ -25,8 +25,8 @@ class SmartUI {
 
     // Adds a toast with the message to `view` for three seconds, then removes it. It is centred
     // at the middle of the main screen taken as the view's own coordinates, wherever the view
-    // stands. While the window's keyboard is up the toast goes on the window's overlay layer at
-    // that same place, above the keyboard. Answers the toast at once; several toasts overlap.
+    // stands; while the window's keyboard is up, it is raised just clear of the keyboard. Answers
+    // the toast at once; several toasts on one view overlap.
     static std::shared_ptr<ui::Toast> showMessage_View(const std::string& message, ui::View& view);
 };
 

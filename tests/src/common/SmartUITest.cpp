@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CommonTestSupport.h"
+#include "ui/Keyboard.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
@@ -60,8 +61,8 @@ TEST_F(SmartUITest, ToastSitsAtTheScreenMiddleInTheViewsOwnCoordinatesForThreeSe
     EXPECT_TRUE(panel->subviews().empty());
 }
 
-// A screen's message stays readable while someone types: the keyboard does not cover it.
-TEST_F(SmartUITest, ToastShownWhileTheKeyboardIsUpStandsAboveItAtTheSamePlace) {
+// A screen's message stays readable while someone types, and still belongs to its screen.
+TEST_F(SmartUITest, ToastShownWhileTheKeyboardIsUpStandsClearOfItOnItsView) {
     auto screen = ui::View::create({0, 64, 320, 504});
     window->addSubview(screen);
     auto field = ui::TextField::create({10, 10, 300, 40});
@@ -71,9 +72,13 @@ TEST_F(SmartUITest, ToastShownWhileTheKeyboardIsUpStandsAboveItAtTheSamePlace) {
     ASSERT_TRUE(window->isKeyboardShown());
 
     auto toast = SmartUI::showMessage_View("请选择降落时间", *screen);
-    // Where it shows without the keyboard: the screen's middle in the screen view's coordinates.
-    EXPECT_EQ(toast->superview(), window->overlayLayer());
-    EXPECT_EQ(toast->convertToWindow(toast->bounds().center()), (ui::Point{160, 348}));
+    EXPECT_EQ(toast->superview(), screen);
+    auto shown = toast->frameInWindow();
+    window->layoutIfNeeded();
+    EXPECT_LE(shown.maxY(), window->keyboard()->frameInWindow().minY());
+    // Only raised: still across the screen's middle.
+    EXPECT_DOUBLE_EQ(shown.midX(), 160);
+    EXPECT_GT(shown.maxY(), 300);
     foundation::RunLoop::main().advance(3.1);
     EXPECT_EQ(toast->superview(), nullptr);
 }
