@@ -53,10 +53,10 @@ LEVELS = {
 
 
 def shapes_of(level):
-    spec = LEVELS[level]
-    body = spec["body"]
-    rear_x, roof_start, roof_end, screen_foot = spec["cabin"]
-    roof_y, front, rear = spec["roof"], spec["front"], spec["rear"]
+    look = LEVELS[level]
+    body = look["body"]
+    rear_x, roof_start, roof_end, screen_foot = look["cabin"]
+    roof_y, front, rear = look["roof"], look["front"], look["rear"]
     glass = (196, 226, 245)
     tyre, rim = (30, 30, 30), (200, 200, 205)
     shapes = [
