@@ -1,7 +1,6 @@
 #include "common/HomeServicePanel.h"
 
 #include "ui/Image.h"
-#include "ui/Label.h"
 
 namespace common {
 
@@ -20,13 +19,12 @@ constexpr std::size_t kFirstRowTypes = 3;
 void HomeServicePanel::show(const std::vector<models::OrderStatesModel>& types, ui::View& host,
                             std::weak_ptr<ButtonsViewDelegate> delegate) {
     clear();
-    hostWidth_ = host.bounds().width();
-    hostHeight_ = host.bounds().height();
     if (types.empty()) {
         showNotServed(host);
     } else {
         showGrid(types, host, std::move(delegate));
     }
+    layout(host.bounds());
 }
 
 void HomeServicePanel::clear() {
@@ -38,22 +36,24 @@ void HomeServicePanel::clear() {
     if (footButtonView_) {
         footButtonView_->removeFromSuperview();
         footButtonView_.reset();
+        notServedLabel_.reset();
     }
 }
 
 void HomeServicePanel::showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
                                 std::weak_ptr<ButtonsViewDelegate> delegate) {
     auto rows = static_cast<double>((types.size() + kFirstRowTypes - 1) / kFirstRowTypes);
-    double height = kRowHeight * rows + kPanelPadding;
+    gridHeight_ = kRowHeight * rows + kPanelPadding;
+    gridRise_ = kPanelTop;
+    arrowTop_ = gridHeight_ / 2 - kArrowSize / 2;
     buttonView_ = ButtonsView::create();
     buttonView_->setDelegate(std::move(delegate));
-    buttonView_->setFrame({0, hostHeight_ - kPanelTop, hostWidth_, height});
+    // The grid lays its buttons out in the size it has when it gets them.
+    placeGrid(host.bounds());
     buttonView_->setImgsArray(types);
     host.addSubview(buttonView_);
 
-    arrow_ = ui::Button::create(
-        ui::ButtonType::Custom,
-        {hostWidth_ / 2 - kArrowSize / 2, height / 2 - kArrowSize / 2, kArrowSize, kArrowSize});
+    arrow_ = ui::Button::create(ui::ButtonType::Custom);
     arrow_->setTag(kArrowTag);
     arrow_->setAccessibilityLabel("expand");
     arrow_->setImage(ui::Image::named("btn_jiantou_shang"), ui::ControlState::Normal);
@@ -64,12 +64,11 @@ void HomeServicePanel::showGrid(const std::vector<models::OrderStatesModel>& typ
 }
 
 void HomeServicePanel::showNotServed(ui::View& host) {
-    footButtonView_ =
-        ui::View::create({0, hostHeight_ - kNotServedTop, hostWidth_, kNotServedHeight});
+    footButtonView_ = ui::View::create();
     footButtonView_->setBackgroundColor(ui::Color::white());
-    auto label = ui::Label::create(kNotServedText, {0, 0, hostWidth_, kNotServedHeight});
-    label->setTextAlignment(ui::TextAlignment::Center);
-    footButtonView_->addSubview(label);
+    notServedLabel_ = ui::Label::create(kNotServedText);
+    notServedLabel_->setTextAlignment(ui::TextAlignment::Center);
+    footButtonView_->addSubview(notServedLabel_);
     host.addSubview(footButtonView_);
 }
 
@@ -78,10 +77,29 @@ void HomeServicePanel::filterBtnClick() {
         return;
     }
     arrow_->setSelected(!arrow_->isSelected());
-    double height = arrow_->isSelected() ? kExpandedHeight : kCollapsedHeight;
-    double arrowTop = arrow_->isSelected() ? height - 100 : height / 2 - 20;
-    buttonView_->setFrame({0, hostHeight_ - height, hostWidth_, height});
-    arrow_->setFrame({hostWidth_ / 2 - kArrowSize / 2, arrowTop, kArrowSize, kArrowSize});
+    gridHeight_ = arrow_->isSelected() ? kExpandedHeight : kCollapsedHeight;
+    gridRise_ = gridHeight_;
+    arrowTop_ = arrow_->isSelected() ? gridHeight_ - 100 : gridHeight_ / 2 - 20;
+    if (auto host = buttonView_->superview()) {
+        layout(host->bounds());
+    }
+}
+
+void HomeServicePanel::layout(const ui::Rect& hostBounds) {
+    if (buttonView_) {
+        placeGrid(hostBounds);
+        arrow_->setFrame(
+            {hostBounds.width() / 2 - kArrowSize / 2, arrowTop_, kArrowSize, kArrowSize});
+    }
+    if (footButtonView_) {
+        footButtonView_->setFrame(
+            {0, hostBounds.height() - kNotServedTop, hostBounds.width(), kNotServedHeight});
+        notServedLabel_->setFrame({0, 0, hostBounds.width(), kNotServedHeight});
+    }
+}
+
+void HomeServicePanel::placeGrid(const ui::Rect& hostBounds) {
+    buttonView_->setFrame({0, hostBounds.height() - gridRise_, hostBounds.width(), gridHeight_});
 }
 
 }  // namespace common

@@ -6,16 +6,19 @@
 #include "common/ButtonsView.h"
 #include "models/OrderStatesModel.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/View.h"
 
 namespace common {
 
 // The foot of a home: the grid of the city's service types with its expand arrow, or, when the
-// city offers none, the white bar "当前城市未开通服务". Frames are measured from the home view's
-// size, so the panel sits on the bottom of what the person sees.
+// city offers none, the white bar "当前城市未开通服务". Frames are measured from the host view's
+// bounds on every layout pass, so the panel sits on the bottom of what the person sees however
+// the host's size settles after the types arrive, expanded or not.
 //
 //   panel_.show(orderStatesArray, *view(), sharedAs<RootViewController>());
 //   // the home wires the arrow's tap (panel_.arrow()) to panel_.filterBtnClick()
+//   // and calls panel_.layout(view()->bounds()) from its layout pass
 class HomeServicePanel {
   public:
     static constexpr int kArrowTag = 101;
@@ -29,6 +32,9 @@ class HomeServicePanel {
     void clear();
     // The arrow's tap: flips between the expanded and the collapsed grid.
     void filterBtnClick();
+    // Places the grid or the bar on the bottom of the host's bounds, keeping whether the grid
+    // is expanded.
+    void layout(const ui::Rect& hostBounds);
 
     const std::shared_ptr<ButtonsView>& buttonView() const { return buttonView_; }
     const std::shared_ptr<ui::Button>& arrow() const { return arrow_; }
@@ -38,12 +44,17 @@ class HomeServicePanel {
     void showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
                   std::weak_ptr<ButtonsViewDelegate> delegate);
     void showNotServed(ui::View& host);
+    void placeGrid(const ui::Rect& hostBounds);
 
     std::shared_ptr<ButtonsView> buttonView_;
     std::shared_ptr<ui::Button> arrow_;
     std::shared_ptr<ui::View> footButtonView_;
-    double hostWidth_ = 0;
-    double hostHeight_ = 0;
+    std::shared_ptr<ui::Label> notServedLabel_;
+    // The grid's height, how far its top stands above the host's bottom, and the arrow's top
+    // inside it: the first showing, the expanded and the collapsed grid each have their own.
+    double gridHeight_ = 0;
+    double gridRise_ = 0;
+    double arrowTop_ = 0;
 };
 
 }  // namespace common

@@ -97,6 +97,7 @@ void MapHomeController::layoutMapControls() {
         addressLabel_->setFrame(bar);
         addressTap_->setFrame(bar);
     }
+    panel_.layout(bounds);
     if (fuweiButton_) {
         fuweiButton_->setFrame(
             {bar.maxX() - kRecentreSize, bar.maxY(), kRecentreSize, kRecentreSize});

@@ -123,6 +123,80 @@ TEST_F(RootViewControllerTest, AFailedTypeListIsAskedAgainWhenTheHomeReappearsAn
     EXPECT_EQ(harness.requestCount(kTypesPath), 2u);
 }
 
+// The service panel stands on the bottom of the home's view as it finally is: a view that
+// changes size after the types arrive (the bar settling, a new login's first layout) moves
+// the panel with it, and the arrow keeps its place inside the panel, expanded or not.
+class RootServicePanelTest : public RootViewControllerTest {
+  protected:
+    static constexpr const char* kSixTypes =
+        R"([{"Text":"随叫随到","Value":"1"},{"Text":"预约用车","Value":"2"},)"
+        R"({"Text":"接送机","Value":"4"},{"Text":"1小时30公里","Value":"8"},)"
+        R"({"Text":"自有车辆","Value":"3"},{"Text":"接送站","Value":"5"}])";
+
+    // The grid's top stands `rise` above the view's bottom; the arrow's top is `arrowTop`.
+    void expectPanel(double rise, double height, double arrowTop) const {
+        auto bounds = home->view()->bounds();
+        const auto& panel = home->servicePanel();
+        ASSERT_TRUE(panel.buttonView());
+        EXPECT_EQ(panel.buttonView()->frame(),
+                  ui::Rect(0, bounds.height() - rise, bounds.width(), height));
+        EXPECT_EQ(panel.arrow()->frame(), ui::Rect(bounds.width() / 2 - 25, arrowTop, 50, 50));
+    }
+
+    void resizeWindow(double height) {
+        auto& window = harness.driver().window();
+        window.setFrame({0, 0, window.frame().width(), height});
+        harness.driver().settle();
+    }
+
+    void tapArrow() {
+        ASSERT_TRUE(harness.driver().tapText("expand"));
+        harness.driver().waitForAnimationToEnd();
+    }
+};
+
+TEST_F(RootServicePanelTest, FollowsTheViewsSizeOnEveryLayoutPassKeepingItsState) {
+    answerTypes(kSixTypes);
+    start();
+    expectPanel(160, 180, 65);
+
+    resizeWindow(500);
+    expectPanel(160, 180, 65);
+    tapArrow();
+    expectPanel(240, 240, 140);
+
+    resizeWindow(620);
+    expectPanel(240, 240, 140);
+    tapArrow();
+    expectPanel(160, 160, 60);
+}
+
+TEST_F(RootServicePanelTest, ANewLoginsHomePlacesItsPanelFromItsOwnFinalSize) {
+    answerTypes(kSixTypes);
+    start();
+    tapArrow();
+    // The next login builds a new home on the same window; its view is laid out again once
+    // its bar settles, after the types may have answered.
+    answerTypes(kSixTypes);
+    harness.answer(kVehiclesPath, "[]");
+    start();
+    resizeWindow(harness.driver().window().frame().height() - 64);
+    expectPanel(160, 180, 65);
+    tapArrow();
+    expectPanel(240, 240, 140);
+    EXPECT_EQ(home->servicePanel().buttonView()->frame().maxY(), home->view()->bounds().height());
+}
+
+TEST_F(RootServicePanelTest, TheNotServedBarFollowsTheViewsSize) {
+    answerTypes("[]");
+    start();
+    resizeWindow(480);
+    const auto& bar = home->servicePanel().footButtonView();
+    ASSERT_TRUE(bar);
+    auto bounds = home->view()->bounds();
+    EXPECT_EQ(bar->frame(), ui::Rect(0, bounds.height() - 124, bounds.width(), 60));
+}
+
 // Vehicles.
 
 TEST_F(RootViewControllerTest, VehiclePinsShowTheirWorkStateAndLeaveTheMapWhereItWas) {
