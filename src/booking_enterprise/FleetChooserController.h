@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "booking_enterprise/OpeningPosition.h"
+#include "booking/OpeningPosition.h"
 #include "booking_enterprise/OwrViewCell.h"
 #include "common/ServiceCall.h"
 #include "ui/Button.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "booking_enterprise/ChosenCity.h"
+#include "booking/ChosenCity.h"
 #include "booking_enterprise/EnterpriseOrderForm.h"
 #include "places/CurrentPosttionControllerDelegate.h"
 #include "places/NowAddressViewControllerDelegate.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "booking_enterprise/FormRow.h"
-#include "booking_enterprise/FormRowStack.h"
+#include "booking/FormRow.h"
+#include "booking/FormRowStack.h"
 
 namespace booking_enterprise {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "booking_enterprise/OpeningPosition.h"
+#include "booking/MapHomeController.h"
+#include "booking/OpeningPosition.h"
 #include "common/CallSlot.h"
-#include "common/MapHomeController.h"
 #include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {

@@ -1,6 +1,6 @@
 #include "booking_enterprise/SubcribViewController.h"
 
-#include "booking_enterprise/ReservationTime.h"
+#include "booking/ReservationTime.h"
 #include "common/Common.h"
 #include "foundation/Date.h"
 

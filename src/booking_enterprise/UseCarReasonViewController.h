@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "booking_enterprise/HandedOnValues.h"
+#include "booking/HandedOnValues.h"
 #include "common/CallSlot.h"
 #include "common/ReasonTiles.h"
 #include "common/ServiceCall.h"

@@ -1,6 +1,6 @@
 #include "places/ManagementAddressController.h"
 
-#include "common/MapHomeController.h"
+#include "booking/MapHomeController.h"
 #include "foundation/UserDefaults.h"
 
 namespace places {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OrderKeys.h"
-#include "booking_enterprise/ServiceCodes.h"
+#include "booking/ServiceCodes.h"
 
 // The order dictionary of each kind of enterprise form: its keys in order and their kinds.
 namespace {

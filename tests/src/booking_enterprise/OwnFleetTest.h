@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OrderFormTest.h"
-#include "booking_enterprise/OpeningPosition.h"
+#include "booking/OpeningPosition.h"
 #include "booking_enterprise/OwrViewCell.h"
 #include "foundation/UserDefaults.h"
 #include "ui/TableView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OrderFormTest.h"
-#include "booking_enterprise/ReservationTime.h"
+#include "booking/ReservationTime.h"
 #include "foundation/Calendar.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/UserDefaults.h"

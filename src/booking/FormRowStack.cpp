@@ -1,4 +1,4 @@
-#include "booking_enterprise/FormRowStack.h"
+#include "booking/FormRowStack.h"
 
 namespace booking_enterprise {
 

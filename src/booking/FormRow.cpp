@@ -1,4 +1,4 @@
-#include "booking_enterprise/FormRow.h"
+#include "booking/FormRow.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "booking_enterprise/RouteFigures.h"
+#include "booking/RouteFigures.h"
 #include "map/RouteSearch.h"
 
 namespace booking_enterprise {

@@ -1,4 +1,4 @@
-#include "booking_enterprise/OrderEstimate.h"
+#include "booking/OrderEstimate.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "booking_enterprise/FeePanel.h"
-#include "booking_enterprise/ServiceCodes.h"
+#include "booking/FeePanel.h"
+#include "booking/ServiceCodes.h"
 
 namespace booking_enterprise {
 

@@ -1,4 +1,4 @@
-#include "booking_enterprise/ChosenCity.h"
+#include "booking/ChosenCity.h"
 
 #include <utility>
 

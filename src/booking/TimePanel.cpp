@@ -1,4 +1,4 @@
-#include "booking_enterprise/TimePanel.h"
+#include "booking/TimePanel.h"
 
 #include <utility>
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "booking_enterprise/OrderEstimateHost.h"
-#include "booking_enterprise/RouteFigures.h"
-#include "booking_enterprise/RouteMeasurement.h"
+#include "booking/OrderEstimateHost.h"
+#include "booking/RouteFigures.h"
+#include "booking/RouteMeasurement.h"
 #include "common/CallSlot.h"
 #include "common/ServiceCall.h"
 #include "models/AmountModel.h"

@@ -1,4 +1,4 @@
-#include "common/MapHomeController.h"
+#include "booking/MapHomeController.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"

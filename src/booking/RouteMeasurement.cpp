@@ -1,4 +1,4 @@
-#include "booking_enterprise/RouteMeasurement.h"
+#include "booking/RouteMeasurement.h"
 
 #include <utility>
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "booking/HomeServicePanel.h"
+#include "booking/VehiclePins.h"
 #include "common/ButtonsViewDelegate.h"
 #include "common/CustomButton.h"
 #include "common/HomeScreenController.h"
-#include "common/HomeServicePanel.h"
 #include "common/ServiceCall.h"
-#include "common/VehiclePins.h"
 #include "map/LocationService.h"
 #include "map/MapView.h"
 #include "map/ReverseGeocoder.h"

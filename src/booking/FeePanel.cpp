@@ -1,4 +1,4 @@
-#include "booking_enterprise/FeePanel.h"
+#include "booking/FeePanel.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "common/HomeServicePanel.h"
+#include "booking/HomeServicePanel.h"
 
 #include "ui/Image.h"
 

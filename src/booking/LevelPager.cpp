@@ -1,4 +1,4 @@
-#include "booking_enterprise/LevelPager.h"
+#include "booking/LevelPager.h"
 
 #include <cctype>
 #include <cmath>

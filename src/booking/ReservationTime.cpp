@@ -1,4 +1,4 @@
-#include "booking_enterprise/ReservationTime.h"
+#include "booking/ReservationTime.h"
 
 #include "foundation/Calendar.h"
 #include "foundation/DateFormatter.h"

@@ -1,4 +1,4 @@
-#include "common/VehiclePins.h"
+#include "booking/VehiclePins.h"
 
 #include "foundation/Text.h"
 #include "map/PointAnnotation.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "booking_enterprise/RouteFigures.h"
+#include "booking/RouteFigures.h"
 #include "map/DrivingRoute.h"
 #include "models/AmountModel.h"
 #include "net/ZOTAHttp.h"
