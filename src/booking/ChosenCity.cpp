@@ -9,7 +9,7 @@
 #include "ui/NavigationController.h"
 #include "ui/NavigationItem.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 ChosenCity::ChosenCity(std::string name, std::string id)
     : name_(std::move(name)), id_(std::move(id)) {}
@@ -49,4 +49,4 @@ void ChosenCity::choose(ui::ViewController& form, const std::string& name,
     form.navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withTitle(name_, tapped_));
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

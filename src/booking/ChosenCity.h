@@ -8,7 +8,7 @@
 #include "places/CurrentPosttionControllerDelegate.h"
 #include "ui/ViewController.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The city an order form books in when the person may choose it on the form: at first the
 // user's own (`CT_NAME`, `CT_ID`), later the one the city chooser handed back. The form's
@@ -45,4 +45,4 @@ class ChosenCity {
     std::function<void()> tapped_;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -4,7 +4,7 @@
 
 #include "ui/Font.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 namespace {
 constexpr double kTitleHeight = 20;
@@ -82,4 +82,4 @@ void FeePanel::reset() {
     }
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -8,7 +8,7 @@
 #include "ui/Label.h"
 #include "ui/View.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The white panel of unit fees under the level pager: one column a fee, its title over its
 // unit in the upper half and its value in the lower half, "0" until an estimate arrives and
@@ -48,4 +48,4 @@ class FeePanel : public ui::View {
     std::vector<std::shared_ptr<ui::Label>> values_;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -4,7 +4,7 @@
 
 #include "ui/ImageView.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 namespace {
 constexpr double kIconSide = 20;
@@ -55,4 +55,4 @@ void FormRow::onTap(std::function<void()> tapped) {
     tapped_ = std::move(tapped);
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -8,7 +8,7 @@
 #include "ui/Label.h"
 #include "ui/TextField.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // One white row of an order form, 44 high and as wide as the form, with its 20 x 20 icon at
 // (10, 12) and its content from x 40: labels, a text field, and the "rectangle" arrow at the
@@ -40,4 +40,4 @@ class FormRow : public ui::Control {
     std::function<void()> tapped_;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

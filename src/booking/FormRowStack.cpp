@@ -1,6 +1,6 @@
 #include "booking/FormRowStack.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 std::shared_ptr<FormRowStack> FormRowStack::create(double width) {
     return std::shared_ptr<FormRowStack>(new FormRowStack(width));
@@ -32,4 +32,4 @@ void FormRowStack::restack() {
     setFrame({frame.x(), frame.y(), frame.width(), top > 0 ? top - kGap : 0});
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

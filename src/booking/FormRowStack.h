@@ -4,7 +4,7 @@
 
 #include "ui/View.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The rows of an order form stacked top to bottom with 1-point gaps, in which the grey behind
 // shows. A hidden row takes no place, so the next one sits directly under the one before it; the
@@ -30,4 +30,4 @@ class FormRowStack : public ui::View {
     explicit FormRowStack(double width);
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

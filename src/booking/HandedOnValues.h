@@ -5,7 +5,7 @@
 
 #include "models/AmountModel.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The estimate and route values that travel from an order form through the reason step to the
 // dispatch screen, which shows them on its fee card. The own-fleet road has no estimate: all
@@ -37,4 +37,4 @@ struct HandedOnValues {
     }
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -2,7 +2,7 @@
 
 #include "ui/Image.h"
 
-namespace common {
+namespace booking {
 
 namespace {
 constexpr double kPanelTop = 160;
@@ -17,7 +17,7 @@ constexpr std::size_t kFirstRowTypes = 3;
 }  // namespace
 
 void HomeServicePanel::show(const std::vector<models::OrderStatesModel>& types, ui::View& host,
-                            std::weak_ptr<ButtonsViewDelegate> delegate) {
+                            std::weak_ptr<common::ButtonsViewDelegate> delegate) {
     clear();
     if (types.empty()) {
         showNotServed(host);
@@ -41,12 +41,12 @@ void HomeServicePanel::clear() {
 }
 
 void HomeServicePanel::showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
-                                std::weak_ptr<ButtonsViewDelegate> delegate) {
+                                std::weak_ptr<common::ButtonsViewDelegate> delegate) {
     auto rows = static_cast<double>((types.size() + kFirstRowTypes - 1) / kFirstRowTypes);
     gridHeight_ = kRowHeight * rows + kPanelPadding;
     gridRise_ = kPanelTop;
     arrowTop_ = gridHeight_ / 2 - kArrowSize / 2;
-    buttonView_ = ButtonsView::create();
+    buttonView_ = common::ButtonsView::create();
     buttonView_->setDelegate(std::move(delegate));
     // The grid lays its buttons out in the size it has when it gets them.
     placeGrid(host.bounds());
@@ -102,4 +102,4 @@ void HomeServicePanel::placeGrid(const ui::Rect& hostBounds) {
     buttonView_->setFrame({0, hostBounds.height() - gridRise_, hostBounds.width(), gridHeight_});
 }
 
-}  // namespace common
+}  // namespace booking

@@ -9,7 +9,7 @@
 #include "ui/Label.h"
 #include "ui/View.h"
 
-namespace common {
+namespace booking {
 
 // The foot of a home: the grid of the city's service types with its expand arrow, or, when the
 // city offers none, the white bar "当前城市未开通服务". Frames are measured from the host view's
@@ -27,7 +27,7 @@ class HomeServicePanel {
     // Puts the grid for the types (or the not-served bar for none) on the host view, replacing
     // what an earlier call put there.
     void show(const std::vector<models::OrderStatesModel>& types, ui::View& host,
-              std::weak_ptr<ButtonsViewDelegate> delegate);
+              std::weak_ptr<common::ButtonsViewDelegate> delegate);
     // Removes the grid and the bar.
     void clear();
     // The arrow's tap: flips between the expanded and the collapsed grid.
@@ -36,17 +36,17 @@ class HomeServicePanel {
     // is expanded.
     void layout(const ui::Rect& hostBounds);
 
-    const std::shared_ptr<ButtonsView>& buttonView() const { return buttonView_; }
+    const std::shared_ptr<common::ButtonsView>& buttonView() const { return buttonView_; }
     const std::shared_ptr<ui::Button>& arrow() const { return arrow_; }
     const std::shared_ptr<ui::View>& footButtonView() const { return footButtonView_; }
 
   private:
     void showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
-                  std::weak_ptr<ButtonsViewDelegate> delegate);
+                  std::weak_ptr<common::ButtonsViewDelegate> delegate);
     void showNotServed(ui::View& host);
     void placeGrid(const ui::Rect& hostBounds);
 
-    std::shared_ptr<ButtonsView> buttonView_;
+    std::shared_ptr<common::ButtonsView> buttonView_;
     std::shared_ptr<ui::Button> arrow_;
     std::shared_ptr<ui::View> footButtonView_;
     std::shared_ptr<ui::Label> notServedLabel_;
@@ -57,4 +57,4 @@ class HomeServicePanel {
     double arrowTop_ = 0;
 };
 
-}  // namespace common
+}  // namespace booking

@@ -11,7 +11,7 @@
 #include "ui/Label.h"
 #include "webimage/WebImage.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 namespace {
 constexpr double kContentHeight = 150;
@@ -102,4 +102,4 @@ void LevelPager::scrollViewDidEndDecelerating(ui::ScrollView&) {
     }
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -8,7 +8,7 @@
 #include "ui/ScrollView.h"
 #include "ui/ScrollViewDelegate.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The vehicle levels of an order form, one page each, swiped page by page: the level's name
 // centred above its picture. The picture comes from the level's `VL_LOGO` (percent-escaped, and
@@ -42,4 +42,4 @@ class LevelPager : public ui::ScrollView, public ui::ScrollViewDelegate {
     std::function<void()> turned_;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -8,7 +8,7 @@
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 
-namespace common {
+namespace booking {
 
 namespace {
 constexpr double kSpanDegrees = 0.1;
@@ -25,7 +25,7 @@ constexpr const char* kLocationOffMessage =
 }  // namespace
 
 MapHomeController::MapHomeController(std::string title, VehiclePins::Images pinImages)
-    : HomeScreenController(std::move(title)), pins_(std::move(pinImages)) {}
+    : common::HomeScreenController(std::move(title)), pins_(std::move(pinImages)) {}
 
 MapHomeController::~MapHomeController() {
     foundation::NotificationCenter::defaultCenter().removeObserver(this);
@@ -35,7 +35,7 @@ MapHomeController::~MapHomeController() {
 }
 
 void MapHomeController::viewDidLoad() {
-    HomeScreenController::viewDidLoad();
+    common::HomeScreenController::viewDidLoad();
     buildMap();
     buildAddressBar();
     foundation::NotificationCenter::defaultCenter().addObserver(
@@ -107,7 +107,7 @@ void MapHomeController::layoutMapControls() {
 }
 
 void MapHomeController::viewWillAppear(bool animated) {
-    HomeScreenController::viewWillAppear(animated);
+    common::HomeScreenController::viewWillAppear(animated);
     mapView_->viewWillAppear();
     mapView_->setDelegate(sharedAs<MapHomeController>());
     locService_->start();
@@ -116,7 +116,7 @@ void MapHomeController::viewWillAppear(bool animated) {
 }
 
 void MapHomeController::viewWillDisappear(bool animated) {
-    HomeScreenController::viewWillDisappear(animated);
+    common::HomeScreenController::viewWillDisappear(animated);
     mapView_->viewWillDisappear();
     mapView_->setDelegate({});
     locService_->stop();
@@ -231,12 +231,12 @@ bool MapHomeController::pickUpIsDeviceFix() const {
 // Vehicles.
 
 void MapHomeController::driverAddressRequest() {
-    ServiceCall::get("Driver/GetCurrentList")
+    common::ServiceCall::get("Driver/GetCurrentList")
         .silentFailure()
         .send(*this, &MapHomeController::vehiclesAnswered);
 }
 
-void MapHomeController::vehiclesAnswered(const ServiceCall::Answer& answer) {
+void MapHomeController::vehiclesAnswered(const common::ServiceCall::Answer& answer) {
     if (!answer) {
         return;
     }
@@ -265,12 +265,12 @@ void MapHomeController::filterBtnClick() {
 
 void MapHomeController::addLocatingControls() {
     if (!fuweiButton_) {
-        fuweiButton_ = CustomButton::create();
+        fuweiButton_ = common::CustomButton::create();
         fuweiButton_->setBtnImg("icon_fuwei");
         fuweiButton_->setAccessibilityLabel("recentre");
         fuweiButton_->addTarget(ui::ControlEvent::TouchUpInside,
                                 whileAlive([this] { fuweiClick(); }));
-        centreMarker_ = CustomButton::create();
+        centreMarker_ = common::CustomButton::create();
         centreMarker_->setBtnImg("start_loction");
         centreMarker_->setUserInteractionEnabled(false);
     }
@@ -302,4 +302,4 @@ void MapHomeController::alertViewClickedButton(ui::AlertView& /*alert*/, int /*b
     ui::Application::shared().openURL(kSettingsUrl);
 }
 
-}  // namespace common
+}  // namespace booking

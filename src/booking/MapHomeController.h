@@ -18,7 +18,7 @@
 #include "ui/AlertViewDelegate.h"
 #include "ui/Label.h"
 
-namespace common {
+namespace booking {
 
 // What the map homes of both editions share: the full map whose centre is the pick-up point,
 // the device's position, the address bar naming the place under the centre, the vehicles as
@@ -30,8 +30,8 @@ namespace common {
 // device's own place (`latitude`, `longtitude`, `nowAddress`) comes from the device's fix only.
 // The notification "isLocation" re-arms locating: the next fix re-centres the map on the device.
 // The centre marker stands on the map's centre, so it marks exactly the pick-up point.
-class MapHomeController : public HomeScreenController,
-                          public ButtonsViewDelegate,
+class MapHomeController : public common::HomeScreenController,
+                          public common::ButtonsViewDelegate,
                           public mapkit::MapViewDelegate,
                           public mapkit::LocationServiceDelegate,
                           public mapkit::ReverseGeocoderDelegate,
@@ -61,8 +61,8 @@ class MapHomeController : public HomeScreenController,
     const HomeServicePanel& servicePanel() const { return panel_; }
     const VehiclePins& vehiclePins() const { return pins_; }
     // The recentre button and the centre marker, once made.
-    const std::shared_ptr<CustomButton>& recentreButton() const { return fuweiButton_; }
-    const std::shared_ptr<CustomButton>& centreMarker() const { return centreMarker_; }
+    const std::shared_ptr<common::CustomButton>& recentreButton() const { return fuweiButton_; }
+    const std::shared_ptr<common::CustomButton>& centreMarker() const { return centreMarker_; }
 
     // The notification "isLocation": the next fix re-centres on the device.
     void isLocation();
@@ -131,7 +131,7 @@ class MapHomeController : public HomeScreenController,
     void reverseGeocodeFix(const std::shared_ptr<mapkit::ReverseGeocoder>& geocoder,
                            mapkit::Coordinate fix);
     void driverAddressRequest();
-    void vehiclesAnswered(const ServiceCall::Answer& answer);
+    void vehiclesAnswered(const common::ServiceCall::Answer& answer);
     void filterBtnClick();
     void fuweiClick();
 
@@ -149,10 +149,10 @@ class MapHomeController : public HomeScreenController,
     std::weak_ptr<mapkit::ReverseGeocoder> fixGeocoder_;
     std::shared_ptr<ui::Label> addressLabel_;
     std::shared_ptr<ui::Button> addressTap_;
-    std::shared_ptr<CustomButton> fuweiButton_;
-    std::shared_ptr<CustomButton> centreMarker_;
+    std::shared_ptr<common::CustomButton> fuweiButton_;
+    std::shared_ptr<common::CustomButton> centreMarker_;
     HomeServicePanel panel_;
     VehiclePins pins_;
 };
 
-}  // namespace common
+}  // namespace booking

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace booking_enterprise {
+namespace booking {
 
 // Where an enterprise order starts, as the home knows it when a service button is tapped: the
 // located city, the pick-up (the map centre or a picked place) with its coordinates, and the
@@ -32,4 +32,4 @@ struct OpeningPosition {
     }
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -6,7 +6,7 @@
 #include "foundation/Text.h"
 #include "models/Mapper.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 std::shared_ptr<OrderEstimate> OrderEstimate::create(std::weak_ptr<OrderEstimateHost> host) {
     return std::shared_ptr<OrderEstimate>(new OrderEstimate(std::move(host)));
@@ -82,4 +82,4 @@ void OrderEstimate::estimateAnswered(const common::ServiceCall::Answer& answer) 
     }
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

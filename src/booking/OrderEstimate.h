@@ -11,7 +11,7 @@
 #include "common/ServiceCall.h"
 #include "models/AmountModel.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The fee estimate of one order form: it owns the route measurement and the "Order/GetAMOUNT"
 // request, so that an estimate never outlives what it was computed for.
@@ -62,4 +62,4 @@ class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
     std::int64_t yuguFee_ = 0;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

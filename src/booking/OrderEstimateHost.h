@@ -7,7 +7,7 @@
 #include "models/AmountModel.h"
 #include "net/ZOTAHttp.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // What an order form tells its estimate, and hears from it.
 class OrderEstimateHost {
@@ -23,4 +23,4 @@ class OrderEstimateHost {
     virtual void estimateChanged(const models::AmountModel* estimate) = 0;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

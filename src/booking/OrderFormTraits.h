@@ -6,7 +6,7 @@
 #include "booking/FeePanel.h"
 #include "booking/ServiceCodes.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // Where "B_ID" stands among the estimate's keys. The forms have always built the request in
 // their own order; the order carries no meaning but keeps the forms' requests comparable.
@@ -42,4 +42,4 @@ struct OrderFormTraits {
     double extraScrollHeight = 100;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -4,7 +4,7 @@
 #include "foundation/DateFormatter.h"
 #include "foundation/Text.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 namespace {
 constexpr int kFirstHour = 8;
@@ -51,4 +51,4 @@ bool ReservationTime::isInWindow(const std::string& picked) {
     return !beforeWindow(time) && !afterWindow(time);
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -4,7 +4,7 @@
 
 #include "foundation/Date.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The booking times a reservation accepts: from 08:00 to 21:00 of a day, both included. The
 // preset time is an hour ahead, held inside that window, and is written as the service has
@@ -27,4 +27,4 @@ class ReservationTime {
     static bool isInWindow(const std::string& picked);
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

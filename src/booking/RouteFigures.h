@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace booking_enterprise {
+namespace booking {
 
 // The figures of a measured driving route that the estimate and the order carry.
 struct RouteFigures {
@@ -14,4 +14,4 @@ struct RouteFigures {
     std::string durationText() const { return std::to_string(duration); }
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -4,7 +4,7 @@
 
 #include "foundation/Log.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 std::shared_ptr<RouteMeasurement> RouteMeasurement::start(const mapkit::DrivingRoutePlan& plan,
                                                           Done done) {
@@ -40,4 +40,4 @@ void RouteMeasurement::onDrivingRouteResult(mapkit::RouteSearch&,
     }
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

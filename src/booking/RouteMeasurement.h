@@ -7,7 +7,7 @@
 #include "booking/RouteFigures.h"
 #include "map/RouteSearch.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // One driving-route measurement between two points, through the map's route search. Its owner
 // holds it while the answer is wanted; dropping it drops the answer, so a measurement that a
@@ -35,4 +35,4 @@ class RouteMeasurement : public mapkit::RouteSearchDelegate,
     Done done_;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

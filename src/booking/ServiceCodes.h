@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace booking_enterprise {
+namespace booking {
 
 // How one kind of enterprise order names its service type in the four places it travels. The
 // service has always been sent a number in some places and a text in others, form by form, and
@@ -33,4 +33,4 @@ struct ServiceCodes {
     }
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

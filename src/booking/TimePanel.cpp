@@ -6,7 +6,7 @@
 #include "ui/Application.h"
 #include "ui/Window.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 std::shared_ptr<TimePanel> TimePanel::show(std::function<void(const std::string&)> changed,
                                            std::function<void()> confirmed) {
@@ -64,4 +64,4 @@ void TimePanel::dismiss() {
     removeFromSuperview();
 }
 
-}  // namespace booking_enterprise
+}  // namespace booking

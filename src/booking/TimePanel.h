@@ -8,7 +8,7 @@
 #include "ui/DatePicker.h"
 #include "ui/View.h"
 
-namespace booking_enterprise {
+namespace booking {
 
 // The booking-time panel of the order forms: a grey panel over the bottom of the key window
 // with "确定时间" and a date-and-time picker ("zh_CN", no earliest date). `changed` hears the
@@ -45,4 +45,4 @@ class TimePanel : public ui::View {
     std::function<void()> confirmed_;
 };
 
-}  // namespace booking_enterprise
+}  // namespace booking

@@ -4,7 +4,7 @@
 #include "map/PointAnnotation.h"
 #include "ui/Image.h"
 
-namespace common {
+namespace booking {
 
 void VehiclePins::place(std::vector<models::VehicleLocationModel> vehicles, mapkit::MapView& map) {
     for (auto& vehicle : vehicles) {
@@ -52,4 +52,4 @@ const std::string& VehiclePins::imageFor(const std::string& workStatus) const {
     }
 }
 
-}  // namespace common
+}  // namespace booking

@@ -33,7 +33,8 @@ ui::Size screenSize() {
 }
 }  // namespace
 
-EnterpriseOrderForm::EnterpriseOrderForm(OrderFormTraits traits) : traits_(std::move(traits)) {}
+EnterpriseOrderForm::EnterpriseOrderForm(booking::OrderFormTraits traits)
+    : traits_(std::move(traits)) {}
 
 void EnterpriseOrderForm::viewDidLoad() {
     ui::ViewController::viewDidLoad();
@@ -41,7 +42,7 @@ void EnterpriseOrderForm::viewDidLoad() {
     setTitle(traits_.title);
     view()->setBackgroundColor(common::Theme::screenBackground());
     user_ = OrderUser::current();
-    estimate_ = OrderEstimate::create(sharedAs<EnterpriseOrderForm>());
+    estimate_ = booking::OrderEstimate::create(sharedAs<EnterpriseOrderForm>());
     if (traits_.guardsAtLoad) {
         runSessionGuard();
     }
@@ -84,12 +85,13 @@ void EnterpriseOrderForm::layoutForm() {
 
 void EnterpriseOrderForm::addPricing(double width, double screenHeight) {
     double pagerTop = panel_->frame().maxY();
-    pager_ = LevelPager::create({0, pagerTop, width, LevelPager::heightFor(screenHeight)});
+    pager_ = booking::LevelPager::create(
+        {0, pagerTop, width, booking::LevelPager::heightFor(screenHeight)});
     pager_->onPageTurned([this] { estimate_->measure(); });
     backScrollview_->addSubview(pager_);
 
-    fees_ = FeePanel::create({10, pager_->frame().maxY() + 20, width - 20, kFeePanelHeight},
-                             traits_.feeColumns);
+    fees_ = booking::FeePanel::create(
+        {10, pager_->frame().maxY() + 20, width - 20, kFeePanelHeight}, traits_.feeColumns);
     backScrollview_->addSubview(fees_);
 }
 
@@ -200,7 +202,8 @@ std::optional<mapkit::DrivingRoutePlan> EnterpriseOrderForm::routeBetween(
                                     {Text::doubleValue(toLat), Text::doubleValue(toLng)}};
 }
 
-std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(const RouteFigures& route) {
+std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(
+    const booking::RouteFigures& route) {
     if (refreshLevelId().empty()) {
         toast("抱歉！没有车型，无法计算计费规则");
         return std::nullopt;
@@ -209,11 +212,11 @@ std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(const Rou
     parameters["VL_ID"] = VL_ID;
     parameters["C_ID"] = route.durationText();
     parameters["CT_ID"] = estimateCityId();
-    if (traits_.businessIdPlace == BusinessIdPlace::AfterCity) {
+    if (traits_.businessIdPlace == booking::BusinessIdPlace::AfterCity) {
         parameters["B_ID"] = user_.businessId;
     }
     parameters["D_ID"] = route.distanceText();
-    if (traits_.businessIdPlace == BusinessIdPlace::AfterDistance) {
+    if (traits_.businessIdPlace == booking::BusinessIdPlace::AfterDistance) {
         parameters["B_ID"] = user_.businessId;
     }
     parameters["O_BOOKEDTIME"] = panel_->timeLabel()->text();
@@ -222,7 +225,7 @@ std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(const Rou
     parameters["O_ORDERLAT"] = mdLat;
     parameters["O_ORDERLONG"] = mdlng;
     parameters["O_SERVICETYPE"] = traits_.codes.estimate;
-    if (traits_.businessIdPlace == BusinessIdPlace::Last) {
+    if (traits_.businessIdPlace == booking::BusinessIdPlace::Last) {
         parameters["B_ID"] = user_.businessId;
     }
     return parameters;
@@ -266,8 +269,8 @@ void EnterpriseOrderForm::openTimePanel() {
     if (timePanel_) {
         return;
     }
-    timePanel_ = TimePanel::show([this](const std::string& time) { timePicked(time); },
-                                 [this] { timeConfirmed(); });
+    timePanel_ = booking::TimePanel::show([this](const std::string& time) { timePicked(time); },
+                                          [this] { timeConfirmed(); });
     if (timePanel_) {
         view()->setAlpha(0.3);
     }
@@ -374,7 +377,7 @@ void EnterpriseOrderForm::handOver(net::Parameters messdic) {
     navigationController()->push(reason, true);
 }
 
-void EnterpriseOrderForm::handOnEstimate(HandedOnValues& values) const {
+void EnterpriseOrderForm::handOnEstimate(booking::HandedOnValues& values) const {
     values.O_SERVICETYPE = traits_.codes.handedOn;
     values.VL_ID = VL_ID;
     if (const auto& route = estimate_->route()) {

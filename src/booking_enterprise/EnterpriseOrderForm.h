@@ -44,10 +44,10 @@ namespace booking_enterprise {
 //       std::string estimateCityId() const override;
 //   };
 class EnterpriseOrderForm : public ui::ViewController,
-                            public OrderEstimateHost,
+                            public booking::OrderEstimateHost,
                             public ui::TextFieldDelegate,
                             public BusRidViewControllerDelegate,
-                            public OpeningPosition {
+                            public booking::OpeningPosition {
   public:
     static constexpr const char* kLevelsPath = "Order/GetVehcLevelList";
     static constexpr const char* kCityIdPath = "Order/GetIdByCityName";
@@ -62,18 +62,18 @@ class EnterpriseOrderForm : public ui::ViewController,
     // The located city's id as the service answered it; none until it has.
     std::optional<net::Json> CityId;
 
-    const std::shared_ptr<OrderEstimate>& estimate() const { return estimate_; }
+    const std::shared_ptr<booking::OrderEstimate>& estimate() const { return estimate_; }
     const std::shared_ptr<OrderFormPanel>& panel() const { return panel_; }
     // None on a form that prices nothing.
-    const std::shared_ptr<LevelPager>& levelPager() const { return pager_; }
-    const std::shared_ptr<FeePanel>& feePanel() const { return fees_; }
+    const std::shared_ptr<booking::LevelPager>& levelPager() const { return pager_; }
+    const std::shared_ptr<booking::FeePanel>& feePanel() const { return fees_; }
     const std::shared_ptr<ui::Button>& nextButton() const { return nextButton_; }
 
     // "下一步": the form's checks, then the open-order check, then the hand-over.
     void nextClick();
     // A tap on the time row: the time panel, unless it is open already.
     void openTimePanel();
-    const std::shared_ptr<TimePanel>& timePanel() const { return timePanel_; }
+    const std::shared_ptr<booking::TimePanel>& timePanel() const { return timePanel_; }
 
     void loadName_andTelphone_andindexRow(const std::string& name, const std::string& telephone,
                                           std::int64_t row) override;
@@ -83,11 +83,11 @@ class EnterpriseOrderForm : public ui::ViewController,
     bool textFieldShouldReturn(ui::TextField& field) override;
 
     std::optional<mapkit::DrivingRoutePlan> routeEnds() const override;
-    std::optional<net::Parameters> estimateParameters(const RouteFigures& route) override;
+    std::optional<net::Parameters> estimateParameters(const booking::RouteFigures& route) override;
     void estimateChanged(const models::AmountModel* estimate) override;
 
   protected:
-    explicit EnterpriseOrderForm(OrderFormTraits traits);
+    explicit EnterpriseOrderForm(booking::OrderFormTraits traits);
 
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
@@ -121,7 +121,7 @@ class EnterpriseOrderForm : public ui::ViewController,
                                                                 const std::string& toLat,
                                                                 const std::string& toLng);
     // Forms whose direction the person switches send another service type from then on.
-    void setServiceCodes(const ServiceCodes& codes) { traits_.codes = codes; }
+    void setServiceCodes(const booking::ServiceCodes& codes) { traits_.codes = codes; }
 
     // The level on screen as `VL_ID` text; it keeps its earlier value when no level is there.
     const std::string& refreshLevelId();
@@ -138,7 +138,7 @@ class EnterpriseOrderForm : public ui::ViewController,
     void toast(const std::string& message);
     void alert(const std::string& message);
 
-    const OrderFormTraits& traits() const { return traits_; }
+    const booking::OrderFormTraits& traits() const { return traits_; }
     const OrderUser& user() const { return user_; }
 
   private:
@@ -154,20 +154,20 @@ class EnterpriseOrderForm : public ui::ViewController,
     void cityIdFailed(const http::Error& error);
     void openOrderAnswered(const common::ServiceCall::Answer& answer);
     void handOver(net::Parameters messdic);
-    void handOnEstimate(HandedOnValues& values) const;
+    void handOnEstimate(booking::HandedOnValues& values) const;
     bool isTopScreen();
     void timeConfirmed();
 
-    OrderFormTraits traits_;
+    booking::OrderFormTraits traits_;
     OrderUser user_;
     std::string VL_ID;
-    std::shared_ptr<OrderEstimate> estimate_;
+    std::shared_ptr<booking::OrderEstimate> estimate_;
     std::shared_ptr<ui::ScrollView> backScrollview_;
     std::shared_ptr<OrderFormPanel> panel_;
-    std::shared_ptr<LevelPager> pager_;
-    std::shared_ptr<FeePanel> fees_;
+    std::shared_ptr<booking::LevelPager> pager_;
+    std::shared_ptr<booking::FeePanel> fees_;
     std::shared_ptr<ui::Button> nextButton_;
-    std::shared_ptr<TimePanel> timePanel_;
+    std::shared_ptr<booking::TimePanel> timePanel_;
     // The picker's value while the panel is open.
     std::string dateTime_;
     common::CallSlot cityIds_;

@@ -8,7 +8,7 @@ std::shared_ptr<FastCarViewController> FastCarViewController::create() {
 
 FastCarViewController::FastCarViewController()
     : LocatedPickUpForm({.title = "随叫随到",
-                         .codes = ServiceCodes::onCall(),
-                         .feeColumns = FeePanel::onCallColumns()}) {}
+                         .codes = booking::ServiceCodes::onCall(),
+                         .feeColumns = booking::FeePanel::onCallColumns()}) {}
 
 }  // namespace booking_enterprise

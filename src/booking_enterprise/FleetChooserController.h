@@ -33,7 +33,7 @@ template <class Record>
 class FleetChooserController : public ui::ViewController,
                                public ui::TableViewDataSource,
                                public ui::TableViewDelegate,
-                               public OpeningPosition {
+                               public booking::OpeningPosition {
   public:
     static constexpr const char* kOffline = "下线";
     static constexpr const char* kCellIdentifier = "Cell";

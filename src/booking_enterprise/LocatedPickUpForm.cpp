@@ -8,7 +8,7 @@
 
 namespace booking_enterprise {
 
-LocatedPickUpForm::LocatedPickUpForm(OrderFormTraits traits)
+LocatedPickUpForm::LocatedPickUpForm(booking::OrderFormTraits traits)
     : EnterpriseOrderForm(std::move(traits)) {}
 
 void LocatedPickUpForm::viewDidLoad() {

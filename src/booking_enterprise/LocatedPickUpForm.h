@@ -22,7 +22,7 @@ class LocatedPickUpForm : public EnterpriseOrderForm,
         const std::optional<std::string>& city, bool ismark) override;
 
   protected:
-    explicit LocatedPickUpForm(OrderFormTraits traits);
+    explicit LocatedPickUpForm(booking::OrderFormTraits traits);
 
     void viewDidLoad() override;
 

@@ -13,8 +13,8 @@ std::shared_ptr<OneHourController> OneHourController::create() {
 
 OneHourController::OneHourController()
     : EnterpriseOrderForm({.title = "1小时30公里",
-                           .codes = ServiceCodes::oneHour(),
-                           .feeColumns = FeePanel::withEmptyReturnColumns(),
+                           .codes = booking::ServiceCodes::oneHour(),
+                           .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
                            .levelsBusy = true,
                            .levelsFailureTitle = "系统错误",
                            .levelsFailureButton = "确定",
@@ -23,9 +23,9 @@ OneHourController::OneHourController()
 
 void OneHourController::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
-    city_ = ChosenCity(user().cityName, user().cityId);
+    city_ = booking::ChosenCity(user().cityName, user().cityId);
     city_.installButton(*this, [this] {
-        ChosenCity::openChooser(*this, sharedAs<OneHourController>(), kCityServiceType);
+        booking::ChosenCity::openChooser(*this, sharedAs<OneHourController>(), kCityServiceType);
     });
     panel()->pickUpLabel()->setText(kNoPickUp);
     wireRows();

@@ -36,7 +36,7 @@ class OneHourController : public EnterpriseOrderForm,
     static std::shared_ptr<OneHourController> create();
 
     // The form's city: `cityAddressName` and `chooiceCityID`.
-    const ChosenCity& city() const { return city_; }
+    const booking::ChosenCity& city() const { return city_; }
 
     void reloadCityName_andLat_andLog_andaddType_city_andismark(
         const std::string& place, const std::string& lat, const std::string& lng, bool addType,
@@ -61,7 +61,7 @@ class OneHourController : public EnterpriseOrderForm,
     // The address picker for the pick-up (true) or the destination, searching the form's city.
     void openAddressPicker(bool pickUp);
 
-    ChosenCity city_;
+    booking::ChosenCity city_;
 };
 
 }  // namespace booking_enterprise

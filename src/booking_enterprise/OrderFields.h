@@ -13,7 +13,7 @@ struct OrderFields {
     std::string cityId;          // "CT_ID"
     std::string riderName;       // "O_NAME"
     std::string riderPhone;      // "O_PHONE"
-    nlohmann::json serviceType;  // "O_SERVICETYPE": ServiceCodes::order
+    nlohmann::json serviceType;  // "O_SERVICETYPE": booking::ServiceCodes::order
     std::string bookedTime;      // "O_BOOKEDTIME"
     // The device's own place, as the home handed it over.
     std::string placeAddress;  // "O_PLACEADDRESS"

@@ -21,18 +21,18 @@ std::shared_ptr<OrderFormPanel> OrderFormPanel::create(double width, const std::
     return panel;
 }
 
-OrderFormPanel::OrderFormPanel(double width) : FormRowStack(width) {}
+OrderFormPanel::OrderFormPanel(double width) : booking::FormRowStack(width) {}
 
 void OrderFormPanel::setApproverShown(bool shown) {
     approverRow_->setHidden(!shown);
     restack();
 }
 
-std::shared_ptr<FormRow> OrderFormPanel::insertRowAboveTime(const std::string& icon,
-                                                            const std::string& text,
-                                                            std::shared_ptr<ui::Label>& label) {
-    auto row = FormRow::create(frame().width(), icon);
-    label = row->addLabel(FormRow::kContentX, frame().width() - FormRow::kContentX, text);
+std::shared_ptr<booking::FormRow> OrderFormPanel::insertRowAboveTime(
+    const std::string& icon, const std::string& text, std::shared_ptr<ui::Label>& label) {
+    auto row = booking::FormRow::create(frame().width(), icon);
+    label = row->addLabel(booking::FormRow::kContentX,
+                          frame().width() - booking::FormRow::kContentX, text);
     row->addArrow();
     insertRow(row, *timeRow_);
     return row;
@@ -43,31 +43,31 @@ void OrderFormPanel::addPersonRows(const std::string& riderName, const std::stri
     approverRow_ = addPersonRow("icon_shenpiren", kNoApprover, "", approverName_, approverPhone_);
 }
 
-std::shared_ptr<FormRow> OrderFormPanel::addPersonRow(const std::string& icon,
-                                                      const std::string& name,
-                                                      const std::string& phone,
-                                                      std::shared_ptr<ui::Label>& nameLabel,
-                                                      std::shared_ptr<ui::Label>& phoneLabel) {
-    auto row = FormRow::create(frame().width(), icon);
-    nameLabel = row->addLabel(FormRow::kContentX, kNameWidth, name);
-    phoneLabel = row->addLabel(FormRow::kContentX + kNameWidth + kPhoneGap, kPhoneWidth, phone);
+std::shared_ptr<booking::FormRow> OrderFormPanel::addPersonRow(
+    const std::string& icon, const std::string& name, const std::string& phone,
+    std::shared_ptr<ui::Label>& nameLabel, std::shared_ptr<ui::Label>& phoneLabel) {
+    auto row = booking::FormRow::create(frame().width(), icon);
+    nameLabel = row->addLabel(booking::FormRow::kContentX, kNameWidth, name);
+    phoneLabel =
+        row->addLabel(booking::FormRow::kContentX + kNameWidth + kPhoneGap, kPhoneWidth, phone);
     row->addArrow();
     addRow(row);
     return row;
 }
 
-std::shared_ptr<FormRow> OrderFormPanel::addLabelRow(const std::string& icon,
-                                                     const std::string& text,
-                                                     std::shared_ptr<ui::Label>& label) {
-    auto row = FormRow::create(frame().width(), icon);
-    label = row->addLabel(FormRow::kContentX, frame().width() - FormRow::kContentX, text);
+std::shared_ptr<booking::FormRow> OrderFormPanel::addLabelRow(const std::string& icon,
+                                                              const std::string& text,
+                                                              std::shared_ptr<ui::Label>& label) {
+    auto row = booking::FormRow::create(frame().width(), icon);
+    label = row->addLabel(booking::FormRow::kContentX,
+                          frame().width() - booking::FormRow::kContentX, text);
     addRow(row);
     return row;
 }
 
 std::shared_ptr<ui::TextField> OrderFormPanel::addFieldRow(const std::string& icon,
                                                            const std::string& placeholder) {
-    auto row = FormRow::create(frame().width(), icon);
+    auto row = booking::FormRow::create(frame().width(), icon);
     auto field = row->addField(placeholder);
     addRow(row);
     return field;

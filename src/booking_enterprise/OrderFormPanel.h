@@ -15,7 +15,7 @@ namespace booking_enterprise {
 //   auto panel = OrderFormPanel::create(width, user.name, user.mobile);
 //   panel->setApproverShown(user.needsApproval);
 //   panel->destinationLabel()->text();   // "请选择目的地" until one is chosen
-class OrderFormPanel : public FormRowStack {
+class OrderFormPanel : public booking::FormRowStack {
   public:
     static constexpr const char* kNoApprover = "审批人";
     static constexpr const char* kNoDestination = "请选择目的地";
@@ -27,14 +27,15 @@ class OrderFormPanel : public FormRowStack {
     void setApproverShown(bool shown);
     // A row of one label with the arrow, put directly above the time row, for a form that asks
     // for one more thing (the airport form's flight).
-    std::shared_ptr<FormRow> insertRowAboveTime(const std::string& icon, const std::string& text,
-                                                std::shared_ptr<ui::Label>& label);
+    std::shared_ptr<booking::FormRow> insertRowAboveTime(const std::string& icon,
+                                                         const std::string& text,
+                                                         std::shared_ptr<ui::Label>& label);
 
-    const std::shared_ptr<FormRow>& riderRow() const { return riderRow_; }
-    const std::shared_ptr<FormRow>& approverRow() const { return approverRow_; }
-    const std::shared_ptr<FormRow>& timeRow() const { return timeRow_; }
-    const std::shared_ptr<FormRow>& pickUpRow() const { return pickUpRow_; }
-    const std::shared_ptr<FormRow>& destinationRow() const { return destinationRow_; }
+    const std::shared_ptr<booking::FormRow>& riderRow() const { return riderRow_; }
+    const std::shared_ptr<booking::FormRow>& approverRow() const { return approverRow_; }
+    const std::shared_ptr<booking::FormRow>& timeRow() const { return timeRow_; }
+    const std::shared_ptr<booking::FormRow>& pickUpRow() const { return pickUpRow_; }
+    const std::shared_ptr<booking::FormRow>& destinationRow() const { return destinationRow_; }
 
     const std::shared_ptr<ui::Label>& riderNameLabel() const { return riderName_; }
     const std::shared_ptr<ui::Label>& riderPhoneLabel() const { return riderPhone_; }
@@ -51,16 +52,17 @@ class OrderFormPanel : public FormRowStack {
 
   private:
     void addPersonRows(const std::string& riderName, const std::string& riderPhone);
-    std::shared_ptr<FormRow> addPersonRow(const std::string& icon, const std::string& name,
-                                          const std::string& phone,
-                                          std::shared_ptr<ui::Label>& nameLabel,
-                                          std::shared_ptr<ui::Label>& phoneLabel);
-    std::shared_ptr<FormRow> addLabelRow(const std::string& icon, const std::string& text,
-                                         std::shared_ptr<ui::Label>& label);
+    std::shared_ptr<booking::FormRow> addPersonRow(const std::string& icon, const std::string& name,
+                                                   const std::string& phone,
+                                                   std::shared_ptr<ui::Label>& nameLabel,
+                                                   std::shared_ptr<ui::Label>& phoneLabel);
+    std::shared_ptr<booking::FormRow> addLabelRow(const std::string& icon, const std::string& text,
+                                                  std::shared_ptr<ui::Label>& label);
     std::shared_ptr<ui::TextField> addFieldRow(const std::string& icon,
                                                const std::string& placeholder);
 
-    std::shared_ptr<FormRow> riderRow_, approverRow_, timeRow_, pickUpRow_, destinationRow_;
+    std::shared_ptr<booking::FormRow> riderRow_, approverRow_, timeRow_, pickUpRow_,
+        destinationRow_;
     std::shared_ptr<ui::Label> riderName_, riderPhone_, approverName_, approverPhone_;
     std::shared_ptr<ui::Label> time_, pickUp_, destination_;
     std::shared_ptr<ui::TextField> itinerary_, costCentre_;

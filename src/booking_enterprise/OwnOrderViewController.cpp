@@ -13,7 +13,7 @@ std::shared_ptr<OwnOrderViewController> OwnOrderViewController::create() {
 
 OwnOrderViewController::OwnOrderViewController()
     : EnterpriseOrderForm({.title = "自有车辆",
-                           .codes = ServiceCodes::ownFleet(),
+                           .codes = booking::ServiceCodes::ownFleet(),
                            .feeColumns = {},
                            .pricesTheOrder = false,
                            .guardsAtLoad = false}) {}

@@ -12,16 +12,16 @@ std::shared_ptr<PlaneAirController> PlaneAirController::create() {
 
 PlaneAirController::PlaneAirController()
     : TransferOrderForm({.title = "接送机",
-                         .codes = ServiceCodes::airport(false),
-                         .feeColumns = FeePanel::hourlyColumns(),
-                         .businessIdPlace = BusinessIdPlace::Last,
+                         .codes = booking::ServiceCodes::airport(false),
+                         .feeColumns = booking::FeePanel::hourlyColumns(),
+                         .businessIdPlace = booking::BusinessIdPlace::Last,
                          .guardsAtLoad = false,
                          .guardsAtHandOver = true,
                          .extraScrollHeight = 140},
                         {.segments = {Direction{"接机", "请选择机场地点", "请选择目的地",
-                                                ServiceCodes::airport(false), true},
+                                                booking::ServiceCodes::airport(false), true},
                                       Direction{"送机", "请选择上车地点", "请选择机场地点",
-                                                ServiceCodes::airport(true), false}},
+                                                booking::ServiceCodes::airport(true), false}},
                          .airports = true}) {}
 
 void PlaneAirController::extendPanel(OrderFormPanel& panel) {

@@ -35,7 +35,7 @@ class PlaneAirController : public TransferOrderForm,
     std::string ts_id;
 
     const std::shared_ptr<ui::Label>& planeLabel() const { return planeLabel_; }
-    const std::shared_ptr<FormRow>& flightRow() const { return flightRow_; }
+    const std::shared_ptr<booking::FormRow>& flightRow() const { return flightRow_; }
 
     // A tap on the flight row: the flight chooser, for a landing or a take-off time.
     void planetapClick();
@@ -52,7 +52,7 @@ class PlaneAirController : public TransferOrderForm,
     void terminalChosen(const std::string& tsId) override;
 
   private:
-    std::shared_ptr<FormRow> flightRow_;
+    std::shared_ptr<booking::FormRow> flightRow_;
     std::shared_ptr<ui::Label> planeLabel_;
 };
 

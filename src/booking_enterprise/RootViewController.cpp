@@ -162,9 +162,9 @@ void RootViewController::openOwnFleetList() {
     navigation->push(list, true);
 }
 
-OpeningPosition RootViewController::openingPosition(bool withPickUp) const {
+booking::OpeningPosition RootViewController::openingPosition(bool withPickUp) const {
     using foundation::Text;
-    OpeningPosition position;
+    booking::OpeningPosition position;
     position.City_Name = locationcityName_;
     if (withPickUp) {
         position.address = address_;

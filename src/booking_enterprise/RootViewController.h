@@ -20,7 +20,7 @@ class EnterpriseOrderForm;
 // becomes `nowAddress`; later answers name the pick-up point. The session guard runs with the
 // stored "LR_ID" each time the home is about to appear, before its menu opens and before the
 // place picker.
-class RootViewController : public common::MapHomeController,
+class RootViewController : public booking::MapHomeController,
                            public places::NowAddressViewControllerDelegate {
   public:
     static constexpr const char* kTitle = "Ondrel约车企业版";
@@ -64,7 +64,7 @@ class RootViewController : public common::MapHomeController,
     void openOwnFleetList();
     // What a screen opened now starts from: the located city, the device's place and, where the
     // form starts from it, the pick-up point.
-    OpeningPosition openingPosition(bool withPickUp) const;
+    booking::OpeningPosition openingPosition(bool withPickUp) const;
     void getOrderStatesValue();
     void orderStatesAnswered(const common::ServiceCall::Answer& answer);
 

@@ -10,17 +10,17 @@ std::shared_ptr<StationViewController> StationViewController::create() {
 
 StationViewController::StationViewController()
     : TransferOrderForm({.title = "接送站",
-                         .codes = ServiceCodes::station(false),
-                         .feeColumns = FeePanel::hourlyColumns(),
+                         .codes = booking::ServiceCodes::station(false),
+                         .feeColumns = booking::FeePanel::hourlyColumns(),
                          .levelsBusy = true,
-                         .businessIdPlace = BusinessIdPlace::AfterDistance,
+                         .businessIdPlace = booking::BusinessIdPlace::AfterDistance,
                          .guardsAtLoad = false,
                          .guardsAtHandOver = true,
                          .openOrderBusy = true},
                         {.segments = {Direction{"接站", "请选择站点", "请选择目的地",
-                                                ServiceCodes::station(false), true},
+                                                booking::ServiceCodes::station(false), true},
                                       Direction{"送站", "请选择上车地址", "请选择站点",
-                                                ServiceCodes::station(true), false}},
+                                                booking::ServiceCodes::station(true), false}},
                          .airports = false}) {}
 
 void StationViewController::viewDidLoad() {

@@ -12,20 +12,20 @@ std::shared_ptr<SubcribViewController> SubcribViewController::create() {
 
 SubcribViewController::SubcribViewController()
     : LocatedPickUpForm({.title = "预约用车",
-                         .codes = ServiceCodes::reservation(),
-                         .feeColumns = FeePanel::withEmptyReturnColumns(),
+                         .codes = booking::ServiceCodes::reservation(),
+                         .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
                          .levelsBusy = true,
                          .levelsFailureTitle = "系统错误",
                          .levelsFailureButton = "确定",
                          .noLevels = "该城市未开通服务",
                          .noBillingRule = "该城市未开通服务",
                          .noEstimate = "该城市未开通服务",
-                         .businessIdPlace = BusinessIdPlace::AfterDistance,
+                         .businessIdPlace = booking::BusinessIdPlace::AfterDistance,
                          .guardsAtLoad = false,
                          .guardsAtHandOver = true}) {}
 
 void SubcribViewController::viewDidLoad() {
-    nowTime_ = ReservationTime::defaultTime(foundation::Date::now());
+    nowTime_ = booking::ReservationTime::defaultTime(foundation::Date::now());
     dateTime_ = nowTime_;
     LocatedPickUpForm::viewDidLoad();
 }
@@ -36,8 +36,8 @@ std::string SubcribViewController::defaultTime() const {
 
 void SubcribViewController::timePicked(const std::string& time) {
     runSessionGuard();
-    if (!ReservationTime::isInWindow(time)) {
-        alert(ReservationTime::kOutsideWindow);
+    if (!booking::ReservationTime::isInWindow(time)) {
+        alert(booking::ReservationTime::kOutsideWindow);
         return;
     }
     dateTime_ = time;

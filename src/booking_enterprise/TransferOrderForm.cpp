@@ -15,7 +15,7 @@
 
 namespace booking_enterprise {
 
-TransferOrderForm::TransferOrderForm(OrderFormTraits traits, Directions directions)
+TransferOrderForm::TransferOrderForm(booking::OrderFormTraits traits, Directions directions)
     : EnterpriseOrderForm(std::move(traits)), directions_(std::move(directions)) {
     setServiceCodes(directions_.segments[0].codes);
 }

@@ -39,7 +39,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
         // The rows' texts while empty; also what "下一步" says while the side is missing.
         std::string pickUpPrompt;
         std::string destinationPrompt;
-        ServiceCodes codes;
+        booking::ServiceCodes codes;
         // True where the ride starts at the terminal.
         bool terminalIsPickUp = true;
     };
@@ -82,7 +82,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
     std::optional<mapkit::DrivingRoutePlan> routeEnds() const override;
 
   protected:
-    TransferOrderForm(OrderFormTraits traits, Directions directions);
+    TransferOrderForm(booking::OrderFormTraits traits, Directions directions);
 
     void viewDidLoad() override;
 

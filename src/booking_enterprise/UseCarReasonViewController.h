@@ -39,7 +39,7 @@ class UseCarReasonViewController : public ui::ViewController, public ui::TextVie
     static std::shared_ptr<UseCarReasonViewController> create();
 
     net::Parameters messdic = net::Parameters::object();
-    HandedOnValues handedOn;
+    booking::HandedOnValues handedOn;
 
     // The reason as last chosen: a tile's text, or the text view's when its editing ended.
     const std::string& reMarktext() const { return reMarktext_; }

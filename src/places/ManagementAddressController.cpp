@@ -7,7 +7,7 @@ namespace places {
 
 std::optional<std::string> ManagementAddressController::returnKeyCity() const {
     auto city =
-        foundation::UserDefaults::standard().text(common::MapHomeController::kLocationCityKey);
+        foundation::UserDefaults::standard().text(booking::MapHomeController::kLocationCityKey);
     if (city && city->empty()) {
         return std::nullopt;
     }

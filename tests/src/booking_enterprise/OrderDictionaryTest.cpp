@@ -11,12 +11,12 @@
 // The order dictionary of each kind of enterprise form: its keys in order and their kinds.
 namespace {
 
+using booking::ServiceCodes;
 using booking_enterprise::OrderDictionary;
 using booking_enterprise::OrderFields;
-using booking_enterprise::ServiceCodes;
 using booking_enterprise_test::keysOf;
 
-OrderFields fields(const ServiceCodes& codes) {
+OrderFields fields(const booking::ServiceCodes& codes) {
     OrderFields f;
     f.levelId = "3";
     f.cityId = "1";
@@ -26,18 +26,18 @@ OrderFields fields(const ServiceCodes& codes) {
 }
 
 TEST(OrderDictionaryTest, EachVariantHasItsKeysInOrder) {
-    auto common = OrderDictionary::common(fields(ServiceCodes::onCall()));
+    auto common = OrderDictionary::common(fields(booking::ServiceCodes::onCall()));
     EXPECT_EQ(keysOf(common), booking_enterprise_test::kOrderKeys);
 
-    auto fleet = OrderDictionary::ownFleet(fields(ServiceCodes::onCall()), "101", "21");
+    auto fleet = OrderDictionary::ownFleet(fields(booking::ServiceCodes::onCall()), "101", "21");
     EXPECT_EQ(keysOf(fleet), booking_enterprise_test::orderKeysWithAfterLevel({"V_ID", "D_ID"}));
 
-    auto pickUp = OrderDictionary::airport(fields(ServiceCodes::airport(false)), false, "MU5101",
-                                           "2026-12-13 10:00", "1");
+    auto pickUp = OrderDictionary::airport(fields(booking::ServiceCodes::airport(false)), false,
+                                           "MU5101", "2026-12-13 10:00", "1");
     EXPECT_EQ(keysOf(pickUp), booking_enterprise_test::orderKeysFollowedBy(
                                   {"O_FLIGHTNUMBER", "O_LANDINGDATE", "TSH_ID"}));
-    auto dropOff = OrderDictionary::airport(fields(ServiceCodes::airport(true)), true, "MU5101",
-                                            "2026-12-13 10:00", "1");
+    auto dropOff = OrderDictionary::airport(fields(booking::ServiceCodes::airport(true)), true,
+                                            "MU5101", "2026-12-13 10:00", "1");
     EXPECT_EQ(keysOf(dropOff).at(22), "O_DEPARTUREDATE");
     EXPECT_EQ(dropOff["O_SERVICETYPE"], 5);
 }
@@ -45,17 +45,17 @@ TEST(OrderDictionaryTest, EachVariantHasItsKeysInOrder) {
 TEST(OrderDictionaryTest, TheServiceTypeKeepsTheKindOfEachFormAndFixedValuesAreTexts) {
     struct Case {
         const char* form;
-        ServiceCodes codes;
+        booking::ServiceCodes codes;
         nlohmann::json levelList;
         nlohmann::json order;
         const char* handedOn;
     };
     const Case cases[] = {
-        {"on-call", ServiceCodes::onCall(), 1, "1", "1"},
-        {"reservation", ServiceCodes::reservation(), "2", "2", "2"},
-        {"airport drop-off", ServiceCodes::airport(true), "4", 5, "5"},
-        {"station pick-up", ServiceCodes::station(false), "6", 6, "6"},
-        {"one hour", ServiceCodes::oneHour(), 8, 8, "8"},
+        {"on-call", booking::ServiceCodes::onCall(), 1, "1", "1"},
+        {"reservation", booking::ServiceCodes::reservation(), "2", "2", "2"},
+        {"airport drop-off", booking::ServiceCodes::airport(true), "4", 5, "5"},
+        {"station pick-up", booking::ServiceCodes::station(false), "6", 6, "6"},
+        {"one hour", booking::ServiceCodes::oneHour(), 8, 8, "8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

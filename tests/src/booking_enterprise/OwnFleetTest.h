@@ -35,7 +35,7 @@ inline constexpr const char* kDrivers = R"({"Code": 1, "iTotalRecords": 2, "aaDa
      "D_WORKSTATUS": "下线", "WORKSTATUS": 3}]})";
 
 // Where the home says the order starts.
-inline booking_enterprise::OpeningPosition homePosition() {
+inline booking::OpeningPosition homePosition() {
     return {.City_Name = "上海市",
             .address = "上海市黄浦区人民大道120号",
             .yuyuelat = "31.230416",

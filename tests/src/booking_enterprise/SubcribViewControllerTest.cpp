@@ -14,7 +14,7 @@
 namespace {
 
 using namespace booking_enterprise_test;
-using booking_enterprise::ReservationTime;
+using booking::ReservationTime;
 
 foundation::Date localTime(int year, int month, int day, int hour, int minute) {
     return *foundation::Calendar().date({year, month, day, hour, minute, 0, 0});
@@ -40,8 +40,8 @@ TEST(ReservationTimeTest, ThePresetIsAnHourAheadInsideTheDailyWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preset);
-        EXPECT_EQ(ReservationTime::defaultTime(c.now), c.preset);
-        EXPECT_TRUE(ReservationTime::isInWindow(
+        EXPECT_EQ(booking::ReservationTime::defaultTime(c.now), c.preset);
+        EXPECT_TRUE(booking::ReservationTime::isInWindow(
             foundation::DateFormatter("yyyy-MM-dd HH:mm")
                 .format(*foundation::DateFormatter("yyyy-M-d H:mm", "en_US").parse(c.preset))));
     }
@@ -61,7 +61,7 @@ TEST(ReservationTimeTest, TheWindowRunsFromEightToTwentyOneBothIncluded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked);
-        EXPECT_EQ(ReservationTime::isInWindow(c.picked), c.inside);
+        EXPECT_EQ(booking::ReservationTime::isInWindow(c.picked), c.inside);
     }
 }
 
@@ -190,14 +190,14 @@ TEST_F(SubcribFormTest, ThePickerRefusesTimesOutsideTheWindowAsTheyAreTurnedTo) 
     open();
     // The picker starts at the present moment, inside the window: taken, and nothing said.
     ASSERT_NO_FATAL_FAILURE(pick(localTime(2026, 6, 4, 21, 1)));
-    EXPECT_EQ(messages(), std::vector<std::string>{ReservationTime::kOutsideWindow});
+    EXPECT_EQ(messages(), std::vector<std::string>{booking::ReservationTime::kOutsideWindow});
     EXPECT_EQ(form->dateTime(), "2026-06-03 09:05");
     clearMessages();
     ASSERT_TRUE(driver().pickDate(localTime(2026, 6, 4, 21, 0)));
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(form->dateTime(), "2026-06-04 21:00");
     ASSERT_TRUE(driver().pickDate(localTime(2026, 6, 4, 7, 59)));
-    EXPECT_EQ(messages(), std::vector<std::string>{ReservationTime::kOutsideWindow});
+    EXPECT_EQ(messages(), std::vector<std::string>{booking::ReservationTime::kOutsideWindow});
     clearMessages();
     EXPECT_EQ(form->dateTime(), "2026-06-04 21:00");
     ASSERT_TRUE(driver().tapText("确定时间"));
@@ -209,7 +209,7 @@ TEST_F(SubcribFormTest, OpeningThePanelOutsideTheWindowSaysSoAtOnce) {
     open();
     EXPECT_EQ(form->panel()->timeLabel()->text(), "2026-6-4 8:00");
     ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
-    EXPECT_EQ(messages(), std::vector<std::string>{ReservationTime::kOutsideWindow});
+    EXPECT_EQ(messages(), std::vector<std::string>{booking::ReservationTime::kOutsideWindow});
     clearMessages();
     // Confirming keeps the preset, the earliest time there is.
     ASSERT_TRUE(driver().tapText("确定时间"));
