@@ -9,6 +9,7 @@
 #include "service/MapPackageHookRoutes.h"
 #include "service/OrderRoutes.h"
 #include "service/PersonalAccountRoutes.h"
+#include "service/PersonalBookingRoutes.h"
 #include "service/PersonalSummaryRoutes.h"
 #include "service/PlaceRoutes.h"
 #include "service/RegistrationRoutes.h"
@@ -37,6 +38,8 @@ CarService::CarService(nlohmann::json demoData, Config config)
     routeGroups_.push_back(std::make_unique<PlaceRoutes>(state_));
     routeGroups_.push_back(
         std::make_unique<EnterpriseBookingRoutes>(state_, [this] { return webPort_; }));
+    routeGroups_.push_back(
+        std::make_unique<PersonalBookingRoutes>(state_, [this] { return webPort_; }));
     routeGroups_.push_back(std::make_unique<FleetRoutes>(state_));
     routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
     routeGroups_.push_back(std::make_unique<MapPackageHookRoutes>(mapPackages_));

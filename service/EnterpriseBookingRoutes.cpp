@@ -11,18 +11,13 @@
 #include "service/FleetRoutes.h"
 #include "service/OrderFields.h"
 #include "service/Refusal.h"
+#include "service/TripCheck.h"
 
 namespace service {
 
 namespace {
 
-constexpr long long kFirstType = 1;
-constexpr long long kLastType = 8;
 constexpr long long kOwnFleet = 3;
-constexpr long long kAirportPickUp = 4;
-constexpr long long kAirportDropOff = 5;
-constexpr double kLatitudeLimit = 90;
-constexpr double kLongitudeLimit = 180;
 
 // The keys that every order form posts; the own-fleet and airport forms add their own.
 const char* const kOrderKeys[] = {
@@ -50,17 +45,8 @@ const char* const kOrderKeys[] = {
     "B_ID",
 };
 
-// The order's service type as the lists and the detail show it.
-const char* const kServiceNames[] = {"",         "随叫随到", "预约用车", "托管订单",   "接机订单",
-                                     "送机订单", "接站订单", "送站订单", "1小时30公里"};
-
 std::string textOf(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-void checkCoordinates(const RequestParams& params, const char* latitude, const char* longitude) {
-    params.decimalInRange(latitude, -kLatitudeLimit, kLatitudeLimit);
-    params.decimalInRange(longitude, -kLongitudeLimit, kLongitudeLimit);
 }
 
 }  // namespace
@@ -111,53 +97,35 @@ nlohmann::json EnterpriseBookingRoutes::orderTypes(const RequestParams& params) 
 }
 
 nlohmann::json EnterpriseBookingRoutes::levels(const RequestParams& params) {
-    long long serviceType = params.integerInRange("servicetype", kFirstType, kLastType);
+    long long serviceType =
+        params.integerInRange("servicetype", TripCheck::kFirstType, TripCheck::kLastType);
     nlohmann::json& customer = customerOf(params.integer("cId"), params.integer("bId"));
     nlohmann::json cityId = RecordTable::valueOr(customer, "CT_ID", nullptr);
-    nlohmann::json answer = nlohmann::json::array();
     if (!cityId.is_number_integer() ||
-        !offers(customer["B_ID"], cityId.get<long long>(), serviceType)) {
-        return answer;
+        !trip_.offers(cityId.get<long long>(), serviceType, customer["B_ID"].get<long long>())) {
+        return nlohmann::json::array();
     }
-    std::string webBase = "http://127.0.0.1:" + std::to_string(webPort_()) + "/";
-    for (const auto& level : state_.table("vehicleLevels").rows()) {
-        if (RecordTable::valueOr(level, "CT_ID", nullptr) == cityId) {
-            nlohmann::json row = RecordTable::pick(
-                level, {"VL_ID", "CT_ID", "CRD_BASEPRICE", "CR_MILEAGEPRICE", "CR_TIMEPRICE",
-                        "CR_IDLERUNFEE", "VL_LEVEL", "VL_LOGO", "VL_NAME"});
-            row["VL_LOGO"] = webBase + RecordTable::textOf(row["VL_LOGO"]);
-            answer.push_back(std::move(row));
-        }
-    }
-    return answer;
+    return trip_.levelList(cityId.get<long long>(),
+                           "http://127.0.0.1:" + std::to_string(webPort_()) + "/");
 }
 
 nlohmann::json EnterpriseBookingRoutes::estimate(const RequestParams& params) {
-    long long serviceType = params.integerInRange("O_SERVICETYPE", kFirstType, kLastType);
+    long long serviceType = trip_.serviceType(params);
     long long seconds = params.integerInRange("C_ID", 0, std::numeric_limits<int>::max());
     long long metres = params.integerInRange("D_ID", 0, std::numeric_limits<int>::max());
     long long cityId = params.integer("CT_ID");
     if (state_.table("businesses").find("B_ID", params.integer("B_ID")) == nullptr) {
         throw Refusal("企业不存在");
     }
-    auto booked = BookedTime::parse(params.text("O_BOOKEDTIME"));
-    if (!booked) {
-        throw Refusal("用车时间格式不正确");
-    }
-    checkCoordinates(params, "O_BOOKINGLAT", "O_BOOKINGLONG");
-    checkCoordinates(params, "O_ORDERLAT", "O_ORDERLONG");
-    const nlohmann::json* level =
-        state_.table("vehicleLevels").find("VL_ID", params.integer("VL_ID"));
-    if (level == nullptr) {
-        throw Refusal("车型不存在");
-    }
-    const nlohmann::json* rule = ruleOf(*level, cityId);
+    BookedTime booked = trip_.bookedTime(params);
+    trip_.checkPoints(params);
+    const nlohmann::json* rule = ruleOf(trip_.level(params.integer("VL_ID")), cityId);
     if (rule == nullptr) {
         nlohmann::json answer = FareEstimate::noRule();
         answer.update(Envelope::result(0, "当前城市没有该车型的计费规则"));
         return answer;
     }
-    nlohmann::json answer = FareEstimate(*rule, serviceType).answer(metres, seconds, *booked);
+    nlohmann::json answer = FareEstimate(*rule, serviceType).answer(metres, seconds, booked);
     answer.update(Envelope::result(Envelope::kSuccess, "计算成功"));
     return answer;
 }
@@ -205,40 +173,20 @@ const nlohmann::json* EnterpriseBookingRoutes::ruleOf(const nlohmann::json& leve
     return nullptr;
 }
 
-bool EnterpriseBookingRoutes::offers(long long businessId, long long cityId,
-                                     long long serviceType) {
-    for (const auto& row : state_.table("cityServices").rows()) {
-        if (RecordTable::valueOr(row, "B_ID", nullptr) == businessId &&
-            RecordTable::valueOr(row, "CT_ID", nullptr) == cityId) {
-            for (const auto& type :
-                 RecordTable::valueOr(row, "serviceTypes", nlohmann::json::array())) {
-                if (type == serviceType) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 nlohmann::json EnterpriseBookingRoutes::orderOf(const RequestParams& params,
                                                 const nlohmann::json& customer) {
-    long long serviceType = params.integerInRange("O_SERVICETYPE", kFirstType, kLastType);
+    long long serviceType = trip_.serviceType(params);
     std::vector<const char*> required(std::begin(kOrderKeys), std::end(kOrderKeys));
     if (serviceType == kOwnFleet) {
         required.insert(required.end(), {"V_ID", "D_ID"});
-    } else if (serviceType == kAirportPickUp || serviceType == kAirportDropOff) {
-        required.insert(required.end(),
-                        {"O_FLIGHTNUMBER", "TSH_ID",
-                         serviceType == kAirportPickUp ? "O_LANDINGDATE" : "O_DEPARTUREDATE"});
+    } else if (serviceType == TripCheck::kAirportPickUp ||
+               serviceType == TripCheck::kAirportDropOff) {
+        required.insert(
+            required.end(),
+            {"O_FLIGHTNUMBER", "TSH_ID",
+             serviceType == TripCheck::kAirportPickUp ? "O_LANDINGDATE" : "O_DEPARTUREDATE"});
     }
-    nlohmann::json order = nlohmann::json::object();
-    // Every key of the detail is there as text from the start, and the end time that the lists
-    // read.
-    for (const char* key : OrderFields::detailKeys()) {
-        order[key] = "";
-    }
-    order["O_ENDTIME"] = "";
+    nlohmann::json order = OrderFields::blankOrder();
     for (const char* key : required) {
         order[key] = params.text(key);
     }
@@ -249,27 +197,20 @@ nlohmann::json EnterpriseBookingRoutes::orderOf(const RequestParams& params,
          !FleetRoutes::hasDriver(state_, businessId, params.integer("D_ID")))) {
         throw Refusal("车辆或司机不属于本企业");
     }
-    auto booked = BookedTime::parse(params.text("O_BOOKEDTIME"));
-    if (!booked) {
-        throw Refusal("用车时间格式不正确");
-    }
-    checkCoordinates(params, "O_BOOKINGLAT", "O_BOOKINGLONG");
-    checkCoordinates(params, "O_ORDERLAT", "O_ORDERLONG");
-    const nlohmann::json* level =
-        state_.table("vehicleLevels").find("VL_ID", params.integer("VL_ID"));
-    if (level == nullptr) {
-        throw Refusal("车型不存在");
-    }
+    BookedTime booked = trip_.bookedTime(params);
+    trip_.checkPoints(params);
+    std::string levelName = RecordTable::textOf(
+        RecordTable::valueOr(trip_.level(params.integer("VL_ID")), "VL_NAME", ""));
     const nlohmann::json* business = state_.table("businesses").find("B_ID", customer["B_ID"]);
     order.update({{"C_ID", customer["C_ID"]},
                   {"O_CAUSES", params.optionalText("O_CAUSES").value_or("")},
                   {"O_USERREMARK", params.optionalText("O_USERREMARK").value_or("")},
-                  {"O_BOOKEDTIME", booked->text()},
-                  {"O_SERVICETYPE", kServiceNames[serviceType]},
+                  {"O_BOOKEDTIME", booked.text()},
+                  {"O_SERVICETYPE", TripCheck::serviceName(serviceType)},
                   {"serviceCode", serviceType},
                   {"O_ORDERSTATUS", state_.orders(Edition::Enterprise).waitingState()},
-                  {"O_VLIDNAME", RecordTable::textOf(RecordTable::valueOr(*level, "VL_NAME", ""))},
-                  {"VL_NAME", RecordTable::textOf(RecordTable::valueOr(*level, "VL_NAME", ""))},
+                  {"O_VLIDNAME", levelName},
+                  {"VL_NAME", levelName},
                   {"B_SHORTNAME", business == nullptr ? ""
                                                       : RecordTable::textOf(RecordTable::valueOr(
                                                             *business, "B_SHORTNAME", ""))},

@@ -8,6 +8,7 @@
 #include "service/RequestParams.h"
 #include "service/RouteGroup.h"
 #include "service/ServiceState.h"
+#include "service/TripCheck.h"
 
 namespace service {
 
@@ -41,7 +42,7 @@ class EnterpriseBookingRoutes : public RouteGroup {
     using WebPort = std::function<int()>;
 
     EnterpriseBookingRoutes(ServiceState& state, WebPort webPort)
-        : state_(state), webPort_(std::move(webPort)) {}
+        : state_(state), trip_(state, Edition::Enterprise), webPort_(std::move(webPort)) {}
 
     void addTo(ApiRouter& router) override;
 
@@ -57,10 +58,10 @@ class EnterpriseBookingRoutes : public RouteGroup {
     nlohmann::json& customerOf(long long customerId, long long businessId);
     // The level of that rank in that city, or null.
     const nlohmann::json* ruleOf(const nlohmann::json& level, long long cityId);
-    bool offers(long long businessId, long long cityId, long long serviceType);
     nlohmann::json orderOf(const RequestParams& params, const nlohmann::json& customer);
 
     ServiceState& state_;
+    TripCheck trip_;
     WebPort webPort_;
 };
 

@@ -96,6 +96,15 @@ const std::vector<const char*>& OrderFields::feeKeys() {
     return kFeeKeys;
 }
 
+nlohmann::json OrderFields::blankOrder() {
+    nlohmann::json order = nlohmann::json::object();
+    for (const char* key : kDetailKeys) {
+        order[key] = "";
+    }
+    order["O_ENDTIME"] = "";
+    return order;
+}
+
 const std::vector<const char*>& OrderFields::detailKeys() {
     return kDetailKeys;
 }

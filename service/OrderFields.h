@@ -17,6 +17,9 @@ class OrderFields {
     // The detail keys that hold money, in the order the fee breakdown lists them; with the coupon
     // deducted they add up to "O_AMOUNT".
     static const std::vector<const char*>& feeKeys();
+    // A new order before its values: every detail key and the end time that the lists read, each
+    // "", so that a posted order never lacks a key that the app reads as text.
+    static nlohmann::json blankOrder();
     // The fifty keys of the detail record, in the order the detail answer lists them.
     static const std::vector<const char*>& detailKeys();
 };

@@ -59,16 +59,6 @@ class EnterpriseBookingTest : public ServiceFixture {
         return replaced(std::move(params), changes);
     }
 
-    static httplib::Params replaced(httplib::Params params, const httplib::Params& changes) {
-        for (const auto& [key, value] : changes) {
-            params.erase(key);
-            if (value != "<absent>") {
-                params.emplace(key, value);
-            }
-        }
-        return params;
-    }
-
     int openOrderCode(const std::string& customer) {
         return get("Order/GetOrderToCid", {{"cId", customer}}).json["Code"].get<int>();
     }

@@ -12,14 +12,18 @@ void ServiceFixture::startService(std::optional<int> smsCode) {
     startService(config);
 }
 
-void ServiceFixture::startService(service::CarService::Config config) {
+void ServiceFixture::startService(service::CarService::Config config,
+                                  const std::function<void(nlohmann::json&)>& changeData) {
     api_.reset();
     web_.reset();
     service_.reset();
     config.apiPort = 0;
     config.webPort = 0;
-    service_ = std::make_unique<service::CarService>(
-        service::DemoData::load(ONDREL_SERVICE_DEMO_DATA), config);
+    nlohmann::json data = service::DemoData::load(ONDREL_SERVICE_DEMO_DATA);
+    if (changeData) {
+        changeData(data);
+    }
+    service_ = std::make_unique<service::CarService>(std::move(data), config);
     service_->start();
     api_ = std::make_unique<httplib::Client>(service::LoopbackListener::kHost, service_->apiPort());
     web_ = std::make_unique<httplib::Client>(service::LoopbackListener::kHost, service_->webPort());
@@ -76,6 +80,16 @@ long long ServiceFixture::personalRecord(const std::string& phone, const std::st
 int ServiceFixture::sessionCode(long long recordId) {
     nlohmann::json answer = get("Customer/WhetherQuit", {{"lrid", std::to_string(recordId)}}).json;
     return answer["operateResult"]["Code"].get<int>();
+}
+
+httplib::Params ServiceFixture::replaced(httplib::Params params, const httplib::Params& changes) {
+    for (const auto& [key, value] : changes) {
+        params.erase(key);
+        if (value != "<absent>") {
+            params.emplace(key, value);
+        }
+    }
+    return params;
 }
 
 std::string ServiceFixture::md5(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,9 @@ class ServiceFixture : public ::testing::Test {
     // Replaces the running service by one with that SMS code setting.
     void startService(std::optional<int> smsCode);
     // Replaces the running service by one with that configuration; its ports are always free ones.
-    void startService(service::CarService::Config config);
+    // `changeData`, when given, changes the demo data first.
+    void startService(service::CarService::Config config,
+                      const std::function<void(nlohmann::json&)>& changeData = {});
 
     Answer get(const std::string& path, const httplib::Params& params = {});
     Answer post(const std::string& path, const httplib::Params& params = {});
@@ -60,6 +63,8 @@ class ServiceFixture : public ::testing::Test {
     // "Code" inside "operateResult" of the session check.
     int sessionCode(long long recordId);
 
+    // `params` with the keys of `changes` replaced; a change to "<absent>" removes its key.
+    static httplib::Params replaced(httplib::Params params, const httplib::Params& changes);
     static std::string md5(const std::string& text);
     static Answer answerOf(const httplib::Result& result);
 
