@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FeeBreakdown.h"
 #include "service/DemoData.h"
 #include "service/Money.h"
 #include "service/OrderFields.h"
@@ -46,17 +47,11 @@ TEST_F(DemoOrdersTest, FinishedOrdersFeesAddUpToTheirAmountLessTheCoupon) {
                 continue;
             }
             SCOPED_TRACE(order["O_ID"].get<long long>());
-            long long fees = 0;
-            for (const char* key : service::OrderFields::feeKeys()) {
-                auto cents = Money::parse(order[key].get<std::string>());
-                ASSERT_TRUE(cents.has_value()) << key;
-                fees += *cents;
-            }
-            std::string face = order["O_FACEVALUE"];
-            long long coupon = face.empty() ? 0 : Money::parse(face).value();
-            EXPECT_EQ(Money::text(fees - coupon), order["O_AMOUNT"]);
+            servicetest::FeeBreakdown fees(order);
+            EXPECT_TRUE(fees.problems().empty()) << fees.problems().front();
+            EXPECT_EQ(Money::text(fees.totalCents()), order["O_AMOUNT"]);
             if (keys->edition == service::Edition::Personal) {
-                EXPECT_EQ(order["fareBeforeCoupon"], Money::text(fees));
+                EXPECT_EQ(order["fareBeforeCoupon"], Money::text(fees.fareCents()));
             }
         }
     }
