@@ -96,6 +96,10 @@ void ApiRouter::hook(const std::string& method, const std::string& path, Handler
     hooks_[hookKey(method, path)] = std::move(handler);
 }
 
+void ApiRouter::platform(const std::string& method, const std::string& path, Handler handler) {
+    platformPaths_[hookKey(method, path)] = std::move(handler);
+}
+
 void ApiRouter::files(const std::string& folder, const std::string& contentType,
                       FileLookup lookup) {
     files_.push_back(FileRoute{folder, contentType, std::move(lookup)});
@@ -123,6 +127,12 @@ void ApiRouter::waitFor(std::chrono::milliseconds delay) {
 void ApiRouter::receive(const std::string& method, const httplib::Request& request,
                         const std::string& body, httplib::Response& response) {
     RequestParams params = RequestParams::of(request, body);
+    auto platformPath = platformPaths_.find(hookKey(method, request.path));
+    if (platformPath != platformPaths_.end()) {
+        log_.record("pay", method, request.path.substr(1), params.values());
+        run(platformPath->second, EnvelopeForm::TopLevel, params, response);
+        return;
+    }
     if (request.path.rfind("/_", 0) == 0) {
         answerHook(method, request, params, response);
         return;

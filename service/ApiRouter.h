@@ -50,6 +50,9 @@ class ApiRouter {
     void releaseDelays();
     // A test hook such as "/_log": matched exactly, never written to the request log.
     void hook(const std::string& method, const std::string& path, Handler handler);
+    // A path of the stand-in payment platform such as "/_pay/chat/pay": matched exactly, written
+    // to the request log as server "pay", and answered as its handler answers.
+    void platform(const std::string& method, const std::string& path, Handler handler);
     // Files served with GET under a folder such as "UploadFile/HeadImg/".
     void files(const std::string& folder, const std::string& contentType, FileLookup lookup);
 
@@ -89,6 +92,7 @@ class ApiRouter {
     std::mutex& stateMutex_;
     std::map<std::string, Route> routes_;
     std::map<std::string, Handler> hooks_;
+    std::map<std::string, Handler> platformPaths_;
     std::vector<FileRoute> files_;
     std::mutex delayMutex_;
     std::condition_variable delaysReleased_;

@@ -8,10 +8,12 @@
 #include "service/FleetRoutes.h"
 #include "service/MapPackageHookRoutes.h"
 #include "service/OrderRoutes.h"
+#include "service/PaymentPlatformRoutes.h"
 #include "service/PersonalAccountRoutes.h"
 #include "service/PersonalBookingRoutes.h"
 #include "service/PersonalSummaryRoutes.h"
 #include "service/PlaceRoutes.h"
+#include "service/RechargeRoutes.h"
 #include "service/RegistrationRoutes.h"
 #include "service/SessionRoutes.h"
 #include "service/TestHookRoutes.h"
@@ -41,6 +43,8 @@ CarService::CarService(nlohmann::json demoData, Config config)
     routeGroups_.push_back(
         std::make_unique<PersonalBookingRoutes>(state_, [this] { return webPort_; }));
     routeGroups_.push_back(std::make_unique<FleetRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<RechargeRoutes>(state_));
+    routeGroups_.push_back(std::make_unique<PaymentPlatformRoutes>(state_));
     routeGroups_.push_back(std::make_unique<TestHookRoutes>(state_, log_));
     routeGroups_.push_back(std::make_unique<MapPackageHookRoutes>(mapPackages_));
     OrderRoutes::addGroups(routeGroups_, state_, config.dispatchDelay);

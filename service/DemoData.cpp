@@ -8,6 +8,7 @@
 #include "service/AccountKeys.h"
 #include "service/AppVersion.h"
 #include "service/Md5.h"
+#include "service/Money.h"
 #include "service/OrderTable.h"
 #include "service/ServiceState.h"
 
@@ -23,7 +24,8 @@ const char* const kTables[] = {
     "coupons",        "orderTypes",       "vehicleLevels",
     "stations",       "vehicles",         "orders",
     "personalOrders", "cityServices",     "personalCityServices",
-    "ownVehicles",    "ownDrivers",
+    "ownVehicles",    "ownDrivers",       "giftRules",
+    "rechargeOrders",
 };
 
 [[noreturn]] void fail(const std::string& problem) {
@@ -119,6 +121,15 @@ void DemoData::prepareAccounts(nlohmann::json& document, const AccountKeys& keys
         }
         account[keys.password] = Md5::hex(account["password"].get<std::string>());
         account.erase("password");
+        if (account.contains("balance")) {
+            // Balances are kept in whole cents.
+            auto cents = Money::ofValue(account["balance"]);
+            if (!cents) {
+                fail(where + " has a \"balance\" that is not a sum of money");
+            }
+            account["balanceCents"] = *cents;
+            account.erase("balance");
+        }
     }
 }
 

@@ -11,7 +11,8 @@ struct AccountKeys;
 // The demo data file: the service's records at start (and after a reset). Records use the
 // server's keys; a few lower-case keys are the stand-in's own ("password", "balance",
 // "statistics"). Accounts carry their password in plain text so the file documents the demo
-// logins; loading replaces it with the digest that the service keeps.
+// logins; loading replaces it with the digest that the service keeps, and a personal "balance" in
+// yuan with "balanceCents".
 class DemoData {
   public:
     // Reads, checks and prepares the file; throws std::runtime_error naming the problem.

@@ -53,6 +53,13 @@ std::string Money::text(long long cents) {
     return buffer;
 }
 
+nlohmann::json Money::number(long long cents) {
+    if (cents % kCentsPerYuan == 0) {
+        return cents / kCentsPerYuan;
+    }
+    return static_cast<double>(cents) / kCentsPerYuan;
+}
+
 long long Money::prorate(long long cents, long long numerator, long long denominator) {
     long long product = cents * numerator;
     long long half = denominator / 2;

@@ -18,6 +18,10 @@ class Money {
     static std::optional<long long> ofValue(const nlohmann::json& value);
     // Cents as "12.50" ("-3.05" below zero).
     static std::string text(long long cents);
+    // Cents as a JSON number of yuan for answers that carry money as a number ("UserBalance"):
+    // an integer for whole yuan, else the double nearest to the decimal, whose shortest text is
+    // that decimal (598.5, 1234567.89).
+    static nlohmann::json number(long long cents);
     // `cents` times `numerator` / `denominator`, rounded half away from zero to whole cents.
     static long long prorate(long long cents, long long numerator, long long denominator);
 };

@@ -2,6 +2,7 @@
 
 #include "service/AccountTable.h"
 #include "service/ApiRouter.h"
+#include "service/Money.h"
 #include "service/Refusal.h"
 
 namespace service {
@@ -22,7 +23,7 @@ nlohmann::json PersonalSummaryRoutes::statistics(const RequestParams& params) {
         {"UserOrderAmount", "OrderMoney", "UserCancelOrderAmount", "OancelMoney", "MonthorderCount",
          "MonthAmount", "MonthcancelOrderCount", "MonthRealAmount", "RealAmount"},
         0));
-    answer["UserBalance"] = RecordTable::valueOr(user, "balance", 0);
+    answer["UserBalance"] = Money::number(user.value("balanceCents", 0LL));
     answer["UserNotUsed"] = couponsOf(userId, {kUnused}).size();
     answer["UserUsed"] = couponsOf(userId, {kUsed}).size();
     return answer;

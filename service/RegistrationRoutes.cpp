@@ -42,7 +42,7 @@ nlohmann::json RegistrationRoutes::registerUser(const RequestParams& params) {
     nlohmann::json fields = {
         {"PU_PHONE", phone},      {"PU_NAME", nullptr},    {"PU_SEX", nullptr},
         {"PU_AGEGROUP", nullptr}, {"PU_MAILBOX", nullptr}, {"PU_PHOTO", nullptr},
-        {"balance", 0},
+        {"balanceCents", 0},
     };
     users.create(std::move(fields), params.text("PU_PASSWORD"));
     return Envelope::result(Envelope::kSuccess, "注册成功");

@@ -10,8 +10,9 @@
 namespace service {
 
 // Every request that reached the service from the app, in arrival order, so that tests can check
-// what the app sent: which server ("api" or "web"), the method, the path as the app wrote it
-// (without the leading "/") and the parameters. Thread-safe: the servers answer on many threads.
+// what the app sent: which server ("api", "web" or the payment platform's "pay"), the method, the
+// path as the app wrote it (without the leading "/") and the parameters. Thread-safe: the servers
+// answer on many threads.
 class RequestLog {
   public:
     // Values longer than this are kept shortened (an avatar upload is megabytes of Base64).
