@@ -1,11 +1,16 @@
 #include "fees/FeeBreakdownController.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
+#include <map>
 #include <string_view>
 
 #include "common/ScreenChrome.h"
 #include "common/Theme.h"
+#include "fees/BaseFeeView.h"
+#include "fees/OtherFeeView.h"
+#include "fees/PriceView.h"
+#include "fees/RoadFeeVeiw.h"
 
 namespace fees {
 
@@ -14,21 +19,46 @@ namespace {
 constexpr double kGap = 8;
 constexpr double kTotalHeight = 30;
 constexpr double kTotalRightInset = 10;
+// The white area under the column holds at least the total label with its margins.
+constexpr double kTotalAreaHeight = kGap + kTotalHeight + kGap;
 
-// The service types whose fees the fee display lays out; any other text shows no fees.
-constexpr std::array<std::string_view, 9> kServiceTypes = {"随叫随到",    "预约用车", "托管订单",
-                                                           "1小时30公里", "接机订单", "送机订单",
-                                                           "接站订单",    "送站订单", "一口价"};
+using PanelMaker = std::shared_ptr<FeePanel> (*)();
+using Column = std::vector<PanelMaker>;
+
+template <class Panel>
+std::shared_ptr<FeePanel> newPanel() {
+    return Panel::create();
+}
+
+// The panels of each service type, top to bottom. Trips billed by distance and time show the base
+// fee and their other fees (the one-hour package and the transfers only tolls and parking);
+// fixed-price trips show their agreement. The texts are compared whole and exactly: any other
+// type has no column.
+const std::map<std::string_view, Column, std::less<>>& columnsByServiceType() {
+    static const Column metered{newPanel<BaseFeeView>, newPanel<OtherFeeView>};
+    static const Column roadOnly{newPanel<BaseFeeView>, newPanel<RoadFeeVeiw>};
+    static const Column fixedPrice{newPanel<PriceView>};
+    static const std::map<std::string_view, Column, std::less<>> columns{
+        {"随叫随到", metered},     {"预约用车", metered},  {"托管订单", metered},
+        {"1小时30公里", roadOnly}, {"接机订单", roadOnly}, {"送机订单", roadOnly},
+        {"接站订单", roadOnly},    {"送站订单", roadOnly}, {"一口价", fixedPrice},
+    };
+    return columns;
+}
+
+const Column* columnFor(const models::Text& serviceType) {
+    if (!serviceType) {
+        return nullptr;
+    }
+    const auto& columns = columnsByServiceType();
+    auto found = columns.find(*serviceType);
+    return found == columns.end() ? nullptr : &found->second;
+}
 
 }  // namespace
 
 FeeBreakdownController::FeeBreakdownController() {
     setTitle("费用明细");
-}
-
-bool FeeBreakdownController::knowsServiceType(const models::Text& serviceType) {
-    return serviceType && std::find(kServiceTypes.begin(), kServiceTypes.end(), *serviceType) !=
-                              kServiceTypes.end();
 }
 
 void FeeBreakdownController::viewDidLoad() {
@@ -46,15 +76,31 @@ void FeeBreakdownController::createView() {
     if (page_) {
         page_->removeFromSuperview();
     }
+    panels_.clear();
+    gapsAbove_.clear();
     totalArea_.reset();
     totalLabel_.reset();
     page_ = ui::ScrollView::create(view()->bounds());
     page_->setBackgroundColor(ui::Color::rgb(240, 240, 240));
     view()->addSubview(page_);
-    if (knowsServiceType(detailModel.O_SERVICETYPE)) {
+    if (const Column* column = columnFor(detailModel.O_SERVICETYPE)) {
+        for (PanelMaker makePanel : *column) {
+            addPanel(makePanel(), panels_.empty() ? 0 : kGap);
+        }
+        if (auto closing = makeClosingPanel()) {
+            addPanel(closing, 0);
+        }
         addTotalLine();
     }
     viewDidLayoutSubviews();
+}
+
+void FeeBreakdownController::addPanel(const std::shared_ptr<FeePanel>& panel, double gapAbove) {
+    panel->setBackgroundColor(ui::Color::white());
+    panel->reloadDataText(detailModel);
+    page_->addSubview(panel);
+    panels_.push_back(panel);
+    gapsAbove_.push_back(gapAbove);
 }
 
 void FeeBreakdownController::addTotalLine() {
@@ -70,17 +116,33 @@ void FeeBreakdownController::addTotalLine() {
 }
 
 void FeeBreakdownController::viewDidLayoutSubviews() {
-    // The page fills the screen and the white total area reaches its bottom, however tall the
-    // bar leaves the view.
+    // The page fills the screen, however tall the bar leaves the view. The white total area
+    // reaches the bottom of the screen under a short column; under a tall one (a short screen)
+    // the page grows to hold the total line and scrolls.
     ui::Rect bounds = view()->bounds();
-    if (page_) {
-        page_->setFrame(bounds);
-        page_->setContentSize(bounds.size);
+    if (!page_) {
+        return;
     }
+    page_->setFrame(bounds);
+    double columnBottom = layoutColumn(bounds.width());
+    double contentHeight = bounds.height();
     if (totalArea_) {
-        totalArea_->setFrame({0, kGap, bounds.width(), std::max(0.0, bounds.height() - kGap)});
+        double areaTop = columnBottom + kGap;
+        contentHeight = std::max(contentHeight, areaTop + kTotalAreaHeight);
+        totalArea_->setFrame({0, areaTop, bounds.width(), contentHeight - areaTop});
         totalLabel_->setFrame({0, kGap, bounds.width() - kTotalRightInset, kTotalHeight});
     }
+    page_->setContentSize({bounds.width(), contentHeight});
+}
+
+double FeeBreakdownController::layoutColumn(double width) {
+    double bottom = 0;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        bottom += gapsAbove_[i];
+        panels_[i]->setFrame({0, bottom, width, panels_[i]->rowsHeight()});
+        bottom += panels_[i]->rowsHeight();
+    }
+    return bottom;
 }
 
 }  // namespace fees

@@ -28,14 +28,14 @@ void resetStandIns() {
 
 }  // namespace
 
-AppHarness::AppHarness()
+AppHarness::AppHarness(ui::Size screen)
     : homeVariable_("ONDREL_HOME", home_.path().string()),
       transport_(
           std::make_shared<http::ScriptedTransport>(http::ScriptedTransport::Delivery::Immediate)) {
     foundation::UserDefaults::resetStandardForTesting();
     resetStandIns();
     http::HttpClient::setDefaultTransport(transport_);
-    driver_ = std::make_unique<uitest::AppDriver>();
+    driver_ = std::make_unique<uitest::AppDriver>(screen);
 }
 
 AppHarness::~AppHarness() {

@@ -15,10 +15,10 @@ namespace testsupport {
 // The application launched in-process for screen tests: its own data folder (fresh user
 // defaults), the service answered from a script (`transport`, answers delivered at once through
 // the main run loop), the platform stand-ins and the picture cache reset, and the test driver on
-// the virtual clock.
+// the virtual clock, on a screen of the given size in points.
 class AppHarness {
   public:
-    AppHarness();
+    explicit AppHarness(ui::Size screen = {320, 568});
     ~AppHarness();
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
