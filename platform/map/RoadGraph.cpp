@@ -219,6 +219,14 @@ RoadGraph::RoadGraph(const CityMap& city) {
         addRoadEdges(city, connector.road, {connector.from, connector.to}, {true, true});
     }
     nodeKeys_ = {};
+    for (const Edge& edge : edges_) {
+        if (edge.seconds > 0) {
+            fastestSpeed_ = std::max(fastestSpeed_, edge.metres / edge.seconds);
+        }
+    }
+    if (fastestSpeed_ <= 0) {
+        fastestSpeed_ = speedOf(RoadClass::Local);
+    }
 }
 
 std::uint32_t RoadGraph::nodeAt(Coordinate point) {
@@ -279,10 +287,6 @@ double RoadGraph::speedOf(RoadClass roadClass) {
             return 18 / 3.6;
     }
     return 18 / 3.6;
-}
-
-double RoadGraph::topSpeed() {
-    return speedOf(RoadClass::Expressway);
 }
 
 int RoadGraph::componentCount() const {

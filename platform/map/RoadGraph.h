@@ -37,8 +37,9 @@ class RoadGraph {
 
     // Driving speed of a road class in metres a second.
     static double speedOf(RoadClass roadClass);
-    // The highest speed of any class: A* divides straight distances by it.
-    static double topSpeed();
+    // The highest speed of any edge this network holds (the slowest class's when it holds none):
+    // A* divides straight distances by it, so the estimate is as tight as the data allows.
+    double fastestSpeed() const { return fastestSpeed_; }
 
     std::size_t nodeCount() const { return nodes_.size(); }
     Coordinate node(std::uint32_t id) const { return nodes_[id]; }
@@ -60,6 +61,7 @@ class RoadGraph {
     std::vector<Coordinate> nodes_;
     std::vector<Edge> edges_;
     std::vector<std::vector<Link>> links_;
+    double fastestSpeed_ = 0;
     SegmentIndex segments_;
     // Only while building: the node at each vertex key.
     std::unordered_map<std::int64_t, std::uint32_t> nodeKeys_;

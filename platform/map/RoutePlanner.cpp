@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <queue>
 
 #include "foundation/Log.h"
 
@@ -10,8 +9,7 @@ namespace mapkit {
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kNone = RouteSearchBuffers::kNone;
 
 // Far enough for any point of a city to find a road.
 constexpr double kMaxSnapMetres = 100000;
@@ -42,26 +40,25 @@ struct RoutePlanner::Snap {
     double legSeconds = 0;
 };
 
-// One A* run. Node ids are the graph's, plus two virtual nodes: the start's foot and the goal's.
+// One A* run over buffers kept by the planner. Node ids are the graph's, plus two virtual nodes:
+// the start's foot and the goal's.
 struct RoutePlanner::Search {
     const RoadGraph& graph;
     const Snap& start;
     const Snap& goal;
+    RouteSearchBuffers& buffers;
     std::uint32_t startNode;
     std::uint32_t goalNode;
-    std::vector<double> cost;
-    std::vector<std::uint32_t> previous;
-    std::vector<std::uint32_t> viaEdge;
 
-    Search(const RoadGraph& g, const Snap& s, const Snap& t)
+    Search(const RoadGraph& g, const Snap& s, const Snap& t, RouteSearchBuffers& b)
         : graph(g),
           start(s),
           goal(t),
+          buffers(b),
           startNode(static_cast<std::uint32_t>(g.nodeCount())),
-          goalNode(startNode + 1),
-          cost(g.nodeCount() + 2, kInfinity),
-          previous(g.nodeCount() + 2, kNone),
-          viaEdge(g.nodeCount() + 2, kNone) {}
+          goalNode(startNode + 1) {
+        buffers.start(g.nodeCount() + 2);
+    }
 
     Coordinate at(std::uint32_t node) const {
         return node == startNode ? start.foot : node == goalNode ? goal.foot : graph.node(node);
@@ -95,31 +92,33 @@ struct RoutePlanner::Search {
         }
     }
 
+    // The straight-line time to the goal at the network's top speed: never more than the
+    // fastest way there, so the first time the goal leaves the open list its route is best.
+    double estimateFor(std::uint32_t node) const {
+        if (buffers.reached(node)) {
+            return buffers.estimate(node);
+        }
+        return distanceMetres(at(node), goal.foot) / graph.fastestSpeed();
+    }
+
     bool run() {
-        using Entry = std::pair<double, std::uint32_t>;  // estimate, node: ties by node id
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-        const double top = RoadGraph::topSpeed();
-        auto estimate = [&](std::uint32_t node) {
-            return distanceMetres(at(node), goal.foot) / top;
-        };
-        cost[startNode] = 0;
-        open.push({estimate(startNode), startNode});
-        while (!open.empty()) {
-            const auto [f, node] = open.top();
-            open.pop();
+        buffers.reach(startNode, 0, kNone, kNone, estimateFor(startNode));
+        buffers.push({buffers.estimate(startNode), startNode});
+        while (!buffers.openIsEmpty()) {
+            const auto [f, node] = buffers.pop();
             if (node == goalNode) {
                 return true;
             }
-            if (f > cost[node] + estimate(node) + 1e-9) {
+            const double cost = buffers.cost(node);
+            if (f > cost + buffers.estimate(node) + 1e-9) {
                 continue;  // a stale entry
             }
             neighbours(node, [&](std::uint32_t next, std::uint32_t edge, double seconds) {
-                const double through = cost[node] + seconds;
-                if (through < cost[next]) {
-                    cost[next] = through;
-                    previous[next] = node;
-                    viaEdge[next] = edge;
-                    open.push({through + estimate(next), next});
+                const double through = cost + seconds;
+                if (through < buffers.cost(next)) {
+                    const double estimate = estimateFor(next);
+                    buffers.reach(next, through, node, edge, estimate);
+                    buffers.push({through + estimate, next});
                 }
             });
         }
@@ -199,7 +198,8 @@ DrivingRoute RoutePlanner::route(Coordinate from, Coordinate to) const {
     if (start.edge == kNone || goal.edge == kNone) {
         return straightRoute(from, to);
     }
-    Search search(graph_, start, goal);
+    std::lock_guard lock(buffersMutex_);
+    Search search(graph_, start, goal, buffers_);
     if (!search.run()) {
         foundation::Log::write(
             "map route: the two ends lie in parts of the road network that "
@@ -208,7 +208,7 @@ DrivingRoute RoutePlanner::route(Coordinate from, Coordinate to) const {
     }
     std::vector<std::uint32_t> chain;
     for (std::uint32_t node = search.goalNode; node != search.startNode;
-         node = search.previous[node]) {
+         node = search.buffers.previous(node)) {
         chain.push_back(node);
     }
     DrivingRoute route;
@@ -216,7 +216,7 @@ DrivingRoute RoutePlanner::route(Coordinate from, Coordinate to) const {
     append(route.path, from);
     std::uint32_t previous = search.startNode;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const RoadGraph::Edge& edge = graph_.edges()[search.viaEdge[*it]];
+        const RoadGraph::Edge& edge = graph_.edges()[search.buffers.viaEdge(*it)];
         auto positionOf = [&](std::uint32_t node, const Snap& snap) {
             if (node == search.startNode || node == search.goalNode) {
                 return EdgePosition{snap.alongMetres, snap.piece, snap.foot};
@@ -232,7 +232,7 @@ DrivingRoute RoutePlanner::route(Coordinate from, Coordinate to) const {
     append(route.path, to);
     route.distance = static_cast<int>(std::lround(metres));
     route.duration = RouteDuration::fromSeconds(
-        std::lround(search.cost[search.goalNode] + start.legSeconds + goal.legSeconds));
+        std::lround(search.buffers.cost(search.goalNode) + start.legSeconds + goal.legSeconds));
     return route;
 }
 

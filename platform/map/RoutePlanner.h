@@ -1,13 +1,17 @@
 #pragma once
 
+#include <mutex>
+
 #include "map/DrivingRoute.h"
 #include "map/RoadGraph.h"
+#include "map/RouteSearchBuffers.h"
 
 namespace mapkit {
 
 // The fastest driving route between two points of one city: each end is snapped to the nearest
 // ground road (elevated roads and tunnels are entered only from their ramps) and reached by an
 // access leg, then A* runs on time over the road graph.
+// Thread-safe: routes are planned one at a time.
 class RoutePlanner {
   public:
     // The access leg from a point to its road: short legs are walked at this speed...
@@ -32,6 +36,10 @@ class RoutePlanner {
     DrivingRoute straightRoute(Coordinate from, Coordinate to) const;
 
     const RoadGraph& graph_;
+    // Reused by every route, so a query does not allocate arrays the size of the network; the
+    // lock lets a tool or a test route from several threads.
+    mutable std::mutex buffersMutex_;
+    mutable RouteSearchBuffers buffers_;
 };
 
 }  // namespace mapkit

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FixtureCity.h"
+#include "map/CityEngine.h"
 #include "map/MapEngine.h"
 #include "map/RoadGraph.h"
 
@@ -124,6 +125,35 @@ TEST(RoutePlannerTest, TheFixtureNetworkIsOneGroupAndHasItsJunctions) {
     // 16 grid points, the crossing of 斜街, the end of 斜街 east, its end west, the foot and end
     // of 短巷, and its west end.
     EXPECT_EQ(graph.nodeCount(), 16u + 1 + 2 + 1 + 2);
+}
+
+TEST(RoutePlannerTest, ARouteIsTheSameWhicheverRoutesCameBeforeIt) {
+    // The planner keeps its search buffers between routes: an earlier search must leave
+    // nothing behind that changes a later one.
+    const auto first = routeBetween(gridPoint(0, 0), gridPoint(3, 3));
+    const auto other = routeBetween(gridPoint(3, 0), gridPoint(0.5, 0.5));
+    const auto again = routeBetween(gridPoint(0, 0), gridPoint(3, 3));
+    EXPECT_EQ(again.distance, first.distance);
+    EXPECT_EQ(again.duration.totalSeconds(), first.duration.totalSeconds());
+    EXPECT_EQ(again.path, first.path);
+
+    const auto fresh = std::make_shared<mapkit::CityEngine>(
+        std::make_shared<mapkit::CityMap>(*maptest::fixtureAtlas()->cityWithId(990000)));
+    const auto alone = fresh->planner().route(gridPoint(3, 0), gridPoint(0.5, 0.5));
+    EXPECT_EQ(alone.distance, other.distance);
+    EXPECT_EQ(alone.duration.totalSeconds(), other.duration.totalSeconds());
+    EXPECT_EQ(alone.path, other.path);
+}
+
+TEST(RoutePlannerTest, TheEstimateDividesByTheFastestRoadTheNetworkHolds) {
+    const auto& grid = *maptest::fixtureAtlas()->cityWithId(990000);
+    EXPECT_DOUBLE_EQ(mapkit::RoadGraph(grid).fastestSpeed(), kExpressway);
+    // Without its expressways the fixture city's fastest road is a primary one.
+    mapkit::CityMap ground = grid;
+    std::erase_if(ground.roads, [](const mapkit::Road& road) {
+        return road.roadClass == mapkit::RoadClass::Expressway;
+    });
+    EXPECT_DOUBLE_EQ(mapkit::RoadGraph(ground).fastestSpeed(), kPrimary);
 }
 
 TEST(RouteDurationTest, SplitsSecondsIntoDaysHoursMinutesAndSeconds) {
