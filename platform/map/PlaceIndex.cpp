@@ -160,12 +160,18 @@ void PlaceIndex::add(Place place, int classOrder, Coordinate centre) {
     entry.classOrder = classOrder;
     entry.centreMetres = distanceMetres(place.location, centre);
     entry.place = std::move(place);
+    const auto id = static_cast<std::uint32_t>(entries_.size());
+    for (const std::string* text :
+         {&entry.normalName, &entry.normalAddress, &entry.pinyin.full, &entry.pinyin.initials}) {
+        grams_.add(id, *text);
+    }
     entries_.push_back(std::move(entry));
 }
 
 void PlaceIndex::match(const std::string& keyword, std::vector<Match>& matches) const {
     const bool latin = SearchText::isLatin(keyword);
-    for (const Entry& entry : entries_) {
+    for (std::uint32_t id : grams_.candidates(keyword, latin)) {
+        const Entry& entry = entries_[id];
         if (auto rank = rankOf(entry, keyword, latin)) {
             matches.push_back({&entry, *rank});
         }

@@ -6,6 +6,7 @@
 #include "map/CityMap.h"
 #include "map/Place.h"
 #include "map/SearchText.h"
+#include "map/TextGramIndex.h"
 
 namespace mapkit {
 
@@ -39,7 +40,8 @@ class PlaceIndex {
 
     explicit PlaceIndex(const CityMap& city);
 
-    // Appends the entries matching a normalised keyword.
+    // Appends the entries matching a normalised keyword, in entry order. Only the entries that
+    // hold the keyword's characters are ranked, so a keystroke does not read the whole city.
     void match(const std::string& keyword, std::vector<Match>& matches) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
@@ -49,6 +51,7 @@ class PlaceIndex {
     void addRoads(const CityMap& city);
 
     std::vector<Entry> entries_;
+    TextGramIndex grams_;
 };
 
 }  // namespace mapkit
