@@ -18,9 +18,11 @@ struct LogSinks {
     std::vector<LogCapture*> captures;
 };
 
+// Never destroyed: a worker that the exit abandons (a map load still running) may write a line
+// while the process's statics are being destroyed.
 LogSinks& sinks() {
-    static LogSinks instance;
-    return instance;
+    static auto* const instance = new LogSinks;
+    return *instance;
 }
 
 }  // namespace

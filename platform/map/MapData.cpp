@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "foundation/Log.h"
 #include "map/CityMapLoader.h"
@@ -27,9 +28,12 @@ struct State {
     std::uint64_t generation = 0;
 };
 
+// Never destroyed, and the load runs on a thread of its own that nothing joins: a person who
+// quits while the data is still loading does not wait for it, and the load never finds its state
+// freed under it.
 State& state() {
-    static State s;
-    return s;
+    static auto* const s = new State;
+    return *s;
 }
 
 std::filesystem::path folderLocked(const State& s) {
@@ -92,7 +96,14 @@ void startLocked(State& s) {
     if (s.loading.valid()) {
         return;
     }
-    s.loading = std::async(std::launch::async, load, folderLocked(s), ++s.generation).share();
+    std::promise<Loaded> promise;
+    s.loading = promise.get_future().share();
+    std::thread([promise = std::move(promise), folder = folderLocked(s),
+                 generation = ++s.generation]() mutable {
+        // Ready only once the thread has let go of everything, so a reset that waits for the
+        // load leaves no worker behind.
+        promise.set_value_at_thread_exit(load(folder, generation));
+    }).detach();
 }
 
 }  // namespace
@@ -142,6 +153,19 @@ void MapData::installCity(std::shared_ptr<const CityMap> city) {
     }
     state().installed =
         std::make_shared<MapAtlas>(std::move(cities), base->land(), ++state().generation);
+}
+
+std::shared_ptr<const MapAtlas> MapData::ready() {
+    std::lock_guard lock(state().mutex);
+    State& s = state();
+    if (s.installed) {
+        return s.installed;
+    }
+    startLocked(s);
+    if (s.loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return nullptr;
+    }
+    return s.loading.get().atlas;
 }
 
 std::vector<std::string> MapData::loadErrors() {

@@ -13,8 +13,9 @@ namespace mapkit {
 //   <folder>/cities/*.geojson   one file a city (see CityMapLoader for the format)
 //   <folder>/land.geojson       land around the cities (optional)
 // The folder is the one set by `setDirectory`, else $ONDREL_MAP_DATA, else the project's
-// resources/map. Loading happens once, on a worker thread after `preload` (the map manager's
-// start) or on the first `current()`, which waits for it. A file that cannot be read is left out
+// resources/map. Loading happens once, on a worker thread after `preload` (the first map view)
+// or on the first `current()`, which waits for it, or `ready()`, which does not. Nothing waits
+// for a load at exit. A file that cannot be read is left out
 // and its reason logged and kept in `loadErrors()`.
 //
 //   auto atlas = mapkit::MapData::current();
@@ -32,6 +33,8 @@ class MapData {
 
     static void preload();
     static std::shared_ptr<const MapAtlas> current();
+    // The atlas when it is loaded, else null (and the load started): for a frame that cannot wait.
+    static std::shared_ptr<const MapAtlas> ready();
 
     // Replaces the city of the same id, or adds it; the atlas gets a new generation.
     static void installCity(std::shared_ptr<const CityMap> city);

@@ -1,7 +1,5 @@
 #include "map/MapManager.h"
 
-#include "foundation/RunLoop.h"
-#include "map/MapData.h"
 #include "map/MapScript.h"
 
 namespace mapkit {
@@ -38,12 +36,9 @@ bool MapManager::start(const std::string& key) {
     // An empty key is refused as the real engine refuses an unknown one.
     started_ = !record().refuses && !key.empty();
     if (started_) {
+        // The data is not loaded here: the launch does not wait for it, nor the exit of a
+        // person who never reaches a map. The first map view or search loads it.
         ++startedCount;
-        // The application loads the data while the person logs in; tests (on the virtual
-        // clock) load it only when a search needs it, so a screen test pays nothing for it.
-        if (!foundation::RunLoop::main().isVirtual()) {
-            MapData::preload();
-        }
     }
     return started_;
 }

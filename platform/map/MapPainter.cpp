@@ -21,9 +21,15 @@ double onPixel(double points) {
 
 }  // namespace
 
-const ProjectedAtlas& MapPainter::projected() {
-    projected_ = ProjectedAtlas::of(MapData::current());
-    return *projected_;
+const ProjectedAtlas* MapPainter::projected(const ui::Canvas& canvas) {
+    // A frame on a budget does not wait for the data still loading: it shows land meanwhile.
+    const bool budgeted = std::isfinite(canvas.secondsLeftInFrame());
+    auto atlas = budgeted ? MapData::ready() : MapData::current();
+    if (!atlas) {
+        return nullptr;
+    }
+    projected_ = ProjectedAtlas::of(atlas);
+    return projected_.get();
 }
 
 std::vector<MapPainter::Placed> MapPainter::visibleTiles(const MapCamera& camera,
@@ -50,7 +56,11 @@ bool MapPainter::paint(ui::Canvas& canvas, const MapCamera& camera, ui::Size siz
     if (size.isEmpty()) {
         return true;
     }
-    const ProjectedAtlas& atlas = projected();
+    const ProjectedAtlas* atlas = projected(canvas);
+    if (!atlas) {
+        canvas.fillRect({{0, 0}, size}, MapStyle::land());
+        return false;
+    }
     bool complete = true;
     int paintedNow = 0;
     for (const auto& tile : visibleTiles(camera, size)) {
@@ -67,7 +77,7 @@ bool MapPainter::paint(ui::Canvas& canvas, const MapCamera& camera, ui::Size siz
             complete = false;
         }
     }
-    return labeler_.paint(canvas, atlas, camera, size) && complete;
+    return labeler_.paint(canvas, *atlas, camera, size) && complete;
 }
 
 void MapPainter::trim(std::size_t keepTiles) {

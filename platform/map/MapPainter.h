@@ -36,8 +36,9 @@ class MapPainter {
         double distance = 0;
     };
 
-    // The atlas projected for painting, made anew when the map data changed.
-    const ProjectedAtlas& projected();
+    // The atlas projected for painting, made anew when the map data changed; null while the data
+    // is still loading and the frame cannot wait for it.
+    const ProjectedAtlas* projected(const ui::Canvas& canvas);
     std::vector<Placed> visibleTiles(const MapCamera& camera, ui::Size size) const;
     bool hasTimeForTile(const ui::Canvas& canvas, int paintedNow) const;
     std::shared_ptr<ui::CanvasLayer> paintTile(ui::Canvas& canvas, const TileKey& key, double zoom);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/RunLoop.h"
+#include "map/MapData.h"
 #include "map/UserLocationView.h"
 
 namespace mapkit {
@@ -30,6 +31,11 @@ MapView::MapView(const ui::Rect& frame)
       userLocation_(std::make_shared<UserLocationAnnotation>()) {
     // Marks near the edge must not spill over the screen's other views.
     setClipsToBounds(true);
+    // The data loads while the first frames show land, instead of holding up the launch; tests
+    // (on the virtual clock) load it only when something needs it.
+    if (!foundation::RunLoop::main().isVirtual()) {
+        MapData::preload();
+    }
 }
 
 void MapView::viewWillAppear() {

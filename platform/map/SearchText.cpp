@@ -72,9 +72,13 @@ std::string SearchText::normalize(std::string_view text) {
 }
 
 void SearchText::prepare() {
-    Transliteration& shared = transliteration();
-    // Joined at exit, so a transliterator still being made does not outlive the process.
-    static std::jthread worker([&shared] { shared.make(); });
+    // Once a process, on a thread nothing joins: the shared state is never destroyed, so exit
+    // may abandon a transliterator still being made instead of waiting for it.
+    static std::once_flag started;
+    std::call_once(started, [] {
+        Transliteration& shared = transliteration();
+        std::thread([&shared] { shared.make(); }).detach();
+    });
 }
 
 SearchText::Pinyin SearchText::pinyinOf(std::string_view name) {

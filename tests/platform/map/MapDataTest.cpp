@@ -33,6 +33,18 @@ TEST_F(MapDataTest, LoadsEveryCityOfTheFolderAndFindsThemByPointNameAndId) {
     EXPECT_EQ(MapData::current(), atlas) << "loaded once";
 }
 
+TEST_F(MapDataTest, ReadyStartsTheLoadWithoutWaitingAndThenAnswersTheLoadedAtlas) {
+    MapData::setDirectory(ONDREL_MAP_FIXTURE_DIR);
+    const auto early = MapData::ready();  // null while the load runs, unless it was quick
+    const auto loaded = MapData::current();
+    ASSERT_NE(loaded, nullptr);
+    if (early) {
+        EXPECT_EQ(early, loaded) << "the load that ready() started is the one current() waited for";
+    }
+    EXPECT_EQ(MapData::ready(), loaded);
+    EXPECT_EQ(loaded->cities().size(), 2u);
+}
+
 TEST_F(MapDataTest, LeavesOutAFaultyFileAndSaysWhy) {
     const auto folder = std::filesystem::temp_directory_path() / "ondrel-map-data-test";
     std::filesystem::remove_all(folder);
