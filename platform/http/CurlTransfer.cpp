@@ -27,12 +27,12 @@ long timeoutMilliseconds(double seconds) {
 }  // namespace
 
 CurlTransfer::CurlTransfer(RequestId id, Request request, Transport::Completion completion,
-                           Transport::Progress progress)
+                           Transport::Progress progress, CurlEasyHandle handle)
     : id_(id),
       request_(std::move(request)),
       completion_(std::move(completion)),
       progress_(std::move(progress)),
-      easy_(curl_easy_init()) {
+      easy_(std::move(handle)) {
     configured_ = configure();
 }
 
@@ -149,20 +149,20 @@ std::size_t CurlTransfer::appendBody(char* data, std::size_t size, std::size_t c
     return size * count;
 }
 
-Result CurlTransfer::result(CURLcode code) const {
+Result CurlTransfer::result(CURLcode code) {
     if (code != CURLE_OK) {
         return error(code);
     }
     return response();
 }
 
-Response CurlTransfer::response() const {
+Response CurlTransfer::response() {
     CURL* easy = easy_.get();
     Response response;
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    response.body = body_;
+    response.body = std::move(body_);
     // Headers of the last response only: interim "100 Continue" answers are not the server's
     // answer.
     for (curl_header* header = curl_easy_nextheader(easy, CURLH_HEADER, -1, nullptr);

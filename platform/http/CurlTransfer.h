@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "http/CurlHandlePool.h"
 #include "http/Transport.h"
 
 namespace http {
@@ -14,8 +15,10 @@ namespace http {
 // It belongs to the transport's worker thread.
 class CurlTransfer {
   public:
+    // `handle` is a fresh or reset easy handle (see CurlHandlePool); a null one fails the
+    // transfer before it starts.
     CurlTransfer(RequestId id, Request request, Transport::Completion completion,
-                 Transport::Progress progress = nullptr);
+                 Transport::Progress progress, CurlEasyHandle handle);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -25,20 +28,21 @@ class CurlTransfer {
     // Whether the handle took every option; a transfer that did not is failed without starting.
     bool isConfigured() const { return configured_ == CURLE_OK; }
 
-    // The outcome once curl reports the transfer done with `code`.
-    Result result(CURLcode code) const;
+    // The outcome once curl reports the transfer done with `code`; the body is moved out.
+    Result result(CURLcode code);
     // The outcome of a transfer that could not start.
-    Result configurationFailure() const { return result(configured_); }
+    Result configurationFailure() { return result(configured_); }
     // Hands the result to whoever sent the request. Called once, on the worker thread.
     void complete(Result result);
+
+    // Hands the easy handle over for another request, once no multi handle holds it; the
+    // transfer is done with it.
+    CurlEasyHandle releaseHandle() { return std::move(easy_); }
 
     // The transfer that owns an easy handle, through the handle's private pointer.
     static CurlTransfer* from(CURL* handle);
 
   private:
-    struct EasyDeleter {
-        void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-    };
     struct ListDeleter {
         void operator()(curl_slist* list) const { curl_slist_free_all(list); }
     };
@@ -47,7 +51,7 @@ class CurlTransfer {
     CURLcode configureMethod();
     CURLcode configureHeaders();
     bool appendHeaderLine(const std::string& line);
-    Response response() const;
+    Response response();
     Error error(CURLcode code) const;
     CURLcode configureProgress();
     static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* self);
@@ -61,7 +65,7 @@ class CurlTransfer {
     // The last values reported, so that curl's frequent calls report only changes.
     curl_off_t reportedReceived_ = -1;
     curl_off_t reportedExpected_ = -1;
-    std::unique_ptr<CURL, EasyDeleter> easy_;
+    CurlEasyHandle easy_;
     std::unique_ptr<curl_slist, ListDeleter> headerList_;
     std::string body_;
     CURLcode configured_ = CURLE_OK;

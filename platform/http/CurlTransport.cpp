@@ -54,7 +54,7 @@ RequestId CurlTransport::sendWithProgress(Request request, Completion completion
         id = nextId_++;
     }
     auto transfer = std::make_unique<CurlTransfer>(id, std::move(request), std::move(completion),
-                                                   std::move(progress));
+                                                   std::move(progress), handles_.take());
     if (!multi_) {
         transfer->complete(Error(ErrorCode::Other, "The network library could not be started."));
         return id;
@@ -146,6 +146,7 @@ void CurlTransport::finishDoneTransfers() {
         curl_multi_remove_handle(multi_.get(), easy);
         if (node) {
             node.mapped()->complete(node.mapped()->result(code));
+            handles_.giveBack(node.mapped()->releaseHandle());
         }
     }
 }
@@ -154,6 +155,7 @@ void CurlTransport::remove(RequestId id) {
     auto node = active_.extract(id);
     if (node) {
         curl_multi_remove_handle(multi_.get(), node.mapped()->handle());
+        handles_.giveBack(node.mapped()->releaseHandle());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "http/CurlHandlePool.h"
 #include "http/Transport.h"
 
 namespace http {
@@ -16,9 +17,10 @@ namespace http {
 class CurlTransfer;
 
 // Carries requests with libcurl's multi interface on one worker thread of its own, started with
-// the first request and joined when the transport is destroyed. Completions run on that worker
-// thread. Redirects are not followed. Requests still in flight when the transport is destroyed
-// are dropped without a completion.
+// the first request and joined when the transport is destroyed. Connections stay open in the multi
+// handle between requests, and easy handles are kept for the next requests. Completions run on that
+// worker thread. Redirects are not followed. Requests still in flight when the transport is
+// destroyed are dropped without a completion.
 class CurlTransport : public Transport {
   public:
     CurlTransport();
@@ -45,6 +47,7 @@ class CurlTransport : public Transport {
     void removeAll();
 
     std::unique_ptr<CURLM, MultiDeleter> multi_;
+    CurlHandlePool handles_;
 
     // Shared between the senders and the worker, under the mutex.
     std::mutex mutex_;

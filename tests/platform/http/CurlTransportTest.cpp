@@ -166,4 +166,22 @@ TEST_F(CurlTransportTest, RequestsFromManyThreadsAreAllAnswered) {
     }
 }
 
+// Handles are kept between requests: nothing of one request may reach the next.
+TEST_F(CurlTransportTest, ARequestAfterAnotherCarriesNothingOfIt) {
+    Request post = Request::postForm(server.url("ok"), {{"A", "1"}});
+    post.headers.add("X-Trace", "first");
+    post.timeoutSeconds = 10;
+    ASSERT_TRUE(sendAndWait(std::move(post)));
+    auto answer = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    ASSERT_TRUE(answer && answer->response());
+    EXPECT_EQ(answer->response()->body, "{\"Code\":1}");
+    const auto received = server.received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].body, "A=1");
+    EXPECT_EQ(received[1].method, "GET");
+    EXPECT_EQ(received[1].contentType, "");
+    EXPECT_EQ(received[1].body, "");
+}
+
 }  // namespace
