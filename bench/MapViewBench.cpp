@@ -4,18 +4,23 @@
 // BM_MapCachedFrame      a full-screen frame whose tiles are cached, moved 10 points each time
 //                        as a drag moves it (aim: under 1 ms)
 // BM_MapColdFrame/Z      a full screen painted complete with no tile cached, at zoom 12.1 (the
-//                        homes' 0.1° region) and 15 (alarm above 16 ms)
-// BM_MapBudgetedFrames/Z the same with the interactive window's 8 ms frame budget: counters
-//                        give the slowest frame (wall clock, and this thread's processor time,
-//                        which a busy machine does not inflate) and how many frames it took
+//                        homes' 0.1° region) and 13 to 17 (alarm above 16 ms)
+// BM_MapBudgetedFrames/Z/B the same with the interactive window's 8 ms frame budget, with every
+//                        core kept busy meanwhile when B is 1: counters give the slowest frame
+//                        (wall clock, and this thread's processor time, which a busy machine
+//                        does not inflate) and how many frames it took (aim: none over 8 ms)
 // BM_MapTileMemory       tile memory while panning across the city, and after the map is hidden
 //                        (bound: under 32 MB)
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "foundation/RunLoop.h"
 #include "map/MapData.h"
@@ -81,9 +86,38 @@ void BM_MapColdFrame(benchmark::State& state) {
         renderer.renderInto(*map, bitmap);
     }
 }
-BENCHMARK(BM_MapColdFrame)->Arg(121)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapColdFrame)->Arg(121)->DenseRange(130, 170, 10)->Unit(benchmark::kMillisecond);
+
+// Keeps every core of the machine busy while it lives, as other programs would.
+class BusyMachine {
+  public:
+    BusyMachine() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i) {
+            spinners_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                    benchmark::DoNotOptimize(stop_);
+                }
+            });
+        }
+    }
+    ~BusyMachine() {
+        stop_ = true;
+        for (auto& spinner : spinners_) {
+            spinner.join();
+        }
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
 
 void BM_MapBudgetedFrames(benchmark::State& state) {
+    std::optional<BusyMachine> busy;
+    if (state.range(1) != 0) {
+        busy.emplace();
+    }
     render::Renderer renderer;
     renderer.setFrameBudget(0.008);
     render::Bitmap bitmap(640, 1136);
@@ -117,7 +151,10 @@ void BM_MapBudgetedFrames(benchmark::State& state) {
     state.counters["frames_to_complete"] =
         benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MapBudgetedFrames)->Arg(121)->Arg(150)->Unit(benchmark::kMillisecond);
+// Zoom (x10) and whether every core is kept busy meanwhile.
+BENCHMARK(BM_MapBudgetedFrames)
+    ->ArgsProduct({{121, 130, 140, 150, 160, 170}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MapTileMemory(benchmark::State& state) {
     render::Renderer renderer;

@@ -1,5 +1,6 @@
 #include "map/TilePainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -57,6 +58,80 @@ void TilePainter::addLine(ui::Path& path, const ProjectedAtlas::Points& points, 
     }
 }
 
+bool TilePainter::segmentTouches(ui::Point a, ui::Point b, double margin) const {
+    return std::min(a.x, b.x) - margin < kTileSize && std::max(a.x, b.x) + margin > 0 &&
+           std::min(a.y, b.y) - margin < kTileSize && std::max(a.y, b.y) + margin > 0;
+}
+
+void TilePainter::addClippedLine(ui::Path& path, const ProjectedAtlas::Points& points,
+                                 double margin) const {
+    bool drawing = false;
+    ui::Point last;
+    ui::Point previous = points.empty() ? ui::Point{} : place(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ui::Point next = place(points[i]);
+        const ui::Point from = previous;
+        previous = next;
+        if (!segmentTouches(from, next, margin)) {
+            drawing = false;
+            continue;
+        }
+        if (!drawing) {
+            path.moveTo(from);
+            last = from;
+            drawing = true;
+        }
+        const bool isEnd = i + 1 == points.size();
+        if (!isEnd && std::abs(next.x - last.x) < kMinVertexGap &&
+            std::abs(next.y - last.y) < kMinVertexGap) {
+            continue;
+        }
+        path.lineTo(next);
+        last = next;
+    }
+}
+
+void TilePainter::addDashes(ui::Path& path, const ProjectedAtlas::Points& points,
+                            const std::vector<double>& pattern, double margin) const {
+    if (pattern.empty() || points.size() < 2) {
+        return;
+    }
+    std::size_t element = 0;        // the pattern's element in force, even ones are "on"
+    double left = pattern.front();  // what remains of it
+    bool drawing = false;           // whether the path holds the current dash's start
+    ui::Point from = place(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ui::Point to = place(points[i]);
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const bool shows = segmentTouches(from, to, margin);
+        drawing = drawing && shows;
+        double done = 0;
+        while (length - done > 1e-9) {
+            const double step = std::min(left, length - done);
+            const bool on = element % 2 == 0;
+            auto at = [&](double d) {
+                const double t = d / length;
+                return ui::Point{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)};
+            };
+            if (on && shows) {
+                if (!drawing) {
+                    path.moveTo(at(done));
+                    drawing = true;
+                }
+                path.lineTo(at(done + step));
+            }
+            done += step;
+            left -= step;
+            if (left <= 1e-9) {
+                element = (element + 1) % pattern.size();
+                left = pattern[element];
+                drawing = false;
+            }
+        }
+        from = to;
+    }
+}
+
 void TilePainter::paint(ui::Canvas& canvas) const {
     canvas.fillRect({0, 0, kTileSize, kTileSize}, MapStyle::sea());
     fillAreas(canvas, atlas_.land(), MapStyle::land());
@@ -94,20 +169,22 @@ void TilePainter::paintWater(ui::Canvas& canvas) const {
             continue;
         }
         ui::Path path;
-        addLine(path, river.line.points, false);
+        addClippedLine(path, river.line.points, width);
         canvas.strokePath(path,
                           {MapStyle::water(), width, ui::LineCap::Round, ui::LineJoin::Round, {}});
     }
 }
 
 void TilePainter::paintBoundaries(ui::Canvas& canvas) const {
+    ui::StrokeStyle style = MapStyle::boundaryStroke();
     ui::Path path;
     for (const auto& boundary : atlas_.boundaries()) {
-        if (touches(boundary.bounds, 1)) {
-            addLine(path, boundary.points, false);
+        if (touches(boundary.bounds, style.width)) {
+            addDashes(path, boundary.points, style.dashes, style.width);
         }
     }
-    canvas.strokePath(path, MapStyle::boundaryStroke());
+    style.dashes.clear();
+    canvas.strokePath(path, style);
 }
 
 void TilePainter::paintRoads(ui::Canvas& canvas, RoadLevel level) const {
@@ -130,7 +207,7 @@ void TilePainter::strokeRoads(ui::Canvas& canvas, RoadClass roadClass, RoadLevel
             continue;
         }
         ui::Path path;
-        addLine(path, road.line.points, false);
+        addClippedLine(path, road.line.points, style.width);
         canvas.strokePath(path, style);
     }
 }

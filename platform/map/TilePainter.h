@@ -27,6 +27,15 @@ class TilePainter {
     // The points as a path in tile coordinates, leaving out vertices too close to the last kept
     // one to show.
     void addLine(ui::Path& path, const ProjectedAtlas::Points& points, bool closed) const;
+    // An open line, only the pieces that reach the tile (drawn `margin` points wide): a long road
+    // or river costs a tile what it shows there, not its whole length.
+    void addClippedLine(ui::Path& path, const ProjectedAtlas::Points& points, double margin) const;
+    // The "on" pieces of a dash pattern laid along an open line from its first point, only where
+    // they reach the tile. The pattern runs on from tile to tile, and a solid stroke of these
+    // pieces costs far less than dashing the whole line.
+    void addDashes(ui::Path& path, const ProjectedAtlas::Points& points,
+                   const std::vector<double>& pattern, double margin) const;
+    bool segmentTouches(ui::Point a, ui::Point b, double margin) const;
     void fillAreas(ui::Canvas& canvas, const std::vector<ProjectedAtlas::Area>& areas,
                    const ui::Color& color) const;
     void paintWater(ui::Canvas& canvas) const;
