@@ -44,20 +44,30 @@ struct RoutePlanner::Snap {
 // the start's foot and the goal's.
 struct RoutePlanner::Search {
     const RoadGraph& graph;
+    const RoadLandmarks& landmarks;
     const Snap& start;
     const Snap& goal;
     RouteSearchBuffers& buffers;
     std::uint32_t startNode;
     std::uint32_t goalNode;
+    RoadLandmarks::Times goalTimes;
 
-    Search(const RoadGraph& g, const Snap& s, const Snap& t, RouteSearchBuffers& b)
-        : graph(g),
+    Search(const RoutePlanner& planner, const Snap& s, const Snap& t)
+        : graph(planner.graph_),
+          landmarks(planner.landmarks_),
           start(s),
           goal(t),
-          buffers(b),
-          startNode(static_cast<std::uint32_t>(g.nodeCount())),
-          goalNode(startNode + 1) {
-        buffers.start(g.nodeCount() + 2);
+          buffers(planner.buffers_),
+          startNode(static_cast<std::uint32_t>(graph.nodeCount())),
+          goalNode(startNode + 1),
+          goalTimes(timesOf(goal)) {
+        buffers.start(graph.nodeCount() + 2);
+    }
+
+    RoadLandmarks::Times timesOf(const Snap& snap) const {
+        const RoadGraph::Edge& e = graph.edges()[snap.edge];
+        return landmarks.timesOfPoint(snap.edge, secondsAlong(snap.edge, snap.alongMetres),
+                                      secondsAlong(snap.edge, e.metres - snap.alongMetres));
     }
 
     Coordinate at(std::uint32_t node) const {
@@ -92,13 +102,21 @@ struct RoutePlanner::Search {
         }
     }
 
-    // The straight-line time to the goal at the network's top speed: never more than the
-    // fastest way there, so the first time the goal leaves the open list its route is best.
+    // Never more than the fastest way to the goal, so the first time the goal leaves the open
+    // list its route is best: the landmarks' bound, or without landmarks the straight line at
+    // the network's top speed.
     double estimateFor(std::uint32_t node) const {
         if (buffers.reached(node)) {
             return buffers.estimate(node);
         }
-        return distanceMetres(at(node), goal.foot) / graph.fastestSpeed();
+        if (node == goalNode) {
+            return 0;
+        }
+        if (landmarks.isEmpty()) {
+            return distanceMetres(at(node), goal.foot) / graph.fastestSpeed();
+        }
+        return node == startNode ? landmarks.lowerBound(timesOf(start), goalTimes)
+                                 : landmarks.lowerBound(node, goalTimes);
     }
 
     bool run() {
@@ -199,7 +217,7 @@ DrivingRoute RoutePlanner::route(Coordinate from, Coordinate to) const {
         return straightRoute(from, to);
     }
     std::lock_guard lock(buffersMutex_);
-    Search search(graph_, start, goal, buffers_);
+    Search search(*this, start, goal);
     if (!search.run()) {
         foundation::Log::write(
             "map route: the two ends lie in parts of the road network that "

@@ -4,13 +4,14 @@
 
 #include "map/DrivingRoute.h"
 #include "map/RoadGraph.h"
+#include "map/RoadLandmarks.h"
 #include "map/RouteSearchBuffers.h"
 
 namespace mapkit {
 
 // The fastest driving route between two points of one city: each end is snapped to the nearest
 // ground road (elevated roads and tunnels are entered only from their ramps) and reached by an
-// access leg, then A* runs on time over the road graph.
+// access leg, then A* runs on time over the road graph, its estimate bounded by landmarks.
 // Thread-safe: routes are planned one at a time.
 class RoutePlanner {
   public:
@@ -25,7 +26,7 @@ class RoutePlanner {
     static constexpr double kFallbackDetour = 1.4;
     static constexpr double kFallbackSpeed = 25 / 3.6;
 
-    explicit RoutePlanner(const RoadGraph& graph) : graph_(graph) {}
+    explicit RoutePlanner(const RoadGraph& graph) : graph_(graph), landmarks_(graph) {}
 
     DrivingRoute route(Coordinate from, Coordinate to) const;
 
@@ -36,6 +37,7 @@ class RoutePlanner {
     DrivingRoute straightRoute(Coordinate from, Coordinate to) const;
 
     const RoadGraph& graph_;
+    RoadLandmarks landmarks_;
     // Reused by every route, so a query does not allocate arrays the size of the network; the
     // lock lets a tool or a test route from several threads.
     mutable std::mutex buffersMutex_;
