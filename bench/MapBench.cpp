@@ -24,7 +24,7 @@ void BM_MapDataLoadFirst(benchmark::State& state) {
         benchmark::DoNotOptimize(MapData::current());
     }
 }
-BENCHMARK(BM_MapDataLoadFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapDataLoadFirst)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_MapDataLoad(benchmark::State& state) {
     for (auto _ : state) {
@@ -32,7 +32,7 @@ void BM_MapDataLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(MapData::current());
     }
 }
-BENCHMARK(BM_MapDataLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapDataLoad)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_RouteAcrossShanghai(benchmark::State& state) {
     const auto atlas = MapData::current();
