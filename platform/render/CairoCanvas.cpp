@@ -135,8 +135,18 @@ void CairoCanvas::drawText(const std::string& text, const ui::Rect& box,
     if (text.empty() || box.width() <= 0) {
         return;
     }
-    ui::Color color = style.color.withAlpha(style.color.alpha * alphaStack_.back());
-    TextLayout(text, style, box.width(), box.height()).paint(cr_, box, color);
+    const double alpha = alphaStack_.back();
+    ui::Color color = style.color.withAlpha(style.color.alpha * alpha);
+    if (style.colorRuns.empty() || alpha == 1) {
+        TextLayout(text, style, box.width(), box.height()).paint(cr_, box, color);
+        return;
+    }
+    // Runs fade with everything else painted here.
+    ui::TextStyle faded = style;
+    for (auto& run : faded.colorRuns) {
+        run.color.alpha *= alpha;
+    }
+    TextLayout(text, faded, box.width(), box.height()).paint(cr_, box, color);
 }
 
 void CairoCanvas::drawImage(const ui::Image& image, const ui::Rect& rect) {

@@ -9,6 +9,10 @@ ui::Size PangoTextMeasurer::measure(const std::string& text, const ui::TextStyle
     return TextLayout(text, style, maxWidth).size();
 }
 
+ui::FontMetrics PangoTextMeasurer::metrics(const ui::Font& font) const {
+    return TextLayout::metrics(font);
+}
+
 void PangoTextMeasurer::install() {
     static const PangoTextMeasurer instance;
     ui::TextMeasurer::install(&instance);

@@ -1,5 +1,6 @@
 #include "render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <pango/pangocairo.h>
@@ -81,6 +82,49 @@ int toPango(double points) {
     return static_cast<int>(std::lround(points * PANGO_SCALE));
 }
 
+guint16 toPangoComponent(double component) {
+    return static_cast<guint16>(std::lround(std::clamp(component, 0.0, 1.0) * 65535));
+}
+
+// The byte offset in valid UTF-8 `text` of the character that `units` UTF-16 units start, or the
+// text's length when it is shorter.
+guint byteOffsetOfUtf16(const char* text, std::size_t units) {
+    const char* p = text;
+    std::size_t counted = 0;
+    while (*p && counted < units) {
+        counted += g_utf8_get_char(p) > 0xFFFF ? 2 : 1;
+        p = g_utf8_next_char(p);
+    }
+    return static_cast<guint>(p - text);
+}
+
+// Colour runs as Pango attributes over the text, which then paint in their own colours while the
+// rest keeps the colour the painter sets.
+void applyColorRuns(PangoLayout* layout, const std::vector<ui::ColorRun>& runs) {
+    if (runs.empty()) {
+        return;
+    }
+    const char* text = pango_layout_get_text(layout);
+    std::unique_ptr<PangoAttrList, CDeleter<pango_attr_list_unref>> list(pango_attr_list_new());
+    for (const auto& run : runs) {
+        guint start = byteOffsetOfUtf16(text, run.range.location);
+        guint end = byteOffsetOfUtf16(text, run.range.end());
+        if (start >= end) {
+            continue;
+        }
+        const ui::Color& c = run.color;
+        for (PangoAttribute* attribute :
+             {pango_attr_foreground_new(toPangoComponent(c.red), toPangoComponent(c.green),
+                                        toPangoComponent(c.blue)),
+              pango_attr_foreground_alpha_new(std::max<guint16>(1, toPangoComponent(c.alpha)))}) {
+            attribute->start_index = start;
+            attribute->end_index = end;
+            pango_attr_list_insert(list.get(), attribute);
+        }
+    }
+    pango_layout_set_attributes(layout, list.get());
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const std::string& text, const ui::TextStyle& style, double width,
@@ -90,6 +134,7 @@ TextLayout::TextLayout(const std::string& text, const ui::TextStyle& style, doub
     // Pango refuses invalid UTF-8 outright; a server text with a broken byte still shows the rest.
     GCharPtr valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     pango_layout_set_text(layout_.get(), valid.get(), -1);
+    applyColorRuns(layout_.get(), style.colorRuns);
     configureBreaking(width, height);
     limitLines();
 }
@@ -152,6 +197,23 @@ PangoRectangle TextLayout::logicalExtents() const {
     return logical;
 }
 
+ui::FontMetrics TextLayout::metrics(const ui::Font& font) {
+    using MetricsPtr = std::unique_ptr<PangoFontMetrics, CDeleter<pango_font_metrics_unref>>;
+    MetricsPtr measured(
+        pango_context_get_metrics(sharedContext(), makeFontDescription(font).get(), nullptr));
+    auto points = [](int units) { return static_cast<double>(units) / PANGO_SCALE; };
+    ui::FontMetrics result;
+    result.ascent = points(pango_font_metrics_get_ascent(measured.get()));
+    result.descent = points(pango_font_metrics_get_descent(measured.get()));
+    // The height Pango gives a line of this font: what a one-line layout measures.
+    TextLayout line("x", ui::TextStyle{font}, 0);
+    result.lineHeight = points(line.logicalExtents().height);
+    PangoRectangle ink;
+    pango_layout_get_extents(line.layout_.get(), &ink, nullptr);
+    result.xHeight = points(ink.height);
+    return result;
+}
+
 ui::Size TextLayout::size() const {
     if (empty_) {
         return {};
@@ -187,7 +249,7 @@ double TextLayout::horizontalOffset(double boxWidth) const {
 }
 
 void TextLayout::paint(cairo_t* cr, const ui::Rect& box, const ui::Color& color) const {
-    if (empty_ || color.isClear()) {
+    if (empty_ || (color.isClear() && style_.colorRuns.empty())) {
         return;
     }
     PangoRectangle logical = logicalExtents();

@@ -26,6 +26,9 @@ class TextLayout {
     TextLayout(const std::string& text, const ui::TextStyle& style, double width,
                double height = 0);
 
+    // The vertical measures of `font` as layouts of it place their lines.
+    static ui::FontMetrics metrics(const ui::Font& font);
+
     // The logical size of the laid-out text in points, rounded up to whole points; (0, 0) for
     // empty text.
     ui::Size size() const;

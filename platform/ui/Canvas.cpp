@@ -69,6 +69,11 @@ const TextMeasurer& TextMeasurer::current() {
     return *gCurrent;
 }
 
+FontMetrics TextMeasurer::metrics(const Font& font) const {
+    double em = font.pointSize > 0 ? font.pointSize : 1;
+    return {em * 0.9, em * 0.3, std::ceil(em * 1.2), em * 0.5};
+}
+
 void TextMeasurer::install(const TextMeasurer* measurer) {
     gCurrent = measurer ? measurer : &gEstimate;
 }

@@ -4,7 +4,9 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "foundation/TextRange.h"
 #include "ui/CanvasLayer.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
@@ -16,6 +18,15 @@ namespace ui {
 
 class Image;
 
+// A part of a text painted in a colour of its own, counted in UTF-16 units as the platform counts
+// characters.
+struct ColorRun {
+    foundation::TextRange range;
+    Color color;
+
+    friend bool operator==(const ColorRun&, const ColorRun&) = default;
+};
+
 struct TextStyle {
     Font font;
     Color color = Color::black();
@@ -26,6 +37,9 @@ struct TextStyle {
     // legible over a busy picture such as a map; none when the width is 0.
     Color haloColor = Color::white();
     double haloWidth = 0;
+    // Parts of the text in other colours than `color`, later runs over earlier ones; a run that
+    // reaches past the text's end stops there.
+    std::vector<ColorRun> colorRuns = {};
 };
 
 // The painting surface a view draws itself on, in the view's own coordinates. The rendering
@@ -74,6 +88,15 @@ class Canvas {
     virtual double secondsLeftInFrame() const { return std::numeric_limits<double>::infinity(); }
 };
 
+// The vertical measures of a font in points: the line's height and, from the baseline, how far
+// the letters reach up and down and how high a lower-case "x" stands.
+struct FontMetrics {
+    double ascent = 0;
+    double descent = 0;
+    double lineHeight = 0;
+    double xHeight = 0;
+};
+
 // Measures text as the painter will lay it out. The rendering library installs the real one;
 // until then an estimate keeps layout working headless.
 class TextMeasurer {
@@ -82,6 +105,9 @@ class TextMeasurer {
     // The size of `text` laid out with `style` within `maxWidth` (0: unbounded).
     virtual Size measure(const std::string& text, const TextStyle& style,
                          double maxWidth) const = 0;
+    // The font's vertical measures, for painters that place text on a baseline of their own (web
+    // pages). The default estimates them from the font's size.
+    virtual FontMetrics metrics(const Font& font) const;
 
     static const TextMeasurer& current();
     // Installs `measurer` for the rest of the process (nullptr restores the estimate).

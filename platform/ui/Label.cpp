@@ -47,6 +47,14 @@ void Label::setTextColor(const Color& color) {
     setNeedsDisplay();
 }
 
+void Label::setColorRuns(std::vector<ColorRun> runs) {
+    if (runs == style_.colorRuns) {
+        return;
+    }
+    style_.colorRuns = std::move(runs);
+    setNeedsDisplay();
+}
+
 void Label::setTextAlignment(TextAlignment alignment) {
     if (alignment == style_.alignment) {
         return;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/View.h"
 
@@ -19,6 +20,10 @@ class Label : public View {
     void setFont(const Font& font);
     const Color& textColor() const { return style_.color; }
     void setTextColor(const Color& color);
+    // Parts of the text in colours of their own, over the text colour (a link in a sentence).
+    // The visible text stays the whole text.
+    const std::vector<ColorRun>& colorRuns() const { return style_.colorRuns; }
+    void setColorRuns(std::vector<ColorRun> runs);
     TextAlignment textAlignment() const { return style_.alignment; }
     void setTextAlignment(TextAlignment alignment);
     // 0 lets the text take as many lines as it needs.

@@ -162,3 +162,66 @@ TEST(TextLayoutTest, InstalledMeasurerAgreesWithTheLayoutThatPaints) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isGreen(const render::Pixel& p) {
+    return p.alpha > 0 && p.green > 120 && p.red < 120 && p.blue < 150;
+}
+
+// The ink that passes `test` within the horizontal span of points [from, to) of a 30-point-high
+// line painted at scale 2.
+int inkBetween(const render::Bitmap& bitmap, double from, double to,
+               const rendertest::PixelTest& test) {
+    rendertest::PixelBox box{static_cast<int>(from * 2), 0, static_cast<int>(to * 2), 60};
+    return rendertest::countPixels(bitmap, box, test);
+}
+
+}  // namespace
+
+// The agreement link's look: the quotation marks in black, the title between them in green.
+TEST(TextLayoutTest, ColorRunsPaintTheirCharactersInTheirColours) {
+    TextStyle s = style(1);
+    s.color = ui::Color::hex(0x35B05A);
+    s.colorRuns = {{{0, 1}, ui::Color::black()}, {{7, 1}, ui::Color::black()}};
+    const std::string text = "“《充值协议》”";
+    render::Bitmap bitmap = paint(text, {0, 0, 200, 30}, s);
+    // 15-point characters: the first mark, the six between, the last mark.
+    EXPECT_GT(inkBetween(bitmap, 0, 14, isDark), 0);
+    EXPECT_EQ(inkBetween(bitmap, 0, 14, isGreen), 0);
+    EXPECT_GT(inkBetween(bitmap, 40, 90, isGreen), 20);
+    EXPECT_EQ(inkBetween(bitmap, 40, 90, isDark), 0);
+    EXPECT_GT(inkBetween(bitmap, 106, 120, isDark), 0);
+    // Colours do not change the layout.
+    EXPECT_EQ(TextLayout(text, s, 0).size(), TextLayout(text, style(1), 0).size());
+}
+
+// Runs count UTF-16 units: a character beyond the basic plane is two, so the run after it still
+// starts at the right character; a run past the end, or an empty one, paints nothing wrong.
+TEST(TextLayoutTest, ColorRunsCountUtf16UnitsAndStopAtTheTextsEnd) {
+    TextStyle s = style(1);
+    s.colorRuns = {{{3, 2}, ui::Color::hex(0x35B05A)},
+                   {{40, 5}, ui::Color::redColor()},
+                   {{1, 0}, ui::Color::redColor()}};
+    render::Bitmap bitmap = paint("A\U0001F600B充值", {0, 0, 200, 30}, s);
+    auto green = inkBounds(bitmap, rendertest::wholeBitmap(bitmap), isGreen);
+    auto red = inkBounds(bitmap, rendertest::wholeBitmap(bitmap), [](const render::Pixel& p) {
+        return p.alpha > 0 && p.red > 150 && p.green < 80;
+    });
+    EXPECT_FALSE(red.has_value());
+    ASSERT_TRUE(green.has_value());
+    // "B" and "充" are green; "值" keeps the text's black, to the right of them.
+    auto black = inkBounds(bitmap, {green->right, 0, 400, 60}, isDark);
+    EXPECT_TRUE(black.has_value());
+    EXPECT_GT(inkBetween(bitmap, 0, green->left / 2.0, isDark), 0);  // "A" before the run
+}
+
+TEST(TextLayoutTest, FontMetricsAgreeWithTheLinesLaidOutAndGrowWithTheSize) {
+    ui::FontMetrics small = render::PangoTextMeasurer().metrics(ui::Font::system(14));
+    ui::FontMetrics large = render::PangoTextMeasurer().metrics(ui::Font::system(28));
+    EXPECT_NEAR(small.lineHeight, TextLayout("上", style(1), 0).size().height * 14 / 15, 2);
+    EXPECT_NEAR(small.ascent + small.descent, small.lineHeight, 2);
+    EXPECT_GT(small.xHeight, 3);
+    EXPECT_LT(small.xHeight, small.ascent);
+    EXPECT_NEAR(large.ascent, 2 * small.ascent, 1);
+}

@@ -51,4 +51,20 @@ TEST(LabelTest, DrawsItsTextWithItsStyleAndReadsAsVisibleText) {
     EXPECT_EQ(canvas.texts[0].style.alignment, ui::TextAlignment::Center);
 }
 
+TEST(LabelTest, ColorRunsGoToThePainterAndLeaveTheVisibleTextWhole) {
+    auto label = Label::create("“《充值协议》”", {0, 0, 120, 20});
+    label->setTextColor(ui::Color::hex(0x35B05A));
+    const std::vector<ui::ColorRun> marks = {{{0, 1}, ui::Color::black()},
+                                             {{7, 1}, ui::Color::black()}};
+    label->setColorRuns(marks);
+    EXPECT_EQ(label->visibleText(), "“《充值协议》”");
+    EXPECT_EQ(label->colorRuns(), marks);
+
+    uitest_support::RecordingCanvas canvas;
+    label->draw(canvas);
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    EXPECT_EQ(canvas.texts[0].style.colorRuns, marks);
+    EXPECT_EQ(canvas.texts[0].style.color, ui::Color::hex(0x35B05A));
+}
+
 }  // namespace
