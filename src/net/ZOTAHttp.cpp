@@ -7,6 +7,7 @@
 #include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
+#include "foundation/Url.h"
 #include "http/FormEncoding.h"
 #include "http/HttpClient.h"
 #include "http/Request.h"
@@ -16,6 +17,8 @@ namespace net {
 namespace {
 
 constexpr const char* kCompiledBaseURL = "http://127.0.0.1:8094/";
+// The service's web server listens on its host beside the API.
+constexpr const char* kWebPort = "8093";
 constexpr std::array<std::string_view, 4> kAcceptedContentTypes = {"application/json", "text/json",
                                                                    "text/javascript", "text/html"};
 
@@ -73,6 +76,19 @@ void send(http::Request request, std::function<void(http::Result)> completion) {
 std::string ZOTAHttp::baseURL() {
     const char* configured = std::getenv("ONDREL_SERVICE_URL");
     return configured && *configured ? configured : kCompiledBaseURL;
+}
+
+std::string ZOTAHttp::webBaseURL() {
+    const char* configured = std::getenv("ONDREL_WEB_URL");
+    std::string url;
+    if (configured && *configured) {
+        url = configured;
+    } else {
+        auto service = foundation::Url::parse(baseURL());
+        std::string host = service && !service->host().empty() ? service->host() : "127.0.0.1";
+        url = "http://" + host + ":" + kWebPort + "/";
+    }
+    return url.back() == '/' ? url : url + "/";
 }
 
 void ZOTAHttp::GET_parameters_success_failure(const std::string& path, const Parameters& parameters,

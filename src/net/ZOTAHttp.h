@@ -41,6 +41,9 @@ class ZOTAHttp {
 
     // "http://<host>:8094/": compiled in, and ONDREL_SERVICE_URL overrides it at run time.
     static std::string baseURL();
+    // The service's web pages (billing rules, the recharge agreement): ONDREL_WEB_URL when set,
+    // else "http://<the service's host>:8093/". Always ends in "/".
+    static std::string webBaseURL();
 };
 
 }  // namespace net

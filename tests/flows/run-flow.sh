@@ -24,5 +24,6 @@ fi
 web_port=$(sed -n 's/^web-port=//p' "$work/ports")
 
 ONDREL_HOME="$work/home" ONDREL_SERVICE_URL="http://127.0.0.1:$api_port/" \
+  ONDREL_WEB_URL="http://127.0.0.1:$web_port/" \
   ONDREL_MAP_PACKAGES_URL="http://127.0.0.1:$web_port/map/packages/" \
   "$app" --flow "$flow" --screenshots "$screenshots"

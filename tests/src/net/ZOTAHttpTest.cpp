@@ -10,6 +10,7 @@
 #include "foundation/RunLoop.h"
 #include "http/HttpClient.h"
 #include "http/ScriptedTransport.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 namespace {
 
@@ -180,8 +181,7 @@ TEST_F(ZOTAHttpTest, PostFailuresAreLoggedEvenWithoutAFailureHandler) {
         loop.runOnce(0.01);
     }
     ASSERT_TRUE(done);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"Error: 请求失败：服务器内部错误 (500)"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Error: 请求失败：服务器内部错误 (500)"}));
 }
 
 TEST_F(ZOTAHttpTest, SendsThePathAsWrittenAndParametersInOrderAsText) {
@@ -214,6 +214,32 @@ TEST(ZOTAHttpTimeoutTest, ARequestWithoutAnswerFailsAfter180Seconds) {
     EXPECT_EQ(failed, http::ErrorCode::TimedOut);
     http::HttpClient::setDefaultTransport(nullptr);
     loop.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The web pages' base: its own setting, else the service's host on the web port; always with a
+// final "/" so that page names can follow it.
+TEST(ZOTAHttpWebBaseTest, ComesFromItsSettingOrTheServicesHost) {
+    struct Case {
+        std::optional<std::string> service;
+        std::optional<std::string> web;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, "http://127.0.0.1:8093/"},
+        {"http://10.1.2.3:8094/", std::nullopt, "http://10.1.2.3:8093/"},
+        {"http://10.1.2.3:8094/", "http://127.0.0.1:40123/", "http://127.0.0.1:40123/"},
+        {std::nullopt, "http://pages.example/web", "http://pages.example/web/"},
+        {"", "", "http://127.0.0.1:8093/"},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScopedEnvironmentVariable service("ONDREL_SERVICE_URL", c.service);
+        testsupport::ScopedEnvironmentVariable web("ONDREL_WEB_URL", c.web);
+        EXPECT_EQ(net::ZOTAHttp::webBaseURL(), c.expected);
+    }
 }
 
 }  // namespace
