@@ -148,6 +148,12 @@ void WebView::tapped(const ui::Touch& down, const ui::Touch& up) {
 }
 
 void WebView::follow(const std::string& link) {
+    // A link within the page would scroll to its anchor, which the pages here do not use; scripts
+    // do not run.
+    std::string withoutFragment = link.substr(0, link.find('#'));
+    if (withoutFragment == url_.substr(0, url_.find('#')) || link.rfind("javascript:", 0) == 0) {
+        return;
+    }
     if (isWebAddress(link)) {
         loadURL(link);
     } else {

@@ -20,7 +20,8 @@ using web::WebView;
 const std::string kPage =
     "<html><head><title>计费规则</title><style>body{margin:0;padding:12px}</style></head><body>"
     "<h1>计费规则</h1><p>客服电话：400-820-0000</p>"
-    "<p><a href=\"/BillingRule/Other\">其他城市</a></p></body></html>";
+    "<p><a href=\"/BillingRule/Other\">其他城市</a></p>"
+    "<p><a href=\"#top\">回到顶部</a> <a href=\"javascript:void(0)\">脚本</a></p></body></html>";
 
 std::string page(const std::string& heading) {
     return "<html><body><h1>" + heading + "</h1></body></html>";
@@ -84,7 +85,7 @@ TEST_F(WebViewTest, ShowsTheAnswerAndReadsItsTextTitleAndRuns) {
     deliverAll();
     EXPECT_FALSE(webView->isLoading());
     EXPECT_EQ(webView->documentTitle(), "计费规则");
-    EXPECT_EQ(webView->pageText(), "计费规则\n客服电话：400-820-0000\n其他城市");
+    EXPECT_EQ(webView->pageText(), "计费规则\n客服电话：400-820-0000\n其他城市\n回到顶部 脚本");
     auto heading = run("计费规则");
     ASSERT_TRUE(heading);
     EXPECT_GE(heading->frame.x(), 12);
@@ -140,6 +141,12 @@ TEST_F(WebViewTest, ATapOnATelephoneNumberOpensItAndOnAWebLinkLoadsItInPlace) {
     ASSERT_TRUE(number);
     window->tap(webView->convertToWindow(number->frame.center()));
     EXPECT_EQ(ui::Application::shared().openedURLs(), std::vector<std::string>{"tel:4008200000"});
+    // Links to the page's own anchors and to scripts lead nowhere.
+    for (const char* nowhere : {"回到顶部", "脚本"}) {
+        window->tap(webView->convertToWindow(run(nowhere, true)->frame.center()));
+    }
+    EXPECT_EQ(ui::Application::shared().openedURLs().size(), 1u);
+    EXPECT_FALSE(webView->isLoading());
 
     transport->enqueue("BillingRule/Other", html(200, page("其他城市的规则")));
     auto other = run("其他城市", true);
