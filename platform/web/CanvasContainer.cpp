@@ -53,10 +53,10 @@ litehtml::uint_ptr CanvasContainer::create_font(const char*, int size, int weigh
                                 decoration & litehtml::font_decoration_linethrough);
     const WebFonts::Entry& font = *fonts_.entry(handle);
     if (fm) {
-        fm->ascent = static_cast<int>(std::ceil(font.metrics.ascent));
-        fm->descent = static_cast<int>(std::ceil(font.metrics.descent));
-        fm->height = static_cast<int>(std::ceil(font.metrics.lineHeight));
-        fm->x_height = static_cast<int>(std::round(font.metrics.xHeight));
+        fm->ascent = static_cast<int>(std::ceil(font.measures->metrics.ascent));
+        fm->descent = static_cast<int>(std::ceil(font.measures->metrics.descent));
+        fm->height = static_cast<int>(std::ceil(font.measures->metrics.lineHeight));
+        fm->x_height = static_cast<int>(std::round(font.measures->metrics.xHeight));
         // Spaces paint nothing unless a line runs through them.
         fm->draw_spaces = font.underline || font.lineThrough;
     }
@@ -79,7 +79,7 @@ bool CanvasContainer::joinsPendingText(litehtml::uint_ptr font, litehtml::web_co
     }
     const WebFonts::Entry* entry = fonts_.entry(font);
     int gap = pos.x - pending_->pos.right();
-    return entry && gap >= -1 && gap <= entry->spaceWidth + 1;
+    return entry && gap >= -1 && gap <= entry->measures->spaceWidth + 1;
 }
 
 void CanvasContainer::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font,
@@ -89,7 +89,7 @@ void CanvasContainer::draw_text(litehtml::uint_ptr, const char* text, litehtml::
     }
     if (joinsPendingText(font, color, pos)) {
         const WebFonts::Entry* entry = fonts_.entry(font);
-        if (pos.x - pending_->pos.right() > entry->spaceWidth / 2) {
+        if (pos.x - pending_->pos.right() > entry->measures->spaceWidth / 2) {
             pending_->text += ' ';
         }
         pending_->text += text;
@@ -120,8 +120,8 @@ void CanvasContainer::paintText(const PendingText& text) {
     // The painter's own measure of the joined words may run a little past the engine's sum.
     box.size.width += font->font.pointSize;
     canvas_->drawText(text.text, box, style);
-    double baseline =
-        box.y() + (box.height() - font->metrics.lineHeight) / 2 + font->metrics.ascent;
+    double baseline = box.y() + (box.height() - font->measures->metrics.lineHeight) / 2 +
+                      font->measures->metrics.ascent;
     double lineWidth = std::max(1.0, font->font.pointSize / 14);
     ui::Rect line = toRect(text.pos);
     if (font->underline) {
@@ -129,7 +129,7 @@ void CanvasContainer::paintText(const PendingText& text) {
                           style.color, lineWidth);
     }
     if (font->lineThrough) {
-        double middle = baseline - font->metrics.xHeight / 2;
+        double middle = baseline - font->measures->metrics.xHeight / 2;
         canvas_->drawLine({line.x(), middle}, {line.maxX(), middle}, style.color, lineWidth);
     }
 }
