@@ -110,4 +110,20 @@ TEST_F(StandInPagesTest, ASecondLoadWinsAndAStoppedServiceLeavesTheViewBlank) {
     EXPECT_EQ(webView->pageText(), "");
 }
 
+TEST_F(StandInPagesTest, TheServiceNumberOnABillingPageOpensATelephoneCall) {
+    load("BillingRule/BillingRule/?id=2&usePlatFormType=1");
+    EXPECT_TRUE(run("上海市 · 企业用户")) << webView->pageText();
+    EXPECT_TRUE(run("客服电话：400-820-0000")) << webView->pageText();
+    auto runs = webView->textRuns();
+    auto number = std::find_if(runs.begin(), runs.end(), [](const PageTextRun& r) {
+        return r.text == "400-820-0000" && !r.link.empty();
+    });
+    ASSERT_NE(number, runs.end()) << webView->pageText();
+    EXPECT_EQ(number->link, "tel:4008200000");
+    // The number may lie below the fold on a small screen: the person scrolls to it first.
+    webView->setContentOffset({0, number->frame.y() - 100});
+    window->tap(webView->convertToWindow(number->frame.center()));
+    EXPECT_EQ(ui::Application::shared().openedURLs(), std::vector<std::string>{"tel:4008200000"});
+}
+
 }  // namespace
