@@ -341,6 +341,16 @@ TEST_F(RechargeTest, TwoConcurrentPaymentsOfOneOrderCreditOnce) {
     EXPECT_EQ(balance().dump(), "1148.5");
 }
 
+TEST_F(RechargeTest, AResetForgetsRechargesAndRestoresBalances) {
+    nlohmann::json chat = order("PersonalUser/GetUnifiedOrderResult", "300");
+    ASSERT_EQ(post("_pay/chat/pay", chatPayment(chat)).json["ret"], 0);
+    EXPECT_EQ(balance().dump(), "598.5");
+    ASSERT_EQ(post("_reset").json["Code"], 1);
+    EXPECT_EQ(payments(), nlohmann::json::array());
+    EXPECT_EQ(balance().dump(), "268.5");
+    EXPECT_EQ(order("PersonalUser/GetPaymentOrderNo", "300")["O_ID"], 9001);
+}
+
 TEST_F(RechargeTest, BalancesStayExactToTheCent) {
     startService(service::CarService::Config{}, [](nlohmann::json& data) {
         data["personalUsers"][0]["balanceCents"] = 123456789;
