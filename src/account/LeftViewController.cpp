@@ -56,7 +56,7 @@ void LeftViewController::applyStatistics(const net::Json& answer) {
 }
 
 void LeftViewController::runSessionGuard() const {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
 }
 
 void LeftViewController::registerCells(ui::TableView& table) {

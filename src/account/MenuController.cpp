@@ -89,7 +89,7 @@ void MenuController::applyCouponCount(const net::Json& answer) {
 }
 
 void MenuController::runSessionGuard() const {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+    common::Common::lgoutGetLoad(app::Edition::Personal);
 }
 
 void MenuController::registerCells(ui::TableView& table) {

@@ -341,7 +341,7 @@ void PersonInfoController::saveAnswered(const std::optional<Json>& answer) {
 // The password change and signing out.
 
 void PersonInfoController::changeClick() {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+    common::Common::lgoutGetLoad(app::Edition::Personal);
     auto change = ChangeViewController::create();
     change->changePasswordType = true;
     if (auto navigation = navigationController()) {

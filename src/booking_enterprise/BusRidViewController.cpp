@@ -87,7 +87,7 @@ void BusRidViewController::addTable(double top, double width) {
 }
 
 void BusRidViewController::loadContacts() {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
     net::Parameters parameters = net::Parameters::object();
     OrderUser::current().addCustomerId(parameters, "cId");
     common::ServiceCall::get(kContactsPath, std::move(parameters))
@@ -147,7 +147,7 @@ void BusRidViewController::confirmClick() {
         ui::AlertView::create("提示", *problem, {}, "知道了")->show();
         return;
     }
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
     auto form = delegate.lock();
     if (!form) {
         return;

@@ -22,7 +22,7 @@ constexpr double kButtonHeight = 50;
 constexpr double kButtonFromBottom = 110;
 
 void runSessionGuard() {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
 }
 }  // namespace
 

@@ -133,7 +133,7 @@ void UseCarReasonViewController::textViewDidEndEditing(ui::TextView& textView) {
 void UseCarReasonViewController::postClick() {
     // The text being written is the remark: its editing ends before the order is put together.
     ui::FirstResponder::endEditing(*view(), true);
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
     bool sent = common::ServiceCall::post(kPostPath, postParameters())
                     .busy(common::ServiceCall::Busy::Window)
                     .failureAlert("网络连接错误")

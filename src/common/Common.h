@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Session.h"
 #include "ui/Color.h"
 
 namespace common {
@@ -41,6 +42,8 @@ class Common {
     // taken over by another device and, if so, returns to a new login screen and says why a
     // second later. Fire and forget; without an id there is nothing to check.
     static void lgoutGetLoad(const std::optional<std::string>& loginRecordId);
+    // The guard for the login record the edition stored, as every screen of it runs it.
+    static void lgoutGetLoad(app::Edition edition);
 };
 
 }  // namespace common

@@ -40,4 +40,8 @@ void Common::lgoutGetLoad(const std::optional<std::string>& loginRecordId) {
         });
 }
 
+void Common::lgoutGetLoad(app::Edition edition) {
+    lgoutGetLoad(app::Session::loginRecordId(edition));
+}
+
 }  // namespace common

@@ -8,7 +8,7 @@ namespace orders {
 
 void CurentstrokeViewController::guardAt(GuardMoment moment) {
     if (moment != GuardMoment::SegmentTapped) {
-        common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+        common::Common::lgoutGetLoad(app::Edition::Enterprise);
     }
 }
 

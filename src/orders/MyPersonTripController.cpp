@@ -8,7 +8,7 @@ namespace orders {
 
 void MyPersonTripController::guardAt(GuardMoment moment) {
     if (moment == GuardMoment::SegmentTapped) {
-        common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+        common::Common::lgoutGetLoad(app::Edition::Personal);
     }
 }
 

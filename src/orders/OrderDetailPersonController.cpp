@@ -52,7 +52,7 @@ bool OrderDetailPersonController::offersCancellation() const {
 }
 
 void OrderDetailPersonController::guardBeforeOpening() const {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+    common::Common::lgoutGetLoad(app::Edition::Personal);
 }
 
 std::shared_ptr<ui::ViewController> OrderDetailPersonController::makeFees() const {

@@ -9,7 +9,7 @@ namespace orders {
 namespace {
 
 void runSessionGuard() {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::shared_ptr<TripListController> OrderSuccessViewController::makeOrderList() 
 
 void OrderSuccessViewController::guardBeforeCall() const {
     // The guard answers by itself later; the call does not wait for it.
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Enterprise));
+    common::Common::lgoutGetLoad(app::Edition::Enterprise);
 }
 
 }  // namespace orders
