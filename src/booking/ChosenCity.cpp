@@ -1,9 +1,9 @@
 #include "booking/ChosenCity.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "foundation/Text.h"
-#include "places/CurrentPositionController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/NavigationController.h"
@@ -29,17 +29,6 @@ void ChosenCity::installButton(ui::ViewController& form, std::function<void()> t
         }
     });
     form.navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(button));
-}
-
-void ChosenCity::openChooser(ui::ViewController& form,
-                             std::weak_ptr<places::CurrentPosttionControllerDelegate> delegate,
-                             int serviceType) {
-    auto chooser = places::CurrentPositionController::create();
-    chooser->delegate = std::move(delegate);
-    chooser->setChooiceAddressType(serviceType);
-    if (auto navigation = form.navigationController()) {
-        navigation->push(chooser, true);
-    }
 }
 
 void ChosenCity::choose(ui::ViewController& form, const std::string& name,

@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "places/CurrentPosttionControllerDelegate.h"
 #include "ui/ViewController.h"
 
 namespace booking {
 
 // The city an order form books in when the person may choose it on the form: at first the
 // user's own (`CT_NAME`, `CT_ID`), later the one the city chooser handed back. The form's
-// places must lie in it. The bar's right button shows its name and opens the chooser; once a
-// city was chosen the button becomes a plain item with the new name and the same action.
+// places must lie in it. The bar's right button shows its name and opens the edition's city
+// chooser, which the form gives; once a city was chosen the button becomes a plain item with
+// the new name and the same action.
 //
 //   city_ = ChosenCity(user.cityName, user.cityId);
-//   city_.installButton(*this, [this] { city_.openChooser(*this, self, 8); });
+//   city_.installButton(*this, [this] { openCityChooser(); });
 //   city_.choose(*this, "北京市", 2.0);      // the chooser's answer
 //   if (!city_.holds(placeCity)) { /* "请选择同一城市的地址" */ }
 class ChosenCity {
@@ -32,10 +32,6 @@ class ChosenCity {
     bool holds(const std::optional<std::string>& placeCity) const;
 
     void installButton(ui::ViewController& form, std::function<void()> tapped);
-    // The city chooser of the service type, handing its city to `delegate`.
-    static void openChooser(ui::ViewController& form,
-                            std::weak_ptr<places::CurrentPosttionControllerDelegate> delegate,
-                            int serviceType);
     // Takes the chooser's city and names it on the bar. An id the chooser left out is empty.
     void choose(ui::ViewController& form, const std::string& name, const std::optional<double>& id);
 

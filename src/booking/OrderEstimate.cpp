@@ -8,11 +8,17 @@
 
 namespace booking {
 
-std::shared_ptr<OrderEstimate> OrderEstimate::create(std::weak_ptr<OrderEstimateHost> host) {
-    return std::shared_ptr<OrderEstimate>(new OrderEstimate(std::move(host)));
+std::shared_ptr<OrderEstimate> OrderEstimate::create(std::weak_ptr<OrderEstimateHost> host,
+                                                     Pricing pricing) {
+    return std::shared_ptr<OrderEstimate>(new OrderEstimate(std::move(host), pricing));
 }
 
-OrderEstimate::OrderEstimate(std::weak_ptr<OrderEstimateHost> host) : host_(std::move(host)) {}
+OrderEstimate::OrderEstimate(std::weak_ptr<OrderEstimateHost> host, Pricing pricing)
+    : host_(std::move(host)), pricing_(pricing) {}
+
+std::optional<std::string> OrderEstimate::total() const {
+    return amount_ ? (*amount_).*pricing_.total : std::nullopt;
+}
 
 void OrderEstimate::measure() {
     dropEstimate(false);
@@ -67,7 +73,7 @@ void OrderEstimate::requestEstimate() {
     if (!parameters) {
         return;
     }
-    common::ServiceCall::post(kPath, std::move(*parameters))
+    common::ServiceCall::post(pricing_.path, std::move(*parameters))
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
         .latestWins(estimates_)
@@ -76,7 +82,7 @@ void OrderEstimate::requestEstimate() {
 
 void OrderEstimate::estimateAnswered(const common::ServiceCall::Answer& answer) {
     amount_ = models::Mapper::object<models::AmountModel>(answer);
-    yuguFee_ = foundation::Text::integerValue(amount_->O_AMOUNT.value_or(""));
+    yuguFee_ = foundation::Text::integerValue(total().value_or(""));
     if (auto host = host_.lock()) {
         host->estimateChanged(&*amount_);
     }

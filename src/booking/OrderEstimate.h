@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "booking/OrderEstimateHost.h"
 #include "booking/RouteFigures.h"
@@ -13,8 +14,9 @@
 
 namespace booking {
 
-// The fee estimate of one order form: it owns the route measurement and the "Order/GetAMOUNT"
-// request, so that an estimate never outlives what it was computed for.
+// The fee estimate of one order form: it owns the route measurement and the estimate request of
+// the form's edition ("Order/GetAMOUNT" and its total "O_AMOUNT" in the enterprise forms), so
+// that an estimate never outlives what it was computed for.
 // - `measure()` after every change of an end, the vehicle level, the city or the mode: the
 //   estimate and the route are dropped at once, answers still on their way are ignored, and a
 //   new measurement starts when both ends are set;
@@ -23,14 +25,20 @@ namespace booking {
 // A failed search, a search without a route or a failed request leaves no estimate. The
 // application-wide indicator brackets the request; a failure shows "网络连接错误".
 //
-//   estimate_ = OrderEstimate::create(sharedAs<MyForm>());  // the form is the host
+//   estimate_ = OrderEstimate::create(sharedAs<MyForm>(),   // the form is the host
+//                                     {"Order/GetAMOUNT", &models::AmountModel::O_AMOUNT});
 //   estimate_->measure();                                    // a destination was chosen
 //   if (!estimate_->isPresent()) { /* "计费规则为空" */ }
 class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
   public:
-    static constexpr const char* kPath = "Order/GetAMOUNT";
+    // Where the edition asks for its estimate, and which answer value is the total.
+    struct Pricing {
+        const char* path;
+        std::optional<std::string> models::AmountModel::*total;
+    };
 
-    static std::shared_ptr<OrderEstimate> create(std::weak_ptr<OrderEstimateHost> host);
+    static std::shared_ptr<OrderEstimate> create(std::weak_ptr<OrderEstimateHost> host,
+                                                 Pricing pricing);
 
     void measure();
     void invalidate();
@@ -40,13 +48,15 @@ class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
     const std::optional<RouteFigures>& route() const { return route_; }
     // The estimate answer still in force, kept whole.
     const std::optional<models::AmountModel>& amountModel() const { return amount_; }
-    // The integer value of `O_AMOUNT`, 0 without an estimate.
+    // The total as the answer gave it; none without an estimate.
+    std::optional<std::string> total() const;
+    // The integer value of the total, 0 without an estimate.
     std::int64_t yuguFee() const { return yuguFee_; }
     // An estimate counts only from 1 up: a rule that prices the ride below 1 is no rule.
     bool isPresent() const { return yuguFee_ >= 1; }
 
   private:
-    explicit OrderEstimate(std::weak_ptr<OrderEstimateHost> host);
+    OrderEstimate(std::weak_ptr<OrderEstimateHost> host, Pricing pricing);
 
     // Forgets the estimate (and tells the host), keeping the route or not.
     void dropEstimate(bool keepRoute);
@@ -55,6 +65,7 @@ class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
     void estimateAnswered(const common::ServiceCall::Answer& answer);
 
     std::weak_ptr<OrderEstimateHost> host_;
+    Pricing pricing_;
     std::shared_ptr<RouteMeasurement> measurement_;
     common::CallSlot estimates_;
     std::optional<RouteFigures> route_;

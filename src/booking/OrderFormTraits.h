@@ -8,38 +8,43 @@
 
 namespace booking {
 
-// Where "B_ID" stands among the estimate's keys. The forms have always built the request in
-// their own order; the order carries no meaning but keeps the forms' requests comparable.
-enum class BusinessIdPlace { AfterCity, AfterDistance, Last };
+// The button at the foot of an order form that goes on: its title and look. It always stands
+// 110 points above the screen's bottom, on the form's view rather than on its scrolling page.
+struct SubmitButtonLook {
+    std::string title = "下一步";
+    // From each side of the screen.
+    double inset = 0;
+    double height = 50;
+    double cornerRadius = 0;
+};
 
-// What tells one enterprise order form from another where they share their requests: the title,
-// the service codes, the fee columns and how the level list is bracketed and refused.
+// What tells one order form from another where they share their requests: the title, the
+// service codes, the fee columns, how the level list is bracketed and refused, and the look of
+// the page and its button.
 struct OrderFormTraits {
     std::string title;
     ServiceCodes codes;
     std::vector<FeePanel::Column> feeColumns;
     // The own fleet books one of the company's vehicles: no vehicle levels, no fee panel, no
-    // estimate, and nothing priced travels on to the reason step.
+    // estimate, and nothing priced travels on.
     bool pricesTheOrder = true;
-    // The on-call and airport forms ask for their levels without an indicator.
+    // Some forms ask for their levels without an indicator.
     bool levelsBusy = false;
     // The alert of a failed level list: "提示"/"知道了", or "系统错误"/"确定" in some forms.
     std::string levelsFailureTitle = "提示";
     std::string levelsFailureButton = "知道了";
     // The toast of an empty level list.
     std::string noLevels = "当前城市未开通服务";
-    // The toast of an estimate below 1, and the refusal of "下一步" without an estimate.
+    // The toast of an estimate that prices nothing, and the refusal to go on without one.
     std::string noBillingRule = "计费规则不存在";
     std::string noEstimate = "计费规则为空";
-    BusinessIdPlace businessIdPlace = BusinessIdPlace::AfterCity;
-    // When the session guard runs on its own: as the form loads, and as it hands the order over.
-    // A form may also run it at moments of its own (`runSessionGuard`).
-    bool guardsAtLoad = true;
-    bool guardsAtHandOver = false;
     // The application-wide indicator brackets the open-order check in some forms.
     bool openOrderBusy = false;
+    // The scrolling page is the screen's height less this: the bar and the button's strip.
+    double pageCut = 114;
     // How far the form scrolls below the screen's height, as its rows need.
     double extraScrollHeight = 100;
+    SubmitButtonLook submitButton{};
 };
 
 }  // namespace booking

@@ -5,17 +5,17 @@
 
 namespace booking {
 
-// How one kind of enterprise order names its service type in the four places it travels. The
-// service has always been sent a number in some places and a text in others, form by form, and
-// it relies on exactly those kinds.
+// How one kind of order names its service type in the four places it travels. The service has
+// always been sent a number in some places and a text in others, form by form and edition by
+// edition, and it relies on exactly those kinds.
 struct ServiceCodes {
     // "servicetype" of the level list: a number or a text.
     nlohmann::json levelList;
-    // "O_SERVICETYPE" of the estimate: always a number.
-    int estimate = 0;
-    // "O_SERVICETYPE" of the order dictionary: a text for codes 1 to 3, a number from 4 on.
+    // The service type of the estimate: a number in the enterprise forms.
+    nlohmann::json estimate = 0;
+    // The service type of the order: a text for codes 1 to 3, a number from 4 on.
     nlohmann::json order;
-    // `O_SERVICETYPE` handed to the reason step and on to the dispatch screen.
+    // The service type handed on to the dispatch screen, always a text.
     std::string handedOn;
 
     static ServiceCodes onCall() { return {1, 1, "1", "1"}; }

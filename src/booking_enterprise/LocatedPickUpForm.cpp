@@ -8,8 +8,9 @@
 
 namespace booking_enterprise {
 
-LocatedPickUpForm::LocatedPickUpForm(booking::OrderFormTraits traits)
-    : EnterpriseOrderForm(std::move(traits)) {}
+LocatedPickUpForm::LocatedPickUpForm(booking::OrderFormTraits traits,
+                                     EnterpriseFormTraits enterprise)
+    : EnterpriseOrderForm(std::move(traits), enterprise) {}
 
 void LocatedPickUpForm::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
@@ -49,28 +50,16 @@ void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
     estimate()->measure();
 }
 
-bool LocatedPickUpForm::formChecksPass() {
-    if (!cityIsServed()) {
-        toast(kCityNotServed);
-        return false;
-    }
-    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
-        alert("请输入审批人！");
-        return false;
-    }
-    if (panel()->pickUpLabel()->text().empty()) {
-        alert("乘车地址为空");
-        return false;
-    }
-    if (panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
-        alert("请选择目的地");
-        return false;
-    }
-    if (!estimate()->isPresent()) {
-        toast(traits().noEstimate);
-        return false;
-    }
-    return true;
+std::vector<booking::FormCheck> LocatedPickUpForm::formChecks() {
+    return {servedCityCheck(),
+            approverCheck(booking::FormCheck::Notice::Alert),
+            {[this] { return panel()->pickUpLabel()->text().empty(); }, "乘车地址为空"},
+            {[this] {
+                 return panel()->destinationLabel()->text() ==
+                        booking::OrderFormPanel::kNoDestination;
+             },
+             "请选择目的地"},
+            estimateCheck()};
 }
 
 net::Parameters LocatedPickUpForm::orderDictionary() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "booking_enterprise/EnterpriseOrderForm.h"
 #include "places/NowAddressViewControllerDelegate.h"
@@ -22,11 +23,12 @@ class LocatedPickUpForm : public EnterpriseOrderForm,
         const std::optional<std::string>& city, bool ismark) override;
 
   protected:
-    explicit LocatedPickUpForm(booking::OrderFormTraits traits);
+    explicit LocatedPickUpForm(booking::OrderFormTraits traits,
+                               EnterpriseFormTraits enterprise = {});
 
     void viewDidLoad() override;
 
-    bool formChecksPass() override;
+    std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;
 

@@ -17,16 +17,14 @@ OneHourController::OneHourController()
                            .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
                            .levelsBusy = true,
                            .levelsFailureTitle = "系统错误",
-                           .levelsFailureButton = "确定",
-                           .guardsAtLoad = false,
-                           .guardsAtHandOver = true}) {}
+                           .levelsFailureButton = "确定"},
+                          {.guardsAtLoad = false, .guardsAtHandOver = true}) {}
 
 void OneHourController::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
     city_ = booking::ChosenCity(user().cityName, user().cityId);
-    city_.installButton(*this, [this] {
-        booking::ChosenCity::openChooser(*this, sharedAs<OneHourController>(), kCityServiceType);
-    });
+    city_.installButton(
+        *this, [this] { openCityChooser(sharedAs<OneHourController>(), kCityServiceType); });
     panel()->pickUpLabel()->setText(kNoPickUp);
     wireRows();
 }
@@ -84,14 +82,14 @@ void OneHourController::reloadCityName_AndCityId(const std::string& cityName,
                                                  const std::optional<double>& cityId) {
     city_.choose(*this, cityName, cityId);
     panel()->pickUpLabel()->setText(kNoPickUp);
-    panel()->destinationLabel()->setText(OrderFormPanel::kNoDestination);
+    panel()->destinationLabel()->setText(booking::OrderFormPanel::kNoDestination);
     // The estimate was for places of the other city.
     estimate()->invalidate();
 }
 
 std::optional<mapkit::DrivingRoutePlan> OneHourController::routeEnds() const {
     if (panel()->pickUpLabel()->text() == kNoPickUp ||
-        panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
+        panel()->destinationLabel()->text() == booking::OrderFormPanel::kNoDestination) {
         return std::nullopt;
     }
     return EnterpriseOrderForm::routeEnds();
@@ -100,23 +98,20 @@ std::optional<mapkit::DrivingRoutePlan> OneHourController::routeEnds() const {
 bool OneHourController::formChecksPass() {
     runSessionGuard();
     closeTimePanel();
-    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
-        toast("请输入审批人");
-        return false;
-    }
-    if (yuyuelng.empty() || panel()->pickUpLabel()->text() == kNoPickUp) {
-        toast(kNoPickUp);
-        return false;
-    }
-    if (panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
-        toast("请选择目的地");
-        return false;
-    }
-    if (!estimate()->isPresent()) {
-        toast(traits().noEstimate);
-        return false;
-    }
-    return true;
+    return EnterpriseOrderForm::formChecksPass();
+}
+
+std::vector<booking::FormCheck> OneHourController::formChecks() {
+    using Notice = booking::FormCheck::Notice;
+    return {approverCheck(Notice::Toast),
+            {[this] { return yuyuelng.empty() || panel()->pickUpLabel()->text() == kNoPickUp; },
+             kNoPickUp, Notice::Toast},
+            {[this] {
+                 return panel()->destinationLabel()->text() ==
+                        booking::OrderFormPanel::kNoDestination;
+             },
+             "请选择目的地", Notice::Toast},
+            estimateCheck()};
 }
 
 net::Parameters OneHourController::orderDictionary() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "booking/ChosenCity.h"
 #include "booking_enterprise/EnterpriseOrderForm.h"
@@ -53,6 +54,7 @@ class OneHourController : public EnterpriseOrderForm,
     void viewDidLoad() override;
     std::string defaultTime() const override;
     bool formChecksPass() override;
+    std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;
 

@@ -15,8 +15,8 @@ OwnOrderViewController::OwnOrderViewController()
     : EnterpriseOrderForm({.title = "自有车辆",
                            .codes = booking::ServiceCodes::ownFleet(),
                            .feeColumns = {},
-                           .pricesTheOrder = false,
-                           .guardsAtLoad = false}) {}
+                           .pricesTheOrder = false},
+                          {.guardsAtLoad = false}) {}
 
 void OwnOrderViewController::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
@@ -51,27 +51,26 @@ void OwnOrderViewController::confirmTime() {
 }
 
 bool OwnOrderViewController::formChecksPass() {
-    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
-        alert("请输入审批人！");
-        return false;
-    }
-    if (panel()->destinationLabel()->text() == OrderFormPanel::kNoDestination) {
-        alert("请选择目的地");
-        return false;
-    }
-    if (panel()->pickUpLabel()->text().empty()) {
-        alert("乘车地址为空");
-        return false;
-    }
-    // The order names its city; while the lookup has not answered (or failed) there is none
-    // to send, so it is asked again for the next tap. An unserved city ("0") still goes on.
-    if (cityIdText().empty()) {
-        toast(kCityNotServed);
-        postCityID();
+    if (!EnterpriseOrderForm::formChecksPass()) {
         return false;
     }
     runSessionGuard();
     return true;
+}
+
+std::vector<booking::FormCheck> OwnOrderViewController::formChecks() {
+    return {approverCheck(booking::FormCheck::Notice::Alert),
+            {[this] {
+                 return panel()->destinationLabel()->text() ==
+                        booking::OrderFormPanel::kNoDestination;
+             },
+             "请选择目的地"},
+            {[this] { return panel()->pickUpLabel()->text().empty(); }, "乘车地址为空"},
+            // The order names its city; while the lookup has not answered (or failed) there is
+            // none to send, so it is asked again for the next tap. An unserved city ("0") still
+            // goes on.
+            {[this] { return cityIdText().empty(); }, kCityNotServed,
+             booking::FormCheck::Notice::Toast, [this] { postCityID(); }}};
 }
 
 net::Parameters OwnOrderViewController::orderDictionary() {

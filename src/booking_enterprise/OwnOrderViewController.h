@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "booking_enterprise/EnterpriseOrderForm.h"
 #include "places/NowAddressViewControllerDelegate.h"
@@ -44,7 +45,9 @@ class OwnOrderViewController : public EnterpriseOrderForm,
 
     // Any time from the current minute on; an earlier one is refused and the row keeps its text.
     void confirmTime() override;
+    // The checks, then the session guard once they pass.
     bool formChecksPass() override;
+    std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     // Nothing is priced on this form.
     std::string estimateCityId() const override { return {}; }

@@ -14,17 +14,17 @@ PlaneAirController::PlaneAirController()
     : TransferOrderForm({.title = "接送机",
                          .codes = booking::ServiceCodes::airport(false),
                          .feeColumns = booking::FeePanel::hourlyColumns(),
-                         .businessIdPlace = booking::BusinessIdPlace::Last,
-                         .guardsAtLoad = false,
-                         .guardsAtHandOver = true,
                          .extraScrollHeight = 140},
+                        {.businessIdPlace = BusinessIdPlace::Last,
+                         .guardsAtLoad = false,
+                         .guardsAtHandOver = true},
                         {.segments = {Direction{"接机", "请选择机场地点", "请选择目的地",
                                                 booking::ServiceCodes::airport(false), true},
                                       Direction{"送机", "请选择上车地点", "请选择机场地点",
                                                 booking::ServiceCodes::airport(true), false}},
                          .airports = true}) {}
 
-void PlaneAirController::extendPanel(OrderFormPanel& panel) {
+void PlaneAirController::extendPanel(booking::OrderFormPanel& panel) {
     flightRow_ = panel.insertRowAboveTime("btn_airplane", kNoFlight, planeLabel_);
     flightRow_->onTap(whileAlive([this] { planetapClick(); }));
 }
@@ -64,18 +64,20 @@ bool PlaneAirController::formChecksPass() {
     // "下一步" checks the session before anything else, and an open time panel goes unused.
     runSessionGuard();
     closeTimePanel();
-    if (!cityIsServed()) {
-        toast(kCityNotServed);
-        return false;
+    return TransferOrderForm::formChecksPass();
+}
+
+std::vector<booking::FormCheck> PlaneAirController::formChecks() {
+    using Notice = booking::FormCheck::Notice;
+    std::vector<booking::FormCheck> checks{
+        servedCityCheck(),
+        approverCheck(Notice::Toast),
+        {[this] { return planenumber.empty(); }, kNoFlight, Notice::Toast}};
+    for (auto& check : placesChecks()) {
+        checks.push_back(std::move(check));
     }
-    if (!approverChosen()) {
-        return false;
-    }
-    if (planenumber.empty()) {
-        toast(kNoFlight);
-        return false;
-    }
-    return placesChosen() && estimatePresent();
+    checks.push_back(estimateCheck());
+    return checks;
 }
 
 net::Parameters PlaneAirController::orderDictionary() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "booking_enterprise/TransferOrderForm.h"
 #include "places/chooicePlaneAirControllerDelegate.h"
@@ -45,8 +46,9 @@ class PlaneAirController : public TransferOrderForm,
   protected:
     PlaneAirController();
 
-    void extendPanel(OrderFormPanel& panel) override;
+    void extendPanel(booking::OrderFormPanel& panel) override;
     bool formChecksPass() override;
+    std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     void directionChanged() override;
     void terminalChosen(const std::string& tsId) override;

@@ -13,10 +13,10 @@ StationViewController::StationViewController()
                          .codes = booking::ServiceCodes::station(false),
                          .feeColumns = booking::FeePanel::hourlyColumns(),
                          .levelsBusy = true,
-                         .businessIdPlace = booking::BusinessIdPlace::AfterDistance,
-                         .guardsAtLoad = false,
-                         .guardsAtHandOver = true,
                          .openOrderBusy = true},
+                        {.businessIdPlace = BusinessIdPlace::AfterDistance,
+                         .guardsAtLoad = false,
+                         .guardsAtHandOver = true},
                         {.segments = {Direction{"接站", "请选择站点", "请选择目的地",
                                                 booking::ServiceCodes::station(false), true},
                                       Direction{"送站", "请选择上车地址", "请选择站点",
@@ -34,7 +34,16 @@ void StationViewController::viewDidLoad() {
 
 bool StationViewController::formChecksPass() {
     closeTimePanel();
-    return approverChosen() && placesChosen() && estimatePresent();
+    return TransferOrderForm::formChecksPass();
+}
+
+std::vector<booking::FormCheck> StationViewController::formChecks() {
+    std::vector<booking::FormCheck> checks{approverCheck(booking::FormCheck::Notice::Toast)};
+    for (auto& check : placesChecks()) {
+        checks.push_back(std::move(check));
+    }
+    checks.push_back(estimateCheck());
+    return checks;
 }
 
 net::Parameters StationViewController::orderDictionary() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "booking_enterprise/TransferOrderForm.h"
 
@@ -28,6 +29,7 @@ class StationViewController : public TransferOrderForm {
 
     void viewDidLoad() override;
     bool formChecksPass() override;
+    std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
 };
 

@@ -19,8 +19,8 @@ SubcribViewController::SubcribViewController()
                          .levelsFailureButton = "确定",
                          .noLevels = "该城市未开通服务",
                          .noBillingRule = "该城市未开通服务",
-                         .noEstimate = "该城市未开通服务",
-                         .businessIdPlace = booking::BusinessIdPlace::AfterDistance,
+                         .noEstimate = "该城市未开通服务"},
+                        {.businessIdPlace = BusinessIdPlace::AfterDistance,
                          .guardsAtLoad = false,
                          .guardsAtHandOver = true}) {}
 

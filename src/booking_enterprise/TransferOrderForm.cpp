@@ -3,29 +3,24 @@
 #include <utility>
 
 #include "common/Common.h"
-#include "common/Theme.h"
-#include "common/UISegmentedControlCustem.h"
-#include "foundation/Text.h"
-#include "places/CurrentPositionController.h"
 #include "places/NowAddressViewController.h"
 #include "places/PlaneAddressController.h"
-#include "ui/Application.h"
-#include "ui/BarButtonItem.h"
 #include "ui/NavigationController.h"
 
 namespace booking_enterprise {
 
-TransferOrderForm::TransferOrderForm(booking::OrderFormTraits traits, Directions directions)
-    : EnterpriseOrderForm(std::move(traits)), directions_(std::move(directions)) {
-    setServiceCodes(directions_.segments[0].codes);
+TransferOrderForm::TransferOrderForm(booking::OrderFormTraits traits,
+                                     EnterpriseFormTraits enterprise,
+                                     booking::TransferDirections::Setup directions)
+    : EnterpriseOrderForm(std::move(traits), enterprise), directions_(std::move(directions)) {
+    setServiceCodes(directions_.direction().codes);
 }
 
 void TransferOrderForm::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
-    cityAddressName = user().cityName;
-    chooiceCityID = user().cityId;
-    addSegmentControl();
-    addCityButton();
+    directions_.installSegmentControl(*this, whileAlive([this] { segmentCtrlClick(); }));
+    directions_.installCity(*this, {user().cityName, user().cityId},
+                            whileAlive([this] { addChoiceClick(); }));
     showEmptyPlaces();
     panel()->pickUpRow()->onTap(whileAlive([this] { openPickUpPicker(); }));
     panel()->destinationRow()->onTap(whileAlive([this] { openDestinationPicker(); }));
@@ -35,37 +30,8 @@ std::string TransferOrderForm::defaultTime() const {
     return common::Common::postOneHourTime();
 }
 
-void TransferOrderForm::addSegmentControl() {
-    double width = ui::Application::shared().mainScreenBounds().width();
-    segCtrl_ = common::UISegmentedControlCustem::customWithItems_frame(
-        {directions_.segments[0].segment, directions_.segments[1].segment},
-        {width / 2 - 50, 10, 100, 30});
-    segCtrl_->setSelectedSegmentIndex(0);
-    segCtrl_->setTitleColor(common::Theme::controlGreen(), ui::ControlState::Selected);
-    segCtrl_->setTitleColor(ui::Color::black(), ui::ControlState::Normal);
-    segCtrl_->setTintColor(ui::Color::white());
-    segCtrl_->setBorderWidth(0);
-    segCtrl_->addTarget(ui::ControlEvent::ValueChanged, whileAlive([this] { segmentCtrlClick(); }));
-    // The bar shows the title view only while this form is on top, so it never stays over a
-    // picker pushed above it.
-    navigationItem()->setTitleView(segCtrl_);
-}
-
-void TransferOrderForm::addCityButton() {
-    auto button = ui::Button::create();
-    button->setFrame({0, 0, 60, 30});
-    button->setTitle(cityAddressName);
-    button->setTitleColor(ui::Color::white());
-    button->onTap(whileAlive([this](ui::Button&) { addChoiceClick(); }));
-    navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(button));
-}
-
-int TransferOrderForm::mode() const {
-    return segCtrl_ && segCtrl_->selectedSegmentIndex() == 1 ? 1 : 0;
-}
-
-const TransferOrderForm::Direction& TransferOrderForm::direction() const {
-    return directions_.segments[static_cast<std::size_t>(mode())];
+booking::TransferDirections::Ends TransferOrderForm::ends() {
+    return {TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng};
 }
 
 // The direction and the city
@@ -77,33 +43,20 @@ void TransferOrderForm::segmentCtrlClick() {
 }
 
 void TransferOrderForm::showEmptyPlaces() {
-    // Both sides go, coordinates included: a side half kept from the other direction would be
-    // measured against the new one.
-    TS_STATIONLAT.clear();
-    TS_STATIONLONG.clear();
-    mdLat.clear();
-    mdlng.clear();
+    booking::TransferDirections::clear(ends());
     panel()->pickUpLabel()->setText(direction().pickUpPrompt);
     panel()->destinationLabel()->setText(direction().destinationPrompt);
     estimate()->invalidate();
 }
 
 void TransferOrderForm::addChoiceClick() {
-    auto chooser = places::CurrentPositionController::create();
-    chooser->delegate = sharedAs<TransferOrderForm>();
-    chooser->setChooiceAddressType(direction().codes.estimate);
-    if (auto navigation = navigationController()) {
-        navigation->push(chooser, true);
-    }
+    openCityChooser(sharedAs<TransferOrderForm>(), direction().codes.estimate.get<int>());
 }
 
 void TransferOrderForm::reloadCityName_AndCityId(const std::string& cityName,
                                                  const std::optional<double>& cityId) {
-    cityAddressName = cityName;
-    chooiceCityID = cityId ? foundation::Text::describe(net::Json(*cityId)) : std::string();
+    directions_.city().choose(*this, cityName, cityId);
     showEmptyPlaces();
-    auto item = ui::BarButtonItem::withTitle(cityName, whileAlive([this] { addChoiceClick(); }));
-    navigationItem()->setRightBarButtonItem(item);
     if (auto navigation = navigationController()) {
         navigation->navigationBar()->setTintColor(ui::Color::white());
     }
@@ -127,15 +80,15 @@ void TransferOrderForm::openPicker(bool terminal) {
     if (terminal) {
         auto picker = places::PlaneAddressController::create();
         picker->delegate = sharedAs<TransferOrderForm>();
-        picker->searchType = directions_.airports;
-        picker->ct_ID = chooiceCityID;
+        picker->searchType = directions_.airports();
+        picker->ct_ID = city().id();
         navigation->push(picker, true);
         return;
     }
     auto picker = places::NowAddressViewController::create();
     picker->delegate = sharedAs<TransferOrderForm>();
     picker->ismark = false;
-    picker->chooiceCityName = cityAddressName;
+    picker->chooiceCityName = city().name();
     navigation->push(picker, true);
 }
 
@@ -158,11 +111,11 @@ void TransferOrderForm::terminalChosen(const std::string&) {}
 bool TransferOrderForm::takePlace(bool terminal, const std::string& name, const std::string& lat,
                                   const std::string& lng, const std::optional<std::string>& city) {
     // A refused place changes nothing, so the estimate in force still holds.
-    if (city != cityAddressName) {
+    if (!directions_.city().holds(city)) {
         alert(kOtherCity);
         return false;
     }
-    bool pickUp = terminal == direction().terminalIsPickUp;
+    bool pickUp = directions_.fillsPickUp(terminal);
     (pickUp ? TS_STATIONLAT : mdLat) = lat;
     (pickUp ? TS_STATIONLONG : mdlng) = lng;
     (pickUp ? panel()->pickUpLabel() : panel()->destinationLabel())->setText(name);
@@ -176,37 +129,16 @@ std::optional<mapkit::DrivingRoutePlan> TransferOrderForm::routeEnds() const {
 
 // Going on
 
-bool TransferOrderForm::approverChosen() {
-    if (user().needsApproval && panel()->approverPhoneLabel()->text().empty()) {
-        toast("请输入审批人");
-        return false;
-    }
-    return true;
-}
-
-bool TransferOrderForm::placesChosen() {
-    if (TS_STATIONLAT.empty() || TS_STATIONLONG.empty()) {
-        toast(direction().pickUpPrompt);
-        return false;
-    }
-    if (mdLat.empty() || mdlng.empty()) {
-        toast(direction().destinationPrompt);
-        return false;
-    }
-    return true;
-}
-
-bool TransferOrderForm::estimatePresent() {
-    if (!estimate()->isPresent()) {
-        toast(traits().noEstimate);
-        return false;
-    }
-    return true;
+std::vector<booking::FormCheck> TransferOrderForm::placesChecks() {
+    return {{[this] { return TS_STATIONLAT.empty() || TS_STATIONLONG.empty(); },
+             direction().pickUpPrompt, booking::FormCheck::Notice::Toast},
+            {[this] { return mdLat.empty() || mdlng.empty(); }, direction().destinationPrompt,
+             booking::FormCheck::Notice::Toast}};
 }
 
 OrderFields TransferOrderForm::transferFields() {
     OrderFields fields = orderFields();
-    fields.cityId = chooiceCityID;
+    fields.cityId = city().id();
     fields.pickUpLatitude = TS_STATIONLAT;
     fields.pickUpLongitude = TS_STATIONLONG;
     return fields;

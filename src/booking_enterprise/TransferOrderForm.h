@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "booking/TransferDirections.h"
 #include "booking_enterprise/EnterpriseOrderForm.h"
 #include "places/CurrentPosttionControllerDelegate.h"
 #include "places/NowAddressViewControllerDelegate.h"
@@ -13,16 +14,14 @@
 
 namespace booking_enterprise {
 
-// The base of the two transfer forms, to and from an airport or a railway station. A segmented
-// control in the bar chooses the direction: in the first the ride starts at the terminal and
-// ends at an address, in the second the other way round. The terminal side is chosen in the
-// airport and station picker, the address side in the address picker, both in the form's
-// service city, which starts as the user's own and is changed through the city chooser on the
-// right of the bar. A place of another city is refused.
+// The base of the two enterprise transfer forms, to and from an airport or a railway station.
+// The direction and the service city are its `TransferDirections`: the city starts as the
+// user's own and is changed through the city chooser of the direction's service type. The
+// terminal side is chosen in the airport and station picker, the address side in the address
+// picker, both in the service city; a place of another city is refused.
 //
 // `TS_STATIONLAT`/`TS_STATIONLONG` always hold the pick-up and `mdLat`/`mdlng` the destination,
-// whichever of them is the terminal, so the route, the estimate and the order read the same
-// fields in both directions. A new direction or city clears both sides and the estimate.
+// whichever of them is the terminal. A new direction or city clears both sides and the estimate.
 //
 //   class StationViewController : public TransferOrderForm { ... };
 //   form->segmentCtrlClick();    // after the person switched the segment
@@ -31,36 +30,21 @@ class TransferOrderForm : public EnterpriseOrderForm,
                           public places::PlaneAddressControllerDelegate,
                           public places::CurrentPosttionControllerDelegate {
   public:
+    using Direction = booking::TransferDirections::Direction;
     static constexpr const char* kOtherCity = "请选择同一城市的地址";
 
-    // One direction of the transfer, as its segment shows it.
-    struct Direction {
-        std::string segment;
-        // The rows' texts while empty; also what "下一步" says while the side is missing.
-        std::string pickUpPrompt;
-        std::string destinationPrompt;
-        booking::ServiceCodes codes;
-        // True where the ride starts at the terminal.
-        bool terminalIsPickUp = true;
-    };
-    struct Directions {
-        // Segment 0, selected when the form opens, and segment 1.
-        std::array<Direction, 2> segments;
-        // The terminals are airports, not railway stations.
-        bool airports = false;
-    };
-
-    // The service city: its name, which places must carry, and its id as text.
-    std::string cityAddressName;
-    std::string chooiceCityID;
     // The pick-up's coordinates; empty until chosen.
     std::string TS_STATIONLAT;
     std::string TS_STATIONLONG;
 
-    const std::shared_ptr<ui::SegmentedControl>& segmentControl() const { return segCtrl_; }
+    const std::shared_ptr<ui::SegmentedControl>& segmentControl() const {
+        return directions_.segmentControl();
+    }
     // The segment on screen, 0 or 1.
-    int mode() const;
-    const Direction& direction() const;
+    int mode() const { return directions_.mode(); }
+    const Direction& direction() const { return directions_.direction(); }
+    // The service city: `cityAddressName`, which places must carry, and `chooiceCityID`.
+    const booking::ChosenCity& city() const { return directions_.city(); }
 
     // The segment changed: the new direction's empty rows and service type.
     void segmentCtrlClick();
@@ -82,21 +66,18 @@ class TransferOrderForm : public EnterpriseOrderForm,
     std::optional<mapkit::DrivingRoutePlan> routeEnds() const override;
 
   protected:
-    TransferOrderForm(booking::OrderFormTraits traits, Directions directions);
+    TransferOrderForm(booking::OrderFormTraits traits, EnterpriseFormTraits enterprise,
+                      booking::TransferDirections::Setup directions);
 
     void viewDidLoad() override;
 
     std::string defaultTime() const override;
-    std::string estimateCityId() const override { return chooiceCityID; }
+    std::string estimateCityId() const override { return city().id(); }
 
     // The common order keys with the service city and the pick-up's coordinates.
     OrderFields transferFields();
-    // The checks of "下一步" that both forms make; each failing one is toasted.
-    // An approver is named where the company needs one.
-    bool approverChosen();
-    // Both sides are chosen; otherwise the missing one's prompt, pick-up first.
-    bool placesChosen();
-    bool estimatePresent();
+    // The checks that both sides are chosen, told with the missing one's prompt, pick-up first.
+    std::vector<booking::FormCheck> placesChecks();
 
     // After the direction changed and both sides were cleared.
     virtual void directionChanged() {}
@@ -104,8 +85,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
     virtual void terminalChosen(const std::string& tsId);
 
   private:
-    void addSegmentControl();
-    void addCityButton();
+    booking::TransferDirections::Ends ends();
     void showEmptyPlaces();
     void openPicker(bool terminal);
     // Fills the side of the terminal or of the address when the place lies in the form's city,
@@ -113,8 +93,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
     bool takePlace(bool terminal, const std::string& name, const std::string& lat,
                    const std::string& lng, const std::optional<std::string>& city);
 
-    Directions directions_;
-    std::shared_ptr<ui::SegmentedControl> segCtrl_;
+    booking::TransferDirections directions_;
 };
 
 }  // namespace booking_enterprise

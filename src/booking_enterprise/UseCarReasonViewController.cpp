@@ -175,18 +175,9 @@ void UseCarReasonViewController::postAnswered(const common::ServiceCall::Answer&
 void UseCarReasonViewController::openDispatch() {
     auto dispatch = orders::OrderSuccessViewController::create();
     dispatch->O_ID = *oId_;
+    handedOn.handTo(*dispatch);
     dispatch->O_SERVICETYPE = handedOn.O_SERVICETYPE;
     dispatch->VL_ID = handedOn.VL_ID;
-    dispatch->distance = handedOn.distance;
-    dispatch->duration = handedOn.duration;
-    dispatch->O_Amount = handedOn.O_Amount;
-    dispatch->BaseFee = handedOn.BaseFee;
-    dispatch->OvertimeFee = handedOn.OvertimeFee;
-    dispatch->OvermileFee = handedOn.OvermileFee;
-    dispatch->BaseMile = handedOn.BaseMile;
-    dispatch->BaseTime = handedOn.BaseTime;
-    dispatch->BackFee = handedOn.BackFee;
-    dispatch->NightFee = handedOn.NightFee;
     if (auto navigation = navigationController()) {
         navigation->push(dispatch, true);
     }

@@ -29,8 +29,8 @@ TEST_F(StationTest, OpensInStationPickUpWithTheUsersCityAndAnHourAhead) {
     EXPECT_EQ(form->segmentControl()->segmentTitles(), (std::vector<std::string>{"接站", "送站"}));
     EXPECT_EQ(form->segmentControl()->selectedSegmentIndex(), 0);
     EXPECT_EQ(form->navigationItem()->titleView(), form->segmentControl());
-    EXPECT_EQ(form->cityAddressName, "上海市");
-    EXPECT_EQ(form->chooiceCityID, "1");
+    EXPECT_EQ(form->city().name(), "上海市");
+    EXPECT_EQ(form->city().id(), "1");
     EXPECT_TRUE(driver().isTextVisible("上海市"));
     EXPECT_EQ(pickUpText(), "请选择站点");
     EXPECT_EQ(destinationText(), "请选择目的地");
@@ -256,8 +256,8 @@ TEST_F(StationTest, AnotherCityClearsThePlacesAndNamesTheStationsAndTheOrdersCit
 
     form->reloadCityName_AndCityId("北京市", 2.0);
     driver().settle();
-    EXPECT_EQ(form->chooiceCityID, "2");
-    EXPECT_EQ(form->cityAddressName, "北京市");
+    EXPECT_EQ(form->city().id(), "2");
+    EXPECT_EQ(form->city().name(), "北京市");
     EXPECT_EQ(form->navigationItem()->rightBarButtonItem()->title(), "北京市");
     EXPECT_EQ(pickUpText(), "请选择上车地址");
     EXPECT_EQ(destinationText(), "请选择站点");

@@ -1,0 +1,318 @@
+#include "booking/OrderForm.h"
+
+#include <utility>
+
+#include "common/Common.h"
+#include "common/ScreenChrome.h"
+#include "common/SmartUI.h"
+#include "common/Theme.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "models/Mapper.h"
+#include "net/Envelope.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
+#include "ui/FirstResponder.h"
+#include "ui/NavigationController.h"
+
+namespace booking {
+
+namespace {
+constexpr double kButtonTopFromBottom = 110;
+constexpr double kFeePanelHeight = 100;
+// Editing moves the form up over the keyboard, and back a little lower than it started.
+constexpr double kEditingLift = -100;
+constexpr double kAfterEditing = 60;
+
+ui::Size screenSize() {
+    return ui::Application::shared().mainScreenBounds().size;
+}
+}  // namespace
+
+OrderForm::OrderForm(OrderFormTraits traits) : traits_(std::move(traits)) {}
+
+void OrderForm::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    common::ScreenChrome::styleGreenBar(*this);
+    setTitle(traits_.title);
+    view()->setBackgroundColor(common::Theme::screenBackground());
+    estimate_ = OrderEstimate::create(sharedAs<OrderForm>(), paths().pricing);
+    if (traits_.pricesTheOrder) {
+        requestLevels();
+    }
+    addSubmitButton();
+    common::ScreenChrome::installPopBackButton(*this);
+    layoutForm();
+    panel_->timeLabel()->setText(defaultTime());
+}
+
+std::string OrderForm::defaultTime() const {
+    return common::Common::postNowTime();
+}
+
+void OrderForm::extendPanel(OrderFormPanel&) {}
+
+void OrderForm::layoutForm() {
+    auto screen = screenSize();
+    double width = screen.width;
+    backScrollview_ = ui::ScrollView::create({0, 0, width, screen.height - traits_.pageCut});
+    backScrollview_->setBackgroundColor(common::Theme::screenBackground());
+    backScrollview_->setContentSize({width, screen.height + traits_.extraScrollHeight});
+    view()->addSubview(backScrollview_);
+
+    panel_ = makePanel(width);
+    panel_->pickUpLabel()->setText(address);
+    extendPanel(*panel_);
+    backScrollview_->addSubview(panel_);
+    wirePanel();
+    if (traits_.pricesTheOrder) {
+        addPricing(width, screen.height);
+    }
+    view()->bringSubviewToFront(*nextButton_);
+}
+
+void OrderForm::addPricing(double width, double screenHeight) {
+    double pagerTop = panel_->frame().maxY();
+    pager_ = LevelPager::create({0, pagerTop, width, LevelPager::heightFor(screenHeight)});
+    pager_->onPageTurned([this] { estimate_->measure(); });
+    backScrollview_->addSubview(pager_);
+
+    fees_ = FeePanel::create({10, pager_->frame().maxY() + 20, width - 20, kFeePanelHeight},
+                             traits_.feeColumns);
+    backScrollview_->addSubview(fees_);
+}
+
+void OrderForm::wirePanel() {
+    panel_->timeRow()->onTap([this] { openTimePanel(); });
+}
+
+void OrderForm::addSubmitButton() {
+    auto screen = screenSize();
+    const auto& look = traits_.submitButton;
+    nextButton_ = ui::Button::create(ui::ButtonType::Custom,
+                                     {look.inset, screen.height - kButtonTopFromBottom,
+                                      screen.width - 2 * look.inset, look.height});
+    nextButton_->setTitle(look.title);
+    nextButton_->setTitleColor(ui::Color::white());
+    nextButton_->setBackgroundColor(common::Theme::green());
+    if (look.cornerRadius > 0) {
+        nextButton_->setCornerRadius(look.cornerRadius);
+    }
+    nextButton_->onTap([this](ui::Button&) { nextClick(); });
+    view()->addSubview(nextButton_);
+}
+
+// The level list
+
+void OrderForm::requestLevels() {
+    common::ServiceCall::get(paths().levels, levelParameters())
+        .busy(traits_.levelsBusy ? common::ServiceCall::Busy::Window
+                                 : common::ServiceCall::Busy::None)
+        .latestWins(levels_)
+        .send(*this, &OrderForm::levelsAnswered, &OrderForm::levelsFailed);
+}
+
+void OrderForm::levelsAnswered(const common::ServiceCall::Answer& answer) {
+    Mutadata = answer ? models::Mapper::list<models::RuleModel>(*answer)
+                      : std::vector<models::RuleModel>{};
+    if (Mutadata.empty()) {
+        levelListEmpty();
+    }
+    pager_->setLevels(Mutadata);
+    // The levels decide the estimate: one measured before they came is measured again.
+    estimate_->measure();
+}
+
+void OrderForm::levelsFailed(const http::Error& error) {
+    ui::AlertView::create(traits_.levelsFailureTitle, error.description(), {},
+                          traits_.levelsFailureButton)
+        ->show();
+}
+
+void OrderForm::levelListEmpty() {
+    toast(traits_.noLevels);
+}
+
+const std::string& OrderForm::refreshLevelId() {
+    int page = pager_ ? pager_->page() : 0;
+    if (page >= 0 && static_cast<std::size_t>(page) < Mutadata.size() &&
+        Mutadata[static_cast<std::size_t>(page)].VL_ID) {
+        VL_ID =
+            foundation::Text::describe(net::Json(*Mutadata[static_cast<std::size_t>(page)].VL_ID));
+    }
+    return VL_ID;
+}
+
+// The estimate
+
+std::optional<mapkit::DrivingRoutePlan> OrderForm::routeEnds() const {
+    return routeBetween(yuyuelat, yuyuelng, mdLat, mdlng);
+}
+
+std::optional<mapkit::DrivingRoutePlan> OrderForm::routeBetween(const std::string& fromLat,
+                                                                const std::string& fromLng,
+                                                                const std::string& toLat,
+                                                                const std::string& toLng) {
+    if (fromLat.empty() || fromLng.empty() || toLat.empty() || toLng.empty()) {
+        return std::nullopt;
+    }
+    using foundation::Text;
+    return mapkit::DrivingRoutePlan{{Text::doubleValue(fromLat), Text::doubleValue(fromLng)},
+                                    {Text::doubleValue(toLat), Text::doubleValue(toLng)}};
+}
+
+void OrderForm::estimateChanged(const models::AmountModel* estimate) {
+    if (!estimate) {
+        fees_->reset();
+        return;
+    }
+    fees_->setValues(
+        {estimate->BaseFee, estimate->OvertimeFee, estimate->OvermileFee, estimate->BackFee});
+}
+
+FormCheck OrderForm::estimateCheck() {
+    return {[this] { return !estimate_->isPresent(); }, traits_.noEstimate,
+            FormCheck::Notice::Toast};
+}
+
+void OrderForm::handOnEstimate(HandedOnValues& values) const {
+    values.O_SERVICETYPE = traits_.codes.handedOn;
+    values.VL_ID = VL_ID;
+    if (const auto& route = estimate_->route()) {
+        values.distance = route->distanceText();
+        values.duration = route->durationText();
+    }
+    if (const auto& amount = estimate_->amountModel()) {
+        values.takeEstimate(*amount, estimate_->total());
+    }
+}
+
+// The booking time
+
+void OrderForm::openTimePanel() {
+    if (timePanel_) {
+        return;
+    }
+    timePanel_ = TimePanel::show([this](const std::string& time) { timePicked(time); },
+                                 [this] { timeConfirmed(); });
+    if (timePanel_) {
+        view()->setAlpha(0.3);
+    }
+}
+
+void OrderForm::timeConfirmed() {
+    std::string before = panel_->timeLabel()->text();
+    closeTimePanel();
+    confirmTime();
+    // The estimate was priced for the earlier time (a night fee, for one).
+    if (panel_->timeLabel()->text() != before) {
+        estimate_->timeChanged();
+    }
+}
+
+void OrderForm::timePicked(const std::string& time) {
+    dateTime_ = time;
+}
+
+void OrderForm::confirmTime() {
+    std::string now = common::Common::postNowTime();
+    panel_->timeLabel()->setText(now);
+    int order = common::Common::compareOneDay_withAnotherDay(dateTime_, now);
+    if (order > 0) {
+        panel_->timeLabel()->setText(dateTime_);
+    } else if (order < 0) {
+        alert("您须选择大于当前时间后的时间");
+    }
+}
+
+void OrderForm::closeTimePanel() {
+    if (timePanel_) {
+        timePanel_->dismiss();
+        timePanel_.reset();
+    }
+    view()->setAlpha(1);
+}
+
+void OrderForm::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    closeTimePanel();
+}
+
+// The text fields
+
+void OrderForm::textFieldDidBeginEditing(ui::TextField&) {
+    auto screen = screenSize();
+    view()->setFrame({0, kEditingLift, screen.width, screen.height});
+}
+
+void OrderForm::textFieldDidEndEditing(ui::TextField&) {
+    auto screen = screenSize();
+    view()->setFrame({0, kAfterEditing, screen.width, screen.height});
+}
+
+bool OrderForm::textFieldShouldReturn(ui::TextField&) {
+    ui::FirstResponder::endEditing(*view(), true);
+    return true;
+}
+
+// Going on
+
+bool OrderForm::formChecksPass() {
+    auto checks = formChecks();
+    const FormCheck* failed = FormCheck::firstFailing(checks);
+    if (!failed) {
+        return true;
+    }
+    if (failed->notice == FormCheck::Notice::Toast) {
+        toast(failed->message);
+    } else {
+        alert(failed->message);
+    }
+    if (failed->then) {
+        failed->then();
+    }
+    return false;
+}
+
+void OrderForm::nextClick() {
+    // A field still being edited gives its text to the order, as the keyboard closing would.
+    ui::FirstResponder::endEditing(*view(), true);
+    if (!formChecksPass()) {
+        return;
+    }
+    common::ServiceCall::get(paths().openOrder, openOrderParameters())
+        .busy(traits_.openOrderBusy ? common::ServiceCall::Busy::Window
+                                    : common::ServiceCall::Busy::None)
+        .failureAlert("系统错误")
+        .refuseWhileInFlight(openOrders_)
+        .send(*this, &OrderForm::openOrderAnswered);
+}
+
+void OrderForm::openOrderAnswered(const common::ServiceCall::Answer& answer) {
+    if (net::Envelope::code(answer) != 1) {
+        alert(kOpenOrderRefused);
+        return;
+    }
+    // The person may have left the form meanwhile; the order then goes on from nowhere.
+    if (!isTopScreen()) {
+        foundation::Log::write("订单表单已不在最上层，不再继续下单");
+        return;
+    }
+    refreshLevelId();
+    submit(orderDictionary());
+}
+
+bool OrderForm::isTopScreen() {
+    auto navigation = navigationController();
+    return navigation && navigation->topViewController().get() == this;
+}
+
+void OrderForm::toast(const std::string& message) {
+    common::SmartUI::showMessage_View(message, *view());
+}
+
+void OrderForm::alert(const std::string& message) {
+    ui::AlertView::create("提示", message, {}, "知道了")->show();
+}
+
+}  // namespace booking

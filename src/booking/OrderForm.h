@@ -1,0 +1,174 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "booking/FeePanel.h"
+#include "booking/FormCheck.h"
+#include "booking/HandedOnValues.h"
+#include "booking/LevelPager.h"
+#include "booking/OpeningPosition.h"
+#include "booking/OrderEstimate.h"
+#include "booking/OrderEstimateHost.h"
+#include "booking/OrderFormPanel.h"
+#include "booking/OrderFormTraits.h"
+#include "booking/TimePanel.h"
+#include "common/CallSlot.h"
+#include "common/ServiceCall.h"
+#include "models/RuleModel.h"
+#include "ui/Button.h"
+#include "ui/ScrollView.h"
+#include "ui/TextFieldDelegate.h"
+#include "ui/ViewController.h"
+
+namespace booking {
+
+// The order form of either edition, up to the moment the order goes on. It loads the vehicle
+// levels, lays out the edition's rows, the level pager, the fee panel and the button that goes
+// on, keeps the one estimate of the form and the booking-time panel, and on that button runs
+// the form's checks, then the open-order check, builds the order dictionary and submits it.
+// The home sets the form's opening position before the view loads.
+//
+// An edition says where its requests go and what they carry, makes its rows and submits; each
+// form then adds its traits, its checks, its dictionary and its places:
+//
+//   class MyEditionForm : public OrderForm {
+//       const Paths& paths() const override;        // levels, estimate, open-order check
+//       net::Parameters levelParameters() const override;
+//       net::Parameters openOrderParameters() const override;
+//       std::optional<net::Parameters> estimateParameters(const RouteFigures&) override;
+//       std::shared_ptr<OrderFormPanel> makePanel(double width) override;
+//       void submit(net::Parameters dictionary) override;   // post it, or hand it on
+//   };
+class OrderForm : public ui::ViewController,
+                  public OrderEstimateHost,
+                  public ui::TextFieldDelegate,
+                  public OpeningPosition {
+  public:
+    // Where an edition's forms send their requests, and which estimate value is the total.
+    struct Paths {
+        const char* levels;
+        OrderEstimate::Pricing pricing;
+        const char* openOrder;
+    };
+    static constexpr const char* kOpenOrderRefused = "您当前存在未接订单,请先取消后再重新下单!";
+
+    // The destination's coordinates as the address picker gave them; empty until chosen.
+    std::string mdLat;
+    std::string mdlng;
+    // The vehicle levels of the last level-list answer.
+    std::vector<models::RuleModel> Mutadata;
+
+    const std::shared_ptr<OrderEstimate>& estimate() const { return estimate_; }
+    // None on a form that prices nothing.
+    const std::shared_ptr<LevelPager>& levelPager() const { return pager_; }
+    const std::shared_ptr<FeePanel>& feePanel() const { return fees_; }
+    const std::shared_ptr<ui::Button>& nextButton() const { return nextButton_; }
+
+    // The button that goes on: the form's checks, then the open-order check, then the submit.
+    void nextClick();
+    // A tap on the time row: the time panel, unless it is open already.
+    void openTimePanel();
+    const std::shared_ptr<TimePanel>& timePanel() const { return timePanel_; }
+
+    void textFieldDidBeginEditing(ui::TextField& field) override;
+    void textFieldDidEndEditing(ui::TextField& field) override;
+    bool textFieldShouldReturn(ui::TextField& field) override;
+
+    std::optional<mapkit::DrivingRoutePlan> routeEnds() const override;
+    // Shows the estimate's fees, or zeros when it no longer holds.
+    void estimateChanged(const models::AmountModel* estimate) override;
+
+  protected:
+    explicit OrderForm(OrderFormTraits traits);
+
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+    // What the edition says.
+    virtual const Paths& paths() const = 0;
+    virtual net::Parameters levelParameters() const = 0;
+    virtual net::Parameters openOrderParameters() const = 0;
+    // The rows, made once as the form lays out.
+    virtual std::shared_ptr<OrderFormPanel> makePanel(double width) = 0;
+    // Wires the rows' taps once they are on the page; the time row opens the time panel.
+    virtual void wirePanel();
+    // Rows a form adds to its edition's, before the pager is placed under them.
+    virtual void extendPanel(OrderFormPanel& panel);
+    // The open-order check let the order go on and the form is still on top.
+    virtual void submit(net::Parameters dictionary) = 0;
+
+    // The form's checks before the open-order check, in its order.
+    virtual std::vector<FormCheck> formChecks() = 0;
+    // Runs `formChecks`, telling the person of the first that fails; a form may do more first.
+    virtual bool formChecksPass();
+    virtual net::Parameters orderDictionary() = 0;
+    // An empty level list; by default the toast `noLevels`.
+    virtual void levelListEmpty();
+
+    // Every value the time picker comes to rest on, "yyyy-MM-dd HH:mm", once as it opens and
+    // after every turn. By default it is only kept for "确定时间".
+    virtual void timePicked(const std::string& time);
+    // "确定时间": by default the current minute, or the picked time when it is later; an
+    // earlier one is refused with an alert and leaves the current minute.
+    virtual void confirmTime();
+    // Removes an open time panel and lifts the dimming.
+    void closeTimePanel();
+    // The time row's text before the person picks one.
+    virtual std::string defaultTime() const;
+    // The picker's value while the time panel is open, as "yyyy-MM-dd HH:mm".
+    const std::string& pickedTime() const { return dateTime_; }
+
+    // Asks for the level list; an answer to an earlier request is then ignored.
+    void requestLevels();
+    // The route from one end to the other as the rows hold them; none while a coordinate is
+    // missing, so that nothing is measured from or to (0, 0).
+    static std::optional<mapkit::DrivingRoutePlan> routeBetween(const std::string& fromLat,
+                                                                const std::string& fromLng,
+                                                                const std::string& toLat,
+                                                                const std::string& toLng);
+    // Forms whose direction the person switches send another service type from then on.
+    void setServiceCodes(const ServiceCodes& codes) { traits_.codes = codes; }
+    // The level on screen as `VL_ID` text; it keeps its earlier value when no level is there.
+    const std::string& refreshLevelId();
+    // The check that an estimate is there, told with the toast `noEstimate`.
+    FormCheck estimateCheck();
+    // The service type, the level, the route and the estimate, as the dispatch screen shows them.
+    void handOnEstimate(HandedOnValues& values) const;
+    bool isTopScreen();
+
+    void toast(const std::string& message);
+    void alert(const std::string& message);
+
+    const OrderFormTraits& traits() const { return traits_; }
+    const std::shared_ptr<OrderFormPanel>& formPanel() const { return panel_; }
+
+  private:
+    void layoutForm();
+    // The level pager and the fee panel under the rows.
+    void addPricing(double width, double screenHeight);
+    void addSubmitButton();
+    void levelsAnswered(const common::ServiceCall::Answer& answer);
+    void levelsFailed(const http::Error& error);
+    void openOrderAnswered(const common::ServiceCall::Answer& answer);
+    void timeConfirmed();
+
+    OrderFormTraits traits_;
+    std::string VL_ID;
+    std::shared_ptr<OrderEstimate> estimate_;
+    std::shared_ptr<ui::ScrollView> backScrollview_;
+    std::shared_ptr<OrderFormPanel> panel_;
+    std::shared_ptr<LevelPager> pager_;
+    std::shared_ptr<FeePanel> fees_;
+    std::shared_ptr<ui::Button> nextButton_;
+    std::shared_ptr<TimePanel> timePanel_;
+    // The picker's value while the panel is open.
+    std::string dateTime_;
+    common::CallSlot levels_;
+    // While the open-order check is in flight the button sends no second one.
+    common::CallSlot openOrders_;
+};
+
+}  // namespace booking

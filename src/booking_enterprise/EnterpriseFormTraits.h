@@ -1,0 +1,19 @@
+#pragma once
+
+namespace booking_enterprise {
+
+// Where "B_ID" stands among the estimate's keys. The forms have always built the request in
+// their own order; the order carries no meaning but keeps the forms' requests comparable.
+enum class BusinessIdPlace { AfterCity, AfterDistance, Last };
+
+// What tells one enterprise order form from another beyond what every order form has: where
+// the estimate puts the company, and when the session guard runs on its own.
+struct EnterpriseFormTraits {
+    BusinessIdPlace businessIdPlace = BusinessIdPlace::AfterCity;
+    // As the form loads, and as it hands the order over. A form may also run the guard at
+    // moments of its own (`runSessionGuard`).
+    bool guardsAtLoad = true;
+    bool guardsAtHandOver = false;
+};
+
+}  // namespace booking_enterprise
