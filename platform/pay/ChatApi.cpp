@@ -1,11 +1,16 @@
 #include "pay/ChatApi.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/Url.h"
+#include "pay/ChatPaySession.h"
+#include "pay/ScriptedOutcomes.h"
 
 namespace pay {
 
@@ -16,6 +21,10 @@ struct State {
     std::optional<std::string> appId;
     std::optional<std::string> description;
     std::vector<std::thread> deliveries;
+    std::optional<bool> installed;
+    std::vector<PayReq> sent;
+    std::vector<std::weak_ptr<PaymentSession>> sessions;
+    ScriptedOutcomes outcomes;
 
     ~State() { joinAll(); }
 
@@ -55,6 +64,49 @@ std::optional<std::string> ChatApi::registeredDescription() {
     return state().description;
 }
 
+bool ChatApi::isInstalled() {
+    {
+        std::lock_guard lock(state().mutex);
+        if (state().installed) {
+            return *state().installed;
+        }
+    }
+    const char* chatApp = std::getenv("ONDREL_CHAT_APP");
+    return !chatApp || std::strcmp(chatApp, "absent") != 0;
+}
+
+void ChatApi::setInstalled(bool installed) {
+    std::lock_guard lock(state().mutex);
+    state().installed = installed;
+}
+
+bool ChatApi::sendReq(const PayReq& request) {
+    auto appId = registeredAppId();
+    if (!appId || !isInstalled()) {
+        foundation::Log::write(appId ? "ChatApi: the chat application is not installed"
+                                     : "ChatApi: sendReq before registerApp");
+        return false;
+    }
+    auto session = std::make_shared<ChatPaySession>(*appId, request);
+    {
+        std::lock_guard lock(state().mutex);
+        state().sent.push_back(request);
+        std::erase_if(state().sessions, [](const auto& weak) { return weak.expired(); });
+        state().sessions.push_back(session);
+    }
+    session->start(ChatPaySession::kTitle, state().outcomes.next());
+    return true;
+}
+
+std::vector<PayReq> ChatApi::sentRequests() {
+    std::lock_guard lock(state().mutex);
+    return state().sent;
+}
+
+void ChatApi::queueOutcome(PaymentOutcome outcome) {
+    state().outcomes.queue(outcome);
+}
+
 bool ChatApi::handleOpenURL(const std::string& text, std::weak_ptr<ChatApiDelegate> delegate) {
     auto url = foundation::Url::parse(text);
     auto appId = registeredAppId();
@@ -88,9 +140,21 @@ void ChatApi::waitForDeliveries() {
 
 void ChatApi::resetForTesting() {
     state().joinAll();
-    std::lock_guard lock(state().mutex);
-    state().appId.reset();
-    state().description.reset();
+    std::vector<std::weak_ptr<PaymentSession>> sessions;
+    {
+        std::lock_guard lock(state().mutex);
+        state().appId.reset();
+        state().description.reset();
+        state().installed.reset();
+        state().sent.clear();
+        sessions.swap(state().sessions);
+    }
+    for (const auto& weak : sessions) {
+        if (auto session = weak.lock()) {
+            session->withdraw();
+        }
+    }
+    state().outcomes.clear();
 }
 
 }  // namespace pay

@@ -3,6 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "pay/PayReq.h"
+#include "pay/PaymentOutcome.h"
 
 namespace pay {
 
@@ -20,9 +24,12 @@ class ChatApiDelegate {
     virtual void onResp(const ChatResponse& response) = 0;
 };
 
-// The chat application's SDK. The application registers once at launch; when the chat
-// application reopens it with a URL, the SDK decodes the URL and hands the response to the
-// delegate on the SDK's own thread, as the real SDK does.
+// The chat application's SDK, with a stand-in of the chat application behind it. The application
+// registers once at launch. A pay request goes to the chat application, which asks the person in
+// its panel "微信支付（模拟）", settles a confirmed payment with the payment platform, and
+// reopens this application with the outcome (ChatPaySession). When the chat application reopens
+// it with a URL, the SDK decodes the URL and hands the response to the delegate on the SDK's own
+// thread, as the real SDK does.
 class ChatApi {
   public:
     ChatApi() = delete;
@@ -36,8 +43,24 @@ class ChatApi {
     // the SDK to the delegate, which must still be alive then.
     static bool handleOpenURL(const std::string& url, std::weak_ptr<ChatApiDelegate> delegate);
 
-    // Test seams: deliver a response as if the chat application sent it, on the SDK's thread;
-    // wait until every delivery has run; forget everything.
+    // Hands the request to the chat application; false when the application is not registered
+    // or the chat application is not installed. Main thread. The outcome never arrives inside
+    // this call: the chat application takes the payment on a later turn of the main run loop,
+    // and each request accepted gets exactly one outcome.
+    static bool sendReq(const PayReq& request);
+
+    // Whether the chat application is on this device: yes, unless ONDREL_CHAT_APP is "absent"
+    // or a test said otherwise.
+    static bool isInstalled();
+    static void setInstalled(bool installed);
+
+    // Test seams: the requests accepted so far; an outcome for the next request accepted, taken
+    // instead of asking the person (ONDREL_PAY_OUTCOME does the same for every request when no
+    // outcome is queued); deliver a response as if the chat application sent it, on the SDK's
+    // thread; wait until every delivery has run; forget everything, withdrawing the payments
+    // under way.
+    static std::vector<PayReq> sentRequests();
+    static void queueOutcome(PaymentOutcome outcome);
     static void deliver(const ChatResponse& response, std::weak_ptr<ChatApiDelegate> delegate);
     static void waitForDeliveries();
     static void resetForTesting();

@@ -1,37 +1,53 @@
 #include "pay/WalletApi.h"
 
+#include <utility>
+
 #include "foundation/Url.h"
+#include "pay/WalletPaySession.h"
 
 namespace pay {
 
-namespace {
-
-std::vector<std::string>& processed() {
-    static std::vector<std::string> urls;
-    return urls;
+WalletApi& WalletApi::defaultService() {
+    static WalletApi service;
+    return service;
 }
 
-}  // namespace
+void WalletApi::payOrder(const std::string& orderString, const std::string& fromScheme,
+                         Handler callback) {
+    payOrders_.push_back({orderString, fromScheme});
+    if (session_) {
+        session_->withdraw();
+    }
+    pending_ = std::move(callback);
+    session_ = std::make_shared<WalletPaySession>(orderString, fromScheme);
+    session_->start(WalletPaySession::kTitle, outcomes_.next());
+}
 
 void WalletApi::processOrderWithPaymentResult(const std::string& url, const Handler& standby) {
-    processed().push_back(url);
+    processedUrls_.push_back(url);
     Result result;
     if (auto parsed = foundation::Url::parse(url)) {
         for (const auto& [key, value] : parsed->queryItems()) {
             result[key] = value;
         }
     }
-    if (standby) {
+    session_.reset();
+    if (auto callback = std::exchange(pending_, nullptr)) {
+        callback(result);
+    } else if (standby) {
         standby(result);
     }
 }
 
-const std::vector<std::string>& WalletApi::processedUrls() {
-    return processed();
-}
-
 void WalletApi::resetForTesting() {
-    processed().clear();
+    auto& service = defaultService();
+    if (auto session = std::exchange(service.session_, nullptr)) {
+        session->withdraw();
+    }
+    service.pending_ = nullptr;
+    service.outcomes_.clear();
+    service.payOrders_.clear();
+    service.processedUrls_.clear();
 }
 
 }  // namespace pay

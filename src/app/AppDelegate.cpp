@@ -48,7 +48,7 @@ bool AppDelegate::application_openURL_sourceApplication_annotation(
     const std::string& url, const std::string& /*sourceApplication*/) {
     auto parsed = foundation::Url::parse(url);
     if (parsed && parsed->host() == "safepay") {
-        pay::WalletApi::processOrderWithPaymentResult(
+        pay::WalletApi::defaultService().processOrderWithPaymentResult(
             url, [](const pay::WalletApi::Result& result) {
                 foundation::Log::write("result = " + net::describe(nlohmann::json(result)));
             });

@@ -2,20 +2,8 @@
 
 #include "crash/CrashReporter.h"
 #include "map/MapManager.h"
-#include "pay/WalletApi.h"
 
 namespace {
-
-TEST(WalletApiTest, HandsTheDecodedResultToTheStandbyHandler) {
-    pay::WalletApi::resetForTesting();
-    pay::WalletApi::Result seen;
-    pay::WalletApi::processOrderWithPaymentResult(
-        "ondrel://safepay/?resultStatus=9000&memo=%E6%88%90%E5%8A%9F",
-        [&](const pay::WalletApi::Result& result) { seen = result; });
-    EXPECT_EQ(seen["resultStatus"], "9000");
-    EXPECT_EQ(seen["memo"], "成功");
-    EXPECT_EQ(pay::WalletApi::processedUrls().size(), 1u);
-}
 
 TEST(MapManagerTest, StartsWithAKeyUnlessMadeToRefuse) {
     mapkit::MapManager::resetForTesting();

@@ -93,7 +93,7 @@ TEST_F(AppDelegateTest, ReturnUrlsGoToTheWalletBySafepayHostAndOtherwiseToTheCha
     foundation::LogCapture log;
     EXPECT_TRUE(delegate->application_openURL_sourceApplication_annotation(
         "ondrel://safepay/?resultStatus=4000", "wallet"));
-    EXPECT_EQ(pay::WalletApi::processedUrls().size(), 1u);
+    EXPECT_EQ(pay::WalletApi::defaultService().processedUrls().size(), 1u);
     EXPECT_TRUE(log.contains("result = {\"resultStatus\":\"4000\"}"));
 
     // Not the wallet's: the chat SDK answers, whether or not the URL is its own.
@@ -102,7 +102,7 @@ TEST_F(AppDelegateTest, ReturnUrlsGoToTheWalletBySafepayHostAndOtherwiseToTheCha
     EXPECT_FALSE(delegate->application_openURL_sourceApplication_annotation("ondrel:no-host", "x"));
     EXPECT_FALSE(delegate->application_openURL_sourceApplication_annotation(
         "other://safepay.example/", "x"));
-    EXPECT_EQ(pay::WalletApi::processedUrls().size(), 1u);
+    EXPECT_EQ(pay::WalletApi::defaultService().processedUrls().size(), 1u);
     pay::ChatApi::waitForDeliveries();
 }
 
