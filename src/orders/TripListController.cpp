@@ -1,6 +1,5 @@
 #include "orders/TripListController.h"
 
-#include "common/SmartUI.h"
 #include "common/Theme.h"
 #include "common/UISegmentedControlCustem.h"
 #include "orders/TravelViewCell.h"
@@ -13,7 +12,6 @@ constexpr double kSegmentTop = 10;
 constexpr double kSegmentInset = 40;
 constexpr double kSegmentHeight = 30;
 constexpr double kTableTop = kSegmentTop + kSegmentHeight + 10;
-constexpr const char* kFailureTitle = "系统错误";
 }  // namespace
 
 void TripListController::viewDidLoad() {
@@ -66,31 +64,15 @@ void TripListController::viewWillAppear(bool animated) {
         page.clear();
     }
     tbview_->reloadData();
-    attachRefreshViews();
-    startFooterLoading();
-}
-
-void TripListController::attachRefreshViews() {
-    header_ = ui::RefreshHeader::create(whileAlive([this] { loadNewData(); }));
-    footer_ = ui::RefreshFooter::create(whileAlive([this] { loadMoreData(); }));
-    tbview_->setRefreshHeader(header_);
-    tbview_->setRefreshFooter(footer_);
-}
-
-void TripListController::startFooterLoading() {
-    // The footer only starts from rest; while it still waits for the other segment's page the
-    // newly selected segment is asked for directly.
-    if (footer_->isRefreshing()) {
-        loadMoreData();
-    } else {
-        footer_->beginRefreshing();
-    }
+    refresh_.attach(*tbview_, whileAlive([this] { loadNewData(); }),
+                    whileAlive([this] { loadMoreData(); }));
+    refresh_.startLoading();
 }
 
 void TripListController::loadNewData() {
     guardAt(GuardMoment::PullToRefresh);
     emptySegment(selectedSegment());
-    footer_->resetNoMoreData();
+    refresh_.restart();
     requestPage(selectedSegment());
 }
 
@@ -106,7 +88,7 @@ void TripListController::segmentCtrlClick() {
     }
     guardAt(GuardMoment::SegmentChosen);
     emptySegment(static_cast<Segment>(index));
-    startFooterLoading();
+    refresh_.startLoading();
 }
 
 void TripListController::emptySegment(Segment segment) {
@@ -128,36 +110,27 @@ void TripListController::requestPage(Segment segment) {
             [segment](TripListController& screen, const common::ServiceCall::Answer& answer) {
                 screen.pageAnswered(segment, answer);
             },
-            &TripListController::pageFailed);
+            [segment](TripListController& screen, const http::Error& error) {
+                screen.pageFailed(segment, error);
+            });
 }
 
 void TripListController::pageAnswered(Segment segment, const common::ServiceCall::Answer& answer) {
     auto& page = pages_[segment];
     page.append(answer);
     tbview_->reloadData();
-    header_->endRefreshing();
-    // The footer tells of the selected segment only; a page of the segment that was left fills
-    // its list for nothing more.
-    if (segment != selectedSegment()) {
-        return;
-    }
-    if (page.hasMore()) {
-        footer_->endRefreshing();
-    } else {
-        footer_->endRefreshingWithNoMoreData();
+    // A page of the segment that was left fills its list for nothing more.
+    if (segment == selectedSegment()) {
+        refresh_.pageArrived(page.hasMore());
     }
 }
 
-void TripListController::pageFailed(const http::Error& error) {
-    // The rows shown stay; the header and footer come back to rest so that the person can try
-    // again.
-    header_->endRefreshing();
-    if (footer_->isRefreshing()) {
-        footer_->endRefreshing();
+void TripListController::pageFailed(Segment segment, const http::Error& error) {
+    // The rows shown stay.
+    if (segment == selectedSegment()) {
+        refresh_.endLoading();
     }
-    std::string description = error.description();
-    common::SmartUI::showAlertTitle_Message_delegate(
-        kFailureTitle, description.empty() ? std::nullopt : std::optional(description));
+    common::PageRefresh::tell(error);
 }
 
 int TripListController::numberOfRows(ui::TableView& /*table*/, int /*section*/) {

@@ -7,13 +7,12 @@
 
 #include "common/MenuDestinationController.h"
 #include "common/Page.h"
+#include "common/PageRefresh.h"
 #include "common/ServiceCall.h"
 #include "http/Error.h"
 #include "models/OrderModer.h"
 #include "net/ZOTAHttp.h"
 #include "ui/Label.h"
-#include "ui/RefreshFooter.h"
-#include "ui/RefreshHeader.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
@@ -74,23 +73,19 @@ class TripListController : public common::MenuDestinationController,
 
   private:
     void createTableView();
-    void attachRefreshViews();
     void loadNewData();
     void loadMoreData();
     void segmentCtrlClick();
     // Empties the segment's list (dropping its answers on their way) and redraws.
     void emptySegment(Segment segment);
-    // Loads the selected segment's first page through the footer's loading state.
-    void startFooterLoading();
     void requestPage(Segment segment);
     void pageAnswered(Segment segment, const common::ServiceCall::Answer& answer);
-    void pageFailed(const http::Error& error);
+    void pageFailed(Segment segment, const http::Error& error);
 
     std::shared_ptr<ui::SegmentedControl> segCtrl_;
     std::shared_ptr<ui::TableView> tbview_;
     std::shared_ptr<ui::Label> noLoadLabel_;
-    std::shared_ptr<ui::RefreshHeader> header_;
-    std::shared_ptr<ui::RefreshFooter> footer_;
+    common::PageRefresh refresh_;
     std::array<common::Page<models::OrderModer>, 2> pages_;
 };
 

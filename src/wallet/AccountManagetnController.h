@@ -4,25 +4,38 @@
 #include <string>
 
 #include "common/MenuDestinationController.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace wallet {
 
-// The account screen "账户管理": the balance as the menu gave it, beside "账户余额", and "充值",
-// which pushes the recharge screen. Cards and the rest come with the wallet.
+// The account screen "账户管理", opened from the personal side menu: one white band with
+// "账户余额", the balance exactly as the menu handed it over (no unit, no rounding), and "充值",
+// which pushes the recharge screen on this screen's own stack. The balance is shown as it was at
+// the opening and never refreshed. The back button returns to the home stack.
 class AccountManagetnController : public common::MenuDestinationController {
   public:
+    // The tag of "充值"; any other sender of `CardClick` opens the card entry.
+    static constexpr int kRechargeTag = 10;
+
     static std::shared_ptr<AccountManagetnController> create() {
         return make<AccountManagetnController>();
     }
 
+    // The balance text; set before the view loads (a later change does not reach the label).
+    // Empty when the menu had no balance yet.
     std::string userbalance;
+    std::shared_ptr<ui::Label> userbalaceLabel;
+
+    // "充值" (tag 10) pushes the recharge screen; any other tag pushes the card-number screen.
+    void CardClick(const ui::Button& sender);
 
   protected:
     AccountManagetnController() : MenuDestinationController("账户管理", true) {}
     void viewDidLoad() override;
 
   private:
-    void openRecharge();
+    void createBackView();
 };
 
 }  // namespace wallet

@@ -1,22 +1,15 @@
 #include "wallet/ChooiceDisCountController.h"
 
-#include <string>
-
 #include "common/ScreenChrome.h"
-#include "common/SmartUI.h"
 #include "common/Theme.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "ui/NavigationController.h"
-#include "ui/TableViewCell.h"
 
 namespace wallet {
 
 namespace {
-constexpr const char* kCell = "Cell";
 constexpr double kTableTop = 10;
-constexpr double kRowHeight = 60;
-constexpr const char* kFailureTitle = "系统错误";
 }  // namespace
 
 ChooiceDisCountController::ChooiceDisCountController() {
@@ -26,92 +19,51 @@ ChooiceDisCountController::ChooiceDisCountController() {
 void ChooiceDisCountController::viewDidLoad() {
     view()->setBackgroundColor(common::Theme::formBackground());
     common::ScreenChrome::installPopBackButton(*this);
-    tbview_ = ui::TableView::create();
-    tbview_->setRowHeight(kRowHeight);
-    tbview_->setTableFooterView(ui::View::create());
-    tbview_->registerCell(kCell, [](const std::string& identifier) {
-        return ui::TableViewCell::create(ui::TableViewCellStyle::Subtitle, identifier);
-    });
-    tbview_->setDataSource(sharedAs<ChooiceDisCountController>());
-    tbview_->setDelegate(sharedAs<ChooiceDisCountController>());
-    view()->addSubview(tbview_);
+    coupons_ = CouponTable::create({orderCoupons()});
+    coupons_->onChoose = whileAlive([this](const models::CounctModel& coupon) { choose(coupon); });
+    view()->addSubview(coupons_->tbview());
     viewDidLayoutSubviews();
 }
 
 void ChooiceDisCountController::viewDidLayoutSubviews() {
     ui::Rect bounds = view()->bounds();
-    tbview_->setFrame({0, kTableTop, bounds.width(), bounds.height() - kTableTop});
+    coupons_->tbview()->setFrame({0, kTableTop, bounds.width(), bounds.height() - kTableTop});
 }
 
 void ChooiceDisCountController::viewWillAppear(bool /*animated*/) {
     common::ScreenChrome::styleGreenBar(*this);
-    page_.clear();
-    tbview_->reloadData();
-    footer_ = ui::RefreshFooter::create(whileAlive([this] { getRequestload(); }));
-    tbview_->setRefreshFooter(footer_);
-    footer_->beginRefreshing();
+    coupons_->startAfresh();
 }
 
-// The pages.
+CouponTable::List ChooiceDisCountController::orderCoupons() {
+    // The table asks for the order's keys only while the chooser lives.
+    std::weak_ptr<ChooiceDisCountController> weak = sharedAs<ChooiceDisCountController>();
+    auto parameters = [weak] {
+        auto chooser = weak.lock();
+        return chooser ? chooser->orderParameters() : net::Parameters::object();
+    };
+    return {.path = kPath, .parameters = parameters, .answerLog = std::nullopt};
+}
 
-void ChooiceDisCountController::getRequestload() {
+net::Parameters ChooiceDisCountController::orderParameters() const {
+    foundation::Log::write("订单ID ＝ " + (oid ? foundation::Text::describe(*oid) : "(null)"));
     auto parameters = net::Parameters::object();
     if (oid) {
         parameters["oId"] = *oid;
     }
-    foundation::Log::write("订单ID ＝ " + (oid ? foundation::Text::describe(*oid) : "(null)"));
-    common::ServiceCall::get(kPath, page_.nextRequest(parameters))
-        .busy(common::ServiceCall::Busy::Window)
-        .refuseWhileInFlight(page_.loads())
-        .send(*this, &ChooiceDisCountController::pageAnswered,
-              &ChooiceDisCountController::pageFailed);
+    return parameters;
 }
 
-void ChooiceDisCountController::pageAnswered(const common::ServiceCall::Answer& answer) {
-    page_.append(answer);
-    tbview_->reloadData();
-    if (page_.hasMore()) {
-        footer_->endRefreshing();
-    } else {
-        footer_->endRefreshingWithNoMoreData();
-    }
-}
-
-void ChooiceDisCountController::pageFailed(const http::Error& error) {
-    // The coupons listed stay, and the footer comes back to rest so that the person can retry.
-    footer_->endRefreshing();
-    std::string description = error.description();
-    common::SmartUI::showAlertTitle_Message_delegate(
-        kFailureTitle, description.empty() ? std::nullopt : std::optional(description));
-}
-
-// The rows.
-
-int ChooiceDisCountController::numberOfRows(ui::TableView& /*table*/, int /*section*/) {
-    return static_cast<int>(page_.rows().size());
-}
-
-std::shared_ptr<ui::TableViewCell> ChooiceDisCountController::cellForRow(
-    ui::TableView& table, const ui::IndexPath& path) {
-    auto cell = table.dequeueReusableCell(kCell);
-    const auto& rows = page_.rows();
-    if (cell && path.row >= 0 && path.row < static_cast<int>(rows.size())) {
-        const auto& coupon = rows[static_cast<std::size_t>(path.row)];
-        cell->textLabel()->setText("¥" + coupon.PVD_FACEVALUE.value_or(""));
-        cell->textLabel()->setTextColor(common::Theme::green());
-        cell->detailTextLabel()->setText(coupon.PV_PRESENTATION.value_or("") + "(未使用)");
-    }
-    return cell;
-}
-
-void ChooiceDisCountController::didSelectRow(ui::TableView& /*table*/, const ui::IndexPath& path) {
-    const auto& rows = page_.rows();
+void ChooiceDisCountController::choose(const models::CounctModel& coupon) {
     auto chosen = delegate.lock();
-    if (!chosen || path.row < 0 || path.row >= static_cast<int>(rows.size())) {
+    if (!chosen || chosen_) {
         return;
     }
-    // The coupon is copied: the delegate may send a request that outlives this list.
-    models::CounctModel coupon = rows[static_cast<std::size_t>(path.row)];
+    // One tap is one choice: a second tap while the chooser pops would deduct again.
+    chosen_ = true;
+    foundation::Log::write(coupon.PVD_FACEVALUE.value_or("") + "--" +
+                           coupon.PV_PRESENTATION.value_or("") + "--" + coupon.PVD_ID.value_or("") +
+                           "---" + coupon.PV_CONDITIONAMOUNT.value_or(""));
     chosen->loadReturnText_AndDisCountType_AndDisCountPVD_ID_andConditon(
         coupon.PVD_FACEVALUE, coupon.PV_PRESENTATION, coupon.PVD_ID, coupon.PV_CONDITIONAMOUNT);
     if (auto navigation = navigationController()) {

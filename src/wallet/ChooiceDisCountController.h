@@ -1,34 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "common/Page.h"
-#include "common/ServiceCall.h"
 #include "models/CounctModel.h"
-#include "ui/RefreshFooter.h"
 #include "ui/TableView.h"
-#include "ui/TableViewDataSource.h"
-#include "ui/TableViewDelegate.h"
 #include "ui/ViewController.h"
 #include "wallet/ChooiceDisCountControllerDelegate.h"
+#include "wallet/CouponTable.h"
 
 namespace wallet {
 
-// The coupons ("优惠券") that the service offers for one personal order, ten a page; the footer
-// loads the next page at the end of the list. A tap on a coupon hands it to the delegate and pops
-// the chooser; back pops it without a choice. Each appearance lists the coupons afresh. The rows
-// show the face value and the coupon's type; the full coupon row comes with the wallet's coupon
-// list.
+// The coupons ("优惠券") that the service offers for one personal order, in the coupon list's
+// rows, ten a page, with pull-down refresh and load-more. A tap on a coupon hands its face
+// value, type name, id and condition amount to the delegate and pops the chooser; taps during
+// the pop are ignored, so one tap is one choice. Without a delegate a tap does nothing. Back pops
+// it without a choice. Each appearance lists the coupons afresh.
 //
 // Usage, from the screen of a finished order:
 //     auto chooser = wallet::ChooiceDisCountController::create();
 //     chooser->delegate = sharedAs<OrderDetailPersonController>();
 //     chooser->oid = oId;
 //     navigationController()->push(chooser, true);
-class ChooiceDisCountController : public ui::ViewController,
-                                  public ui::TableViewDataSource,
-                                  public ui::TableViewDelegate {
+class ChooiceDisCountController : public ui::ViewController {
   public:
     static constexpr const char* kPath = "PersonalOrder/GetPreferentialVolumeByOId";
 
@@ -39,14 +35,11 @@ class ChooiceDisCountController : public ui::ViewController,
     std::weak_ptr<ChooiceDisCountControllerDelegate> delegate;
     // The order's id; without one the key is left out and the service refuses the list.
     models::Number oid;
+    // A note the opener may leave (the order's service type); the chooser does not read it.
+    std::optional<std::string> instructions;
 
-    const std::shared_ptr<ui::TableView>& tbview() const { return tbview_; }
-    const std::vector<models::CounctModel>& dataArray() const { return page_.rows(); }
-
-    int numberOfRows(ui::TableView& table, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table,
-                                                  const ui::IndexPath& path) override;
-    void didSelectRow(ui::TableView& table, const ui::IndexPath& path) override;
+    const std::shared_ptr<ui::TableView>& tbview() const { return coupons_->tbview(); }
+    const std::vector<models::CounctModel>& dataArray() const { return coupons_->rows(0); }
 
   protected:
     ChooiceDisCountController();
@@ -56,13 +49,13 @@ class ChooiceDisCountController : public ui::ViewController,
     void viewDidLayoutSubviews() override;
 
   private:
-    void getRequestload();
-    void pageAnswered(const common::ServiceCall::Answer& answer);
-    void pageFailed(const http::Error& error);
+    CouponTable::List orderCoupons();
+    net::Parameters orderParameters() const;
+    void choose(const models::CounctModel& coupon);
 
-    std::shared_ptr<ui::TableView> tbview_;
-    std::shared_ptr<ui::RefreshFooter> footer_;
-    common::Page<models::CounctModel> page_;
+    std::shared_ptr<CouponTable> coupons_;
+    // Set once a coupon has been handed over: the chooser is on its way out.
+    bool chosen_ = false;
 };
 
 }  // namespace wallet

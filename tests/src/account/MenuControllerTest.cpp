@@ -342,6 +342,7 @@ TEST_F(MenuControllerTest, EveryRowTapRunsTheGuardFirstAndOpensTheRowsScreenAsCo
         SCOPED_TRACE(testing::Message() << c.section << "/" << c.row);
         openAnswered(R"({"UserBalance": "268.5"})");
         harness.answer("PersonalOrder/GetAddressList", "[]");  // the management screen's list
+        harness.answer(kCouponsPath, R"({"iTotalRecords":0,"aaData":[]})");  // the coupon list
         std::size_t before = sentSoFar();
         ASSERT_TRUE(harness.driver().selectRow(c.section, c.row, personalMenu->muneTbview().get()));
         ASSERT_GT(sentSoFar(), before);

@@ -40,6 +40,8 @@ class HomeNavigationTest : public ::testing::Test {
 };
 
 TEST_F(HomeNavigationTest, MenuDestinationsOpenAsContentAndTheirBackReturnsToTheHomeStack) {
+    // The coupon list loads its first page as it appears.
+    harness.answer(wallet::CouponsController::kPath, R"({"iTotalRecords":0,"aaData":[]})");
     auto coupons = wallet::CouponsController::create();
     app::HomeNavigation::openFromMenu(*menu, coupons);
     harness.driver().settle();
@@ -74,6 +76,7 @@ TEST_F(HomeNavigationTest, PushedScreensGoBackWithinTheirOwnStack) {
 }
 
 TEST_F(HomeNavigationTest, WithoutAHomeStackTheDestinationStaysPut) {
+    harness.answer(wallet::CouponsController::kPath, R"({"iTotalRecords":0,"aaData":[]})");
     auto coupons = wallet::CouponsController::create();
     app::HomeNavigation::openFromMenu(*menu, coupons);
     harness.delegate()->loginview->nav = nullptr;

@@ -10,6 +10,7 @@
 #include "http/ScriptedAnswer.h"
 #include "support/AppHarness.h"
 #include "ui/NavigationController.h"
+#include "ui/RefreshFooter.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string page(int first, int count, int total) {
     for (int id = first; id < first + count; ++id) {
         coupons.push_back({{"PVD_ID", std::to_string(id)},
                            {"PVD_FACEVALUE", std::to_string(id) + ".00"},
+                           {"PVD_STATE", "2"},
                            {"PV_PRESENTATION", "券" + std::to_string(id)},
                            {"PV_CONDITIONAMOUNT", "50"}});
     }
@@ -82,6 +84,7 @@ TEST_F(ChooiceDisCountControllerTest, ListsTheOrdersCouponsPageByPage) {
         harness.lastParameters(kPath),
         (http::Parameters{{"oId", "5011"}, {"iDisplayStart", "10"}, {"iDisplayLength", "10"}}));
     EXPECT_EQ(chooser->dataArray().size(), 12U);
+    EXPECT_EQ(chooser->tbview()->refreshFooter()->state(), ui::RefreshFooter::State::NoMoreData);
     harness.driver().scrollToEnd(chooser->tbview().get());
     EXPECT_EQ(harness.requestCount(kPath), 2U) << "every coupon is listed";
 }
@@ -94,6 +97,30 @@ TEST_F(ChooiceDisCountControllerTest, ATappedCouponIsHandedBackAndTheChooserClos
     ASSERT_EQ(chosen->calls.size(), 1U);
     EXPECT_EQ(chosen->calls[0], (std::vector<models::Text>{"2.00", "券2", "2", "50"}));
     EXPECT_EQ(harness.driver().topScreen(), opener);
+}
+
+TEST_F(ChooiceDisCountControllerTest, ASecondTapDuringThePopChoosesNothingMore) {
+    open(page(1, 3, 3));
+    auto table = chooser->tbview();
+    auto rows = table->delegate();
+    ASSERT_TRUE(rows);
+    // The taps come before the pop's animation has ended.
+    rows->didSelectRow(*table, {0, 1});
+    rows->didSelectRow(*table, {0, 2});
+    rows->didSelectRow(*table, {0, 1});
+    harness.driver().settle();
+
+    ASSERT_EQ(chosen->calls.size(), 1U);
+    EXPECT_EQ(chosen->calls[0][2], "2");
+    EXPECT_EQ(harness.driver().topScreen(), opener);
+}
+
+TEST_F(ChooiceDisCountControllerTest, ACouponWithoutAConditionIsHandedBackWithItAbsent) {
+    open(R"({"iTotalRecords": 1, "aaData": [{"PVD_ID": 8, "PVD_FACEVALUE": 15}]})");
+    ASSERT_TRUE(harness.driver().selectRow(0, 0, chooser->tbview().get()));
+    harness.driver().settle();
+    ASSERT_EQ(chosen->calls.size(), 1U);
+    EXPECT_EQ(chosen->calls[0], (std::vector<models::Text>{"15", std::nullopt, "8", std::nullopt}));
 }
 
 TEST_F(ChooiceDisCountControllerTest, BackOrATapWithoutADelegateChoosesNothing) {
