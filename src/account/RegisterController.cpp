@@ -133,10 +133,20 @@ void RegisterController::postCodeClick() {
     common::ServiceCall::get(
         pushType ? "PersonalUser/BackPassCode" : "PersonalUser/IdentifyingCode", parameters)
         .busy(common::ServiceCall::Busy::Window)
-        .failureAlert("系统错误")
-        .send(*this, [phone](RegisterController& screen, const std::optional<Json>& answer) {
-            screen.codeAnswered(phone, answer);
-        });
+        .send(
+            *this,
+            [phone](RegisterController& screen, const std::optional<Json>& answer) {
+                screen.codeAnswered(phone, answer);
+            },
+            &RegisterController::codeFailed);
+}
+
+void RegisterController::codeFailed(const http::Error& error) {
+    // No code went out, so there is nothing to wait for: the button may ask again at once.
+    finishCountdown();
+    const std::string& description = error.description();
+    common::SmartUI::showAlertTitle_Message_delegate(
+        "系统错误", description.empty() ? std::nullopt : std::optional(description));
 }
 
 void RegisterController::codeAnswered(const std::string& phone, const std::optional<Json>& answer) {

@@ -7,6 +7,7 @@
 
 #include "account/AccountFormController.h"
 #include "foundation/RunLoop.h"
+#include "http/Error.h"
 #include "net/ZOTAHttp.h"
 
 namespace account {
@@ -64,6 +65,7 @@ class RegisterController : public AccountFormController {
     void finishCountdown();
     void showCountdownTitle();
     void codeAnswered(const std::string& phone, const std::optional<net::Json>& answer);
+    void codeFailed(const http::Error& error);
     std::optional<std::string> phoneProblem() const;
     std::optional<std::string> nextStepProblem() const;
     void toast(const std::string& message);

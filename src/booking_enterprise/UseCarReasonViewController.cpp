@@ -134,14 +134,14 @@ void UseCarReasonViewController::postClick() {
     // The text being written is the remark: its editing ends before the order is put together.
     ui::FirstResponder::endEditing(*view(), true);
     common::Common::lgoutGetLoad(app::Edition::Enterprise);
-    bool sent = common::ServiceCall::post(kPostPath, postParameters())
-                    .busy(common::ServiceCall::Busy::Window)
-                    .failureAlert("网络连接错误")
-                    .refuseWhileInFlight(posts_)
-                    .send(*this, &UseCarReasonViewController::postAnswered);
-    if (sent) {
-        nextbutn_->setEnabled(false);
-    }
+    // "提交" rests while the order is posted, and for good once it is created; a failure leaves
+    // the step as it was, chosen reason and all, to be submitted again.
+    common::ServiceCall::post(kPostPath, postParameters())
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert("网络连接错误")
+        .refuseWhileInFlight(posts_)
+        .disabling(nextbutn_)
+        .send(*this, &UseCarReasonViewController::postAnswered);
 }
 
 net::Parameters UseCarReasonViewController::postParameters() const {

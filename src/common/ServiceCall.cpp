@@ -99,6 +99,11 @@ ServiceCall& ServiceCall::latestWins(CallSlot& slot) {
     return *this;
 }
 
+ServiceCall& ServiceCall::disabling(const std::shared_ptr<ui::Control>& control) {
+    disabled_ = control;
+    return *this;
+}
+
 bool ServiceCall::send(Answered answered) {
     return start(nullptr, std::move(answered), nullptr);
 }
@@ -123,6 +128,9 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
         CommonFunc::showHUD(true);
     }
     auto flight = std::make_shared<Flight>(busy_, std::move(hud), slot_, number);
+    if (auto control = disabled_.lock()) {
+        control->setEnabled(false);
+    }
 
     auto success = [flight, answered = std::move(answered),
                     logPrefix = logPrefix_](const Answer& answer) {
@@ -136,10 +144,13 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
             answered(answer);
         }
     };
-    auto failure = [flight, failed = std::move(failed),
-                    alert = failureAlert_](const http::Error& error) {
+    auto failure = [flight, failed = std::move(failed), alert = failureAlert_,
+                    disabled = disabled_](const http::Error& error) {
         if (!flight->land()) {
             return;
+        }
+        if (auto control = disabled.lock()) {
+            control->setEnabled(true);
         }
         if (failed) {
             failed(error);

@@ -10,6 +10,7 @@
 #include "common/CallSlot.h"
 #include "http/Error.h"
 #include "net/ZOTAHttp.h"
+#include "ui/Control.h"
 #include "ui/View.h"
 #include "ui/ViewController.h"
 
@@ -90,6 +91,10 @@ class ServiceCall {
     ServiceCall& refuseWhileInFlight(CallSlot& slot);
     // Supersedes the calls of `slot` in flight: only this call's outcome will be handed over.
     ServiceCall& latestWins(CallSlot& slot);
+    // Disables `control` (a submit button) while the request is in flight. A failure enables
+    // it again, as nothing was done and the person may try once more; after an answer it stays
+    // disabled, and the answer's handler decides.
+    ServiceCall& disabling(const std::shared_ptr<ui::Control>& control);
 
     // Sends the request; `answered(screen, answer)` runs when it answers, and failures show the
     // alert. Answers false when the request was refused (and nothing was shown or sent).
@@ -168,6 +173,7 @@ class ServiceCall {
     std::shared_ptr<CallSlot::State> slot_;
     bool refusesWhileInFlight_ = false;
     bool latestWins_ = false;
+    std::weak_ptr<ui::Control> disabled_;
 };
 
 }  // namespace common

@@ -211,7 +211,7 @@ TEST_F(RegisterControllerTest, ARefusalKeepsTheEarlierCode) {
     EXPECT_TRUE(passwordScreen());
 }
 
-TEST_F(RegisterControllerTest, AFailedRequestShowsTheAlertAndTheCountdownGoesOn) {
+TEST_F(RegisterControllerTest, AFailedRequestShowsTheAlertAndFreesTheButtonAtOnce) {
     screen = openRegisterScreen(Purpose::Registration);
     screen->TelPhonefield->setText(kPhone);
     failNext(kRegistrationCodePath, http::ErrorCode::TimedOut);
@@ -224,10 +224,15 @@ TEST_F(RegisterControllerTest, AFailedRequestShowsTheAlertAndTheCountdownGoesOn)
     EXPECT_EQ(alerts[0].message, http::Error(http::ErrorCode::TimedOut).description());
     EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"确定"});
     ASSERT_TRUE(driver().pressAlertButton("确定"));
-    driver().advance(1);
-    EXPECT_EQ(codeButtonTitle(), "119s后重新获取");
-    EXPECT_FALSE(codeButtonEnabled());
+    // No code went out: the button asks again at once, not after the countdown.
+    EXPECT_EQ(codeButtonTitle(), "获取验证码");
+    EXPECT_TRUE(codeButtonEnabled());
     EXPECT_TRUE(driver().isTextVisible("下一步")) << "the busy indicator is hidden again";
+    harness.answer(kRegistrationCodePath, R"({"Code": 135790})");
+    ASSERT_TRUE(driver().tapText("获取验证码"));
+    driver().settle();
+    EXPECT_EQ(harness.requestCount(kRegistrationCodePath), 2u);
+    EXPECT_FALSE(codeButtonEnabled());
 }
 
 TEST_F(RegisterControllerTest, NextChecksTheFieldsInOrder) {

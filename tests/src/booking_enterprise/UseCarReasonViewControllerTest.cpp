@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OrderFormTest.h"
+#include "net/ZOTAHttp.h"
 #include "orders/OrderSuccessViewController.h"
 
 // The reason step: the reason and remark it posts, and what it opens.
@@ -51,6 +52,26 @@ class UseCarReasonViewControllerTest : public OrderFormTest {
 
     std::pair<std::string, std::string> posted() const {
         return {sent(kPostPath, "O_CAUSES"), sent(kPostPath, "O_USERREMARK")};
+    }
+
+    // After a failed post: the alert, then the step as it was, whose "提交" posts again (once
+    // per tap) with the reason chosen before; `before` counts the posts before the failed one.
+    void expectSubmittableAgain(std::size_t before) {
+        ASSERT_EQ(driver().alerts().size(), 1u);
+        EXPECT_EQ(driver().alerts()[0].title, "网络连接错误");
+        ASSERT_TRUE(driver().pressAlertButton("确定"));
+        EXPECT_EQ(home->topViewController(), reason);
+        EXPECT_TRUE(reason->nextbutn()->isEnabled());
+
+        harness.answer(kPostPath, kPosted);
+        ASSERT_TRUE(driver().tapText("提交"));
+        reason->postClick();
+        EXPECT_EQ(harness.requestCount(kPostPath), before + 2);
+        EXPECT_EQ(posted(), (std::pair<std::string, std::string>{"拜访客户", ""}));
+        deliver();
+        EXPECT_TRUE(std::dynamic_pointer_cast<orders::OrderSuccessViewController>(
+            home->topViewController()));
+        EXPECT_FALSE(reason->nextbutn()->isEnabled());
     }
 
     std::shared_ptr<booking_enterprise::UseCarReasonViewController> reason;
@@ -154,16 +175,27 @@ TEST_F(UseCarReasonViewControllerTest, AnAnswerWithoutAnOrderIdKeepsTheScreenAnd
     }
 }
 
-TEST_F(UseCarReasonViewControllerTest, AFailedPostShowsTheErrorAndSendsNothingMore) {
+// The service down or a timeout created nothing: the step stays as it was, with its reason, and
+// "提交" posts again, once per tap. `fail` taps "提交" and lets the post fail.
+TEST_F(UseCarReasonViewControllerTest, AFailedPostLeavesTheStepToSubmitAgain) {
     openReason();
-    harness.transport().enqueue(kPostPath, http::ScriptedAnswer::fail(http::Error::badStatus(502)));
-    reason->postClick();
+    auto before = harness.requestCount(kPostPath);
+    driver().tapText("拜访客户");
+    harness.transport().enqueue(
+        kPostPath, http::ScriptedAnswer::fail(http::Error(http::ErrorCode::CannotConnect)));
+    ASSERT_TRUE(driver().tapText("提交"));
     deliver();
-    ASSERT_EQ(driver().alerts().size(), 1u);
-    EXPECT_EQ(driver().alerts()[0].title, "网络连接错误");
-    EXPECT_FALSE(reason->nextbutn()->isEnabled());
-    EXPECT_FALSE(driver().tapText("提交"));
-    EXPECT_EQ(harness.requestCount(kPostPath), 1u);
+    expectSubmittableAgain(before);
+}
+
+TEST_F(UseCarReasonViewControllerTest, APostLeftUnansweredLeavesTheStepToSubmitAgain) {
+    openReason();
+    auto before = harness.requestCount(kPostPath);
+    driver().tapText("拜访客户");
+    // Nothing is queued: the service never answers, and the post times out.
+    ASSERT_TRUE(driver().tapText("提交"));
+    driver().advance(net::ZOTAHttp::kTimeoutSeconds + 1);
+    expectSubmittableAgain(before);
 }
 
 }  // namespace
