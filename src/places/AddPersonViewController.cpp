@@ -49,6 +49,7 @@ void AddPersonViewController::buildPanel() {
     panel->setBackgroundColor(ui::Color::white());
     NameField = addField(*panel, "client_icon", 0, "请输入您的姓名", "name");
     TelField = addField(*panel, "call_icon", 50, "请输入您的电话", "phone");
+    TelField->setKeyboardType(ui::KeyboardType::PhonePad);
     view()->addSubview(panel);
 
     auto line = ui::View::create({{30, 74}, {width - 30, 1}});
@@ -97,11 +98,10 @@ void AddPersonViewController::saveClick() {
     if (!receiver) {
         return;  // Nobody to take the contact: the form stays with what was typed.
     }
+    // The receiver saves the contact and closes this form once the service has kept it; a
+    // refusal leaves the form as typed.
     receiver->reloadUserName_andPhone_andFCType(NameField->text(), TelField->text(),
                                                 addpersonType ? "1" : "2");
-    if (auto stack = navigationController()) {
-        stack->pop(true);
-    }
 }
 
 }  // namespace places

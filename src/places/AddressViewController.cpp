@@ -16,7 +16,8 @@ bool AddressViewController::handBack(const models::AdressModel& place) {
     }
     receiver->reloadCityName_andLat_andLog(place.mapPlaceText(), place.OUA_BOOKINGLAT.value_or(""),
                                            place.OUA_BOOKINGLONG.value_or(""));
-    return true;
+    // The receiver closes this search once the place is saved.
+    return false;
 }
 
 }  // namespace places

@@ -29,6 +29,7 @@ constexpr double kControlHeight = 30;
 constexpr double kTablesTop = 50;
 constexpr const char* kLoadFailureTitle = "系统错误";
 constexpr const char* kSaveFailureTitle = "网络连接错误";
+constexpr int kSaved = 1;
 constexpr const char* kBadPlaceMessage = "抱歉，您选择的地址异常，无法保存，请您选择另外的地址";
 constexpr const char* kUnreadableAnswer = "请求服务器失败";
 
@@ -174,17 +175,37 @@ void CommonManagementController::savePlace(const std::string& placeText,
     }
     auto call = common::ServiceCall::post(
         "Order/AddOftenuseAddress", addressSaveParameters(placeText, latitude, longitude, address));
-    call.busy(common::ServiceCall::Busy::Window).failureAlert(kSaveFailureTitle);
+    call.busy(common::ServiceCall::Busy::Window)
+        .failureAlert(kSaveFailureTitle)
+        .refuseWhileInFlight(save_);
     if (logsAnswers()) {
         call.logAnswer("ret = ");
     }
     call.send(*this, &CommonManagementController::addressSaved);
 }
 
-void CommonManagementController::addressSaved(const common::ServiceCall::Answer& /*answer*/) {
-    // The answer says nothing the screen uses: the list asked anew shows whether it was kept.
+void CommonManagementController::addressSaved(const common::ServiceCall::Answer& answer) {
+    if (!closeFormIfSaved(answer)) {
+        return;
+    }
+    // The list asked anew shows the address as the service keeps it.
     clearAddresses();
     getloadData();
+}
+
+bool CommonManagementController::closeFormIfSaved(const common::ServiceCall::Answer& answer) {
+    auto stack = navigationController();
+    if (net::Envelope::code(answer) != kSaved) {
+        // The form stays with what was entered, so the person can put it right.
+        auto shown = stack ? stack->topViewController() : nullptr;
+        common::SmartUI::showMessage_View(net::Envelope::messageOr(answer),
+                                          shown ? *shown->view() : *view());
+        return false;
+    }
+    if (stack) {
+        stack->popTo(sharedAs<CommonManagementController>(), true);
+    }
+    return true;
 }
 
 // The contacts.
@@ -224,8 +245,9 @@ void CommonManagementController::reloadUserName_andPhone_andFCType(const std::st
     common::ServiceCall::post(paths_.addContact, parameters)
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert(kSaveFailureTitle)
-        .send(*this, [type](CommonManagementController& screen, const auto& /*answer*/) {
-            if (screen.reloadsAfterSaving(type)) {
+        .refuseWhileInFlight(save_)
+        .send(*this, [type](CommonManagementController& screen, const auto& answer) {
+            if (screen.closeFormIfSaved(answer) && screen.reloadsAfterSaving(type)) {
                 screen.forgetContacts();
                 screen.personTbview->reloadData();
                 screen.GetpersonData();

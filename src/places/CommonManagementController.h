@@ -23,9 +23,10 @@ namespace places {
 // "常用管理" of both editions: under a segmented control, the customer's common addresses
 // (segment 0) and frequent contacts (the other segments) kept on the service. "添加" opens the
 // place search or the contact form, whose answers are saved here; a swiped row is deleted at
-// once from its list and then on the service. Every table is reloaded whenever its list changes
-// (emptied before a reload, shortened by a delete, filled by an answer), so a tap or a swipe
-// always reaches the entry the person sees, even after a failed request.
+// once from its list and then on the service. An entry's form closes once the service has saved
+// the entry; a refusal keeps the form, with the service's message. Every table is reloaded whenever
+// its list changes (emptied before a reload, shortened by a delete, filled by an answer), so a tap
+// or a swipe always reaches the entry the person sees, even after a failed request.
 //
 // What the editions differ in (the segments, paths, keys, the answer shapes, the contact lists,
 // where the session guard runs) is theirs, through the operations below.
@@ -119,12 +120,16 @@ class CommonManagementController : public common::MenuDestinationController,
     void GetpersonData();
     void contactsAnswered(const common::ServiceCall::Answer& answer);
     void addressSaved(const common::ServiceCall::Answer& answer);
+    // A saved entry closes the form it was entered on (answers true); a refusal leaves the form
+    // open with the service's message.
+    bool closeFormIfSaved(const common::ServiceCall::Answer& answer);
     void deleted(ui::TableView& table, const common::ServiceCall::Answer& answer);
 
     std::vector<std::string> segments_;
     Paths paths_;
     common::CallSlot addressLoad_;
     common::CallSlot contactLoad_;
+    common::CallSlot save_;
 };
 
 }  // namespace places

@@ -22,7 +22,8 @@ bool ManagementAddressController::handBack(const models::AdressModel& place) {
     receiver->reloadCityName_andLat_andLog_andDeatilAdress(
         place.mapPlaceText(), place.OUA_BOOKINGLAT.value_or(""), place.OUA_BOOKINGLONG.value_or(""),
         place.address.value_or(""));
-    return true;
+    // The receiver closes this search once the place is saved.
+    return false;
 }
 
 }  // namespace places

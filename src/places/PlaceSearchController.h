@@ -54,8 +54,9 @@ class PlaceSearchController : public ui::ViewController,
     virtual std::string screenTitle() const = 0;
     // The city the return key searches in; none searches every city.
     virtual std::optional<std::string> returnKeyCity() const = 0;
-    // Hands the chosen place to the screen's receiver; false when none takes it (the screen
-    // then stays).
+    // Hands the chosen place to the screen's receiver; answers whether the screen goes back now.
+    // It stays when none takes the place, or when the receiver closes it once it is done with
+    // the place (a save the service may refuse).
     virtual bool handBack(const models::AdressModel& place) = 0;
 
     // The rows listed: the places of the last answer, unless a screen lists something else.

@@ -83,8 +83,9 @@ TEST_F(AddPersonTest, TheFirstFailingCheckIsNamedAndTheFormKeepsWhatWasTyped) {
     EXPECT_TRUE(receiver->handed.empty());
 }
 
-// Only the phone's length is checked, and the texts go back exactly as typed.
-TEST_F(AddPersonTest, ElevenCharactersOfAnyKindAndABlankNameAreHandedBackAsTyped) {
+// Only the phone's length is checked, and the texts go back exactly as typed; the form stays
+// until its receiver has saved them.
+TEST_F(AddPersonTest, ElevenCharactersOfAnyKindAndABlankNameAreHandedBackAsTypedAndTheFormStays) {
     struct Case {
         std::optional<bool> rider;
         const char* title;
@@ -110,8 +111,8 @@ TEST_F(AddPersonTest, ElevenCharactersOfAnyKindAndABlankNameAreHandedBackAsTyped
         EXPECT_EQ(receiver->handed[0].name, c.name);
         EXPECT_EQ(receiver->handed[0].phone, c.phone);
         EXPECT_EQ(receiver->handed[0].type, c.type);
-        EXPECT_TRUE(openerOnTop());
-        EXPECT_TRUE(leftAnimated());
+        // The receiver closes the form once the service has saved the contact.
+        EXPECT_FALSE(openerOnTop());
     }
 }
 

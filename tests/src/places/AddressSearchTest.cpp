@@ -146,7 +146,7 @@ TEST_F(AddressSearchTest, TypingSearchesAnyCityAndTheReturnKeyTheEditionsCity) {
     }
 }
 
-TEST_F(AddressSearchTest, AChosenPlaceGoesBackAsNameAndAddressWithSixDecimalsAndTheScreenPops) {
+TEST_F(AddressSearchTest, AChosenPlaceGoesBackAsNameAndAddressWithSixDecimalsAndTheSearchStays) {
     for (bool enterprise : {true, false}) {
         SCOPED_TRACE(enterprise ? "enterprise" : "personal");
         receiver->handed.clear();
@@ -165,8 +165,8 @@ TEST_F(AddressSearchTest, AChosenPlaceGoesBackAsNameAndAddressWithSixDecimalsAnd
         EXPECT_EQ(got.lng, "121.470000");
         EXPECT_EQ(got.address,
                   enterprise ? std::nullopt : std::optional<std::string>("南京西路231号"));
-        EXPECT_TRUE(openerOnTop());
-        EXPECT_TRUE(leftAnimated());
+        // The search of a common address stays until its receiver has saved the place.
+        EXPECT_FALSE(openerOnTop());
     }
 }
 

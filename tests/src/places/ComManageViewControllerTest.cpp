@@ -287,4 +287,70 @@ TEST_F(ComManageTest, AddOnTheAddressesSavesThePlaceChosenInTheSearch) {
     mapkit::MapScript::reset();
 }
 
+// The service refusing an entry is no save: the form stays with what was typed and shows the
+// service's message, and nothing is fetched anew. Once accepted, the same form closes.
+TEST_F(ComManageTest, ARefusedContactKeepsItsFormAndShowsTheServicesMessage) {
+    openWithThree();
+    harness.answer(kContacts, kContactList);
+    choose("常用乘车人");
+    const auto contactLoads = harness.requestCount(kContacts);
+    ASSERT_TRUE(harness.driver().tapText("添加"));
+    harness.driver().settle();
+    auto form =
+        std::dynamic_pointer_cast<places::AddPersonViewController>(harness.driver().topScreen());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->TelField->keyboardType(), ui::KeyboardType::PhonePad);
+    form->NameField->setText("周八");
+    form->TelField->setText("1380000000a");
+    harness.answer(kAddContact, R"({"Code": 0, "Message": "手机号格式不正确"})");
+    ASSERT_TRUE(harness.driver().tapText("保存"));
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().topScreen(), form);
+    EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"手机号格式不正确"});
+    EXPECT_EQ(form->NameField->text(), "周八");
+    EXPECT_EQ(form->TelField->text(), "1380000000a");
+    EXPECT_EQ(harness.requestCount(kContacts), contactLoads);
+
+    // A failed request keeps the form too; the person corrects the number and saves again.
+    failNext(kAddContact);
+    ASSERT_TRUE(harness.driver().tapText("保存"));
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().topScreen(), form);
+    dismissAlerts();
+    form->TelField->setText("13800000008");
+    harness.answer(kAddContact, R"({"Code": 1, "Message": "添加成功"})");
+    harness.answer(kContacts, kContactList);
+    ASSERT_TRUE(harness.driver().tapText("保存"));
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().topScreen(), screen);
+    EXPECT_EQ(harness.lastParameters(kAddContact)->back().second, "13800000008");
+}
+
+TEST_F(ComManageTest, ARefusedAddressKeepsTheSearchAndShowsTheServicesMessage) {
+    mapkit::MapScript::reset();
+    openWithThree();
+    ASSERT_TRUE(harness.driver().tapText("添加"));
+    harness.driver().settle();
+    auto search = harness.driver().topScreen();
+    mapkit::Place bund;
+    bund.name = "外滩观景平台";
+    bund.address = "中山东一路";
+    bund.city = "上海市";
+    bund.location = {31.24, 121.4908};
+    mapkit::PlaceSearchResult found;
+    found.places = {bund};
+    mapkit::MapScript::answerPlaces(found);
+    ASSERT_TRUE(harness.driver().tapText("请输入地址"));
+    harness.driver().typeText("外");
+    harness.driver().settle();
+
+    harness.answer(kAddAddress, R"({"Code": 0, "Message": "该地址已存在"})");
+    ASSERT_TRUE(harness.driver().selectRow(0, 0));
+    harness.driver().settle();
+    EXPECT_EQ(harness.driver().topScreen(), search);
+    EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"该地址已存在"});
+    EXPECT_EQ(harness.requestCount(kAddresses), 1u);
+    mapkit::MapScript::reset();
+}
+
 }  // namespace
