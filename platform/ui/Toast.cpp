@@ -14,6 +14,12 @@ constexpr double kMaxWidthShare = 0.8;
 const Color kBackground = Color::black(0.8);
 const TextStyle kTextStyle{Font::system(16), Color::white(), TextAlignment::Center, 0,
                            LineBreakMode::WordWrap};
+
+// The toast on screen: there is one at a time, as on the phone.
+std::weak_ptr<Toast>& shownToast() {
+    static std::weak_ptr<Toast> shown;
+    return shown;
+}
 }  // namespace
 
 std::shared_ptr<Toast> Toast::show(View& view, const std::string& text, Point center,
@@ -27,6 +33,11 @@ std::shared_ptr<Toast> Toast::show(View& view, const std::string& text, Point ce
     }
     toast->sizeToContent(view.bounds().width() * kMaxWidthShare);
     toast->setCenter(center);
+    // A new message replaces the one still showing rather than being drawn over it.
+    if (auto previous = shownToast().lock()) {
+        previous->removeFromSuperview();
+    }
+    shownToast() = toast;
     view.addSubview(toast);
     foundation::RunLoop::main().postAfter(duration, [weak = std::weak_ptr<Toast>(toast)] {
         if (auto shown = weak.lock()) {

@@ -8,15 +8,15 @@
 namespace ui {
 
 // A short message in a dark rounded box that shows on a view for a while and then goes away by
-// itself. Several toasts may be on one view at once; they overlap, the newest on top. Toasts
-// let touches through to the view below.
+// itself. One toast shows at a time: a new one replaces the one still on screen, wherever that
+// stands. Toasts let touches through to the view below.
 class Toast : public View {
   public:
     static constexpr double kDefaultDuration = 3.0;
 
     // Adds a toast with `text` (and `customView` above the text, when given) to `view`, centred
     // at `center` in the view's coordinates, and removes it after `duration` seconds on the
-    // main run loop. Answers the toast at once.
+    // main run loop. A toast still showing goes at once. Answers the toast at once.
     static std::shared_ptr<Toast> show(View& view, const std::string& text, Point center,
                                        double duration = kDefaultDuration,
                                        std::shared_ptr<View> customView = nullptr);

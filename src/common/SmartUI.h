@@ -26,7 +26,7 @@ class SmartUI {
     // Adds a toast with the message to `view` for three seconds, then removes it. It is centred
     // at the middle of the main screen taken as the view's own coordinates, wherever the view
     // stands; while the window's keyboard is up, it is raised just clear of the keyboard. Answers
-    // the toast at once; several toasts on one view overlap.
+    // the toast at once; it replaces any toast still showing.
     static std::shared_ptr<ui::Toast> showMessage_View(const std::string& message, ui::View& view);
 };
 

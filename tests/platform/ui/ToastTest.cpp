@@ -26,15 +26,22 @@ TEST_F(ToastTest, ShowsCentredAtThePointAndLeavesAfterItsDuration) {
     EXPECT_EQ(toast->superview(), nullptr);
 }
 
-TEST_F(ToastTest, OverlappingToastsLeaveEachOnItsOwnTime) {
-    auto first = Toast::show(*view_, "one", {160, 284});
+// Three messages in three seconds: each replaces the one before, on its view or on another
+// screen's, and the last leaves on its own time.
+TEST_F(ToastTest, ANewToastReplacesTheOneStillShowing) {
+    auto other = ui::View::create({0, 64, 320, 504});
+    auto first = Toast::show(*view_, "订单金额未满100元", {160, 284});
     RunLoop::main().advance(1.0);
-    auto second = Toast::show(*view_, "two", {160, 284});
-    EXPECT_EQ(view_->subviews(), (std::vector<std::shared_ptr<ui::View>>{first, second}));
-    RunLoop::main().advance(2.5);
+    auto second = Toast::show(*view_, "优惠券使用成功", {160, 284});
     EXPECT_EQ(view_->subviews(), (std::vector<std::shared_ptr<ui::View>>{second}));
     RunLoop::main().advance(1.0);
+    auto third = Toast::show(*other, "优惠券已删除", {160, 284});
     EXPECT_TRUE(view_->subviews().empty());
+    EXPECT_EQ(other->subviews(), (std::vector<std::shared_ptr<ui::View>>{third}));
+    RunLoop::main().advance(2.9);
+    EXPECT_EQ(third->superview(), other);
+    RunLoop::main().advance(0.2);
+    EXPECT_TRUE(other->subviews().empty());
 }
 
 TEST_F(ToastTest, ACustomViewSitsAboveTheText) {
