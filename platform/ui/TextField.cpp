@@ -16,6 +16,7 @@ constexpr double kClearButtonSide = 19;
 constexpr double kClearButtonMargin = 6;
 const Color kPlaceholderColor = Color::gray(0.7);
 const Color kCaretColor = Color::hex(0x007AFF);
+constexpr double kCaretWidth = 2;
 const char* const kBullet = "\u2022";
 
 // One bullet per Unicode character: the bytes that do not continue a UTF-8 sequence.
@@ -323,7 +324,7 @@ void TextField::draw(Canvas& canvas) {
         hint.color = kPlaceholderColor;
         canvas.drawText(placeholder_, area, hint);
     } else if (!shown.empty()) {
-        canvas.drawText(shown, area, textStyle());
+        drawShownText(canvas, shown, area);
     }
     if (isFirstResponder()) {
         drawCaret(canvas, area);
@@ -348,20 +349,43 @@ void TextField::drawBorder(Canvas& canvas) const {
     }
 }
 
-void TextField::drawCaret(Canvas& canvas, const Rect& area) const {
-    double width = 0;
-    if (std::string shown = displayedText(); !shown.empty()) {
-        width =
-            std::min(TextMeasurer::current().measure(shown, textStyle(), 0).width, area.width());
+bool TextField::scrollsWhileEditing(const std::string& shown, const Rect& area) const {
+    return isFirstResponder() && !shown.empty() &&
+           TextMeasurer::current().measure(shown, textStyle(), 0).width > area.width();
+}
+
+void TextField::drawShownText(Canvas& canvas, const std::string& shown, const Rect& area) const {
+    if (!scrollsWhileEditing(shown, area)) {
+        canvas.drawText(shown, area, textStyle());
+        return;
     }
+    // Cut with "…" the text would hide what is being typed: while editing it scrolls instead,
+    // so that its end, where the caret stands, is in view.
+    TextStyle style = textStyle();
+    style.alignment = TextAlignment::Left;
+    style.lineBreak = LineBreakMode::Clip;
+    double width = TextMeasurer::current().measure(shown, style, 0).width;
+    canvas.save();
+    canvas.clip(area, 0);
+    canvas.drawText(shown, {area.maxX() - kCaretWidth - width, area.minY(), width, area.height()},
+                    style);
+    canvas.restore();
+}
+
+void TextField::drawCaret(Canvas& canvas, const Rect& area) const {
+    std::string shown = displayedText();
+    double width = shown.empty() ? 0 : TextMeasurer::current().measure(shown, textStyle(), 0).width;
     double x = area.minX() + width;
-    if (alignment_ == TextAlignment::Center) {
+    if (scrollsWhileEditing(shown, area)) {
+        x = area.maxX() - kCaretWidth / 2;
+    } else if (alignment_ == TextAlignment::Center) {
         x = area.midX() + width / 2;
     } else if (alignment_ == TextAlignment::Right) {
         x = area.maxX();
     }
     double height = std::min(font_.pointSize * 1.2, area.height());
-    canvas.drawLine({x, area.midY() - height / 2}, {x, area.midY() + height / 2}, kCaretColor, 2);
+    canvas.drawLine({x, area.midY() - height / 2}, {x, area.midY() + height / 2}, kCaretColor,
+                    kCaretWidth);
 }
 
 void TextField::drawClearButton(Canvas& canvas) const {

@@ -18,7 +18,8 @@ enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 
 // A one-line editable text. A tap gives it the keyboard focus; typing goes through the delegate's
 // should-change gate, and every accepted edit sends EditingChanged. Text set in code passes no
-// gate and sends nothing. The caret stays at the end of the text.
+// gate and sends nothing. The caret stays at the end of the text; while editing, a text wider
+// than its room scrolls so that its end and the caret show (otherwise it is cut with "…").
 class TextField : public Control, public Responder {
   public:
     static std::shared_ptr<TextField> create(const Rect& frame = {});
@@ -97,6 +98,9 @@ class TextField : public Control, public Responder {
     std::string displayedText() const;
     TextStyle textStyle() const;
     void drawBorder(Canvas& canvas) const;
+    // Whether the text is wider than its room while being edited, and so scrolls to its end.
+    bool scrollsWhileEditing(const std::string& shown, const Rect& area) const;
+    void drawShownText(Canvas& canvas, const std::string& shown, const Rect& area) const;
     void drawCaret(Canvas& canvas, const Rect& area) const;
     void drawClearButton(Canvas& canvas) const;
 

@@ -106,7 +106,8 @@ void AssessViewController::addReasons(double width) {
 void AssessViewController::addRemarkField(double width) {
     assessText_ = ui::TextField::create({10, kFirstRowTop, width, kRowHeight});
     assessText_->setPlaceholder("乘客留言");
-    assessText_->setTextColor(ui::Color::lightGray());
+    // The typed comment reads in black, apart from the placeholder's grey.
+    assessText_->setTextColor(ui::Color::black());
     assessText_->setBackgroundColor(ui::Color::white());
     assessText_->setCornerRadius(6);
     assessText_->setBorderWidth(1);

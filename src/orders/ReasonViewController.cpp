@@ -113,11 +113,9 @@ void ReasonViewController::textViewDidBeginEditing(ui::TextView& textView) {
     reMarktext_.clear();
 }
 
-bool ReasonViewController::shouldChangeTextInRange(ui::TextView& textView, foundation::TextRange,
+bool ReasonViewController::shouldChangeTextInRange(ui::TextView& /*textView*/,
+                                                   foundation::TextRange,
                                                    const std::string& replacement) {
-    if (!textView.text().empty()) {
-        textView.setTextColor(ui::Color::black());
-    }
     // The return key closes the keyboard; its line break still goes into the reason.
     if (replacement == "\n") {
         ui::FirstResponder::endEditing(*view(), true);
@@ -127,6 +125,10 @@ bool ReasonViewController::shouldChangeTextInRange(ui::TextView& textView, found
 
 void ReasonViewController::textViewDidChange(ui::TextView& textView) {
     cancelremark_ = textView.text();
+    // What the person types reads as text from its first character, not in the prompt's grey.
+    if (!cancelremark_.empty()) {
+        textView.setTextColor(ui::Color::black());
+    }
 }
 
 void ReasonViewController::textViewDidEndEditing(ui::TextView& textView) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingCanvas.h"
 #include "Touches.h"
 #include "foundation/Text.h"
 #include "ui/FirstResponder.h"
@@ -265,6 +266,40 @@ TEST_F(TextFieldTest, TheLeftViewInsetsTheTextAsItsModeSays) {
     EXPECT_TRUE(first_->leftView()->isHidden());
     first_->becomeFirstResponder();
     EXPECT_FALSE(first_->leftView()->isHidden());
+}
+
+// A text longer than the field is cut with "…" when shown, but while it is edited it scrolls:
+// its end is drawn inside the field with the caret just after it, never past the field.
+TEST_F(TextFieldTest, ALongTextScrollsToTheCaretWhileEditing) {
+    const std::string text = "上海市浦东新区世纪大道一百号环球金融中心七十八楼";
+    first_->setText(text);
+    uitest_support::RecordingCanvas shown;
+    first_->draw(shown);
+    ASSERT_EQ(shown.texts.size(), 1u);
+    EXPECT_EQ(shown.texts[0].style.lineBreak, ui::LineBreakMode::TruncateTail);
+
+    ASSERT_TRUE(first_->becomeFirstResponder());
+    uitest_support::RecordingCanvas editing;
+    first_->draw(editing);
+    ASSERT_EQ(editing.texts.size(), 1u);
+    const auto& drawn = editing.texts[0];
+    EXPECT_EQ(drawn.text, text);
+    EXPECT_NE(drawn.style.lineBreak, ui::LineBreakMode::TruncateTail);
+    auto bounds = first_->bounds();
+    EXPECT_GT(drawn.box.width(), bounds.width()) << "the whole text, not a cut one";
+    EXPECT_LE(drawn.box.maxX(), bounds.maxX());
+    EXPECT_GT(drawn.box.maxX(), bounds.maxX() - 10);
+    ASSERT_EQ(editing.lines.size(), 1u);
+    double caret = editing.lines[0].from.x;
+    EXPECT_GE(caret, drawn.box.maxX());
+    EXPECT_LE(caret, bounds.maxX());
+
+    // A short text stays where it was, with the caret after it.
+    first_->setText("abc");
+    uitest_support::RecordingCanvas shortText;
+    first_->draw(shortText);
+    ASSERT_EQ(shortText.lines.size(), 1u);
+    EXPECT_LT(shortText.lines[0].from.x, bounds.midX());
 }
 
 }  // namespace

@@ -247,6 +247,8 @@ TEST_P(AssessViewControllerTest, TheMessageIsSentAndItsFieldIsLiftedOverTheKeybo
     ASSERT_TRUE(harness.driver().tap(Selector::byText("乘客留言")));
     EXPECT_EQ(screen->view()->frame().origin.y, restingTop) << "a field above the keyboard stays";
     ASSERT_TRUE(harness.driver().typeText("司机很好"));
+    EXPECT_EQ(screen->assessText()->textColor(), ui::Color::black())
+        << "the typed comment reads apart from the placeholder's grey";
     ASSERT_TRUE(harness.driver().pressReturn());
     EXPECT_FALSE(harness.driver().isKeyboardShown());
 

@@ -324,7 +324,10 @@ TEST_P(ReasonViewControllerTest, TheOwnReasonTakesTheReturnKeyAndATapOnTheBackgr
     open();
     ASSERT_TRUE(harness.driver().tapView(*screen->otherResonText()));
     EXPECT_EQ(screen->otherResonText()->text(), "") << "the prompt gives way to the reason";
-    ASSERT_TRUE(harness.driver().typeText("abc"));
+    ASSERT_TRUE(harness.driver().typeText("a"));
+    EXPECT_EQ(screen->otherResonText()->textColor(), ui::Color::black())
+        << "the first character typed reads as text, not in the prompt's grey";
+    ASSERT_TRUE(harness.driver().typeText("bc"));
     ASSERT_TRUE(harness.driver().pressReturn());
     harness.driver().settle();
     EXPECT_FALSE(harness.driver().isKeyboardShown());
