@@ -92,6 +92,14 @@ bool InputRouter::keyDown(const SDL_KeyboardEvent& event) {
         case SDLK_KP_ENTER:
             responder->pressReturn();
             return true;
+        case SDLK_UP:
+            return responder->pressArrow(ui::ArrowKey::Up);
+        case SDLK_DOWN:
+            return responder->pressArrow(ui::ArrowKey::Down);
+        case SDLK_LEFT:
+            return responder->pressArrow(ui::ArrowKey::Left);
+        case SDLK_RIGHT:
+            return responder->pressArrow(ui::ArrowKey::Right);
         default:
             // Printable keys arrive again as text input, composed by the input method.
             return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/FirstResponder.h"
+
 namespace ui {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int kRowsAroundMiddle = 2;
 const Color kSelectedColor = Color::black();
 const Color kOtherColor = Color::gray(0.6);
 const Color kLineColor = Color::gray(0.8);
+const Color kFocusColor = Color::gray(0.94);
 
 int wrapped(int value, int count) {
     return ((value % count) + count) % count;
@@ -171,18 +174,33 @@ std::string DatePicker::visibleText() const {
     return text;
 }
 
+std::optional<std::size_t> DatePicker::wheelAt(Point point) const {
+    auto rects = wheelRects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].contains(point)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void DatePicker::turn(std::size_t index, int rows) {
+    auto list = wheels();
+    if (index < list.size() && rows != 0) {
+        pick(turned(list[index], rows));
+    }
+}
+
 void DatePicker::touchesBegan(const Touch& touch) {
     Control::touchesBegan(touch);
     Point at = convertFromWindow(touch.windowLocation);
-    auto rects = wheelRects();
-    touchedWheel_.reset();
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (rects[i].contains(at)) {
-            touchedWheel_ = i;
-        }
-    }
+    touchedWheel_ = wheelAt(at);
     touchStart_ = at;
     dragOffset_ = 0;
+    becomeFirstResponder();
+    if (touchedWheel_) {
+        focusedWheel_ = *touchedWheel_;
+    }
 }
 
 void DatePicker::touchesMoved(const Touch& touch) {
@@ -212,6 +230,85 @@ void DatePicker::touchesEnded(const Touch& touch) {
     }
 }
 
+bool DatePicker::scrollWheel(Point windowLocation, double /*dx*/, double dy) {
+    auto index = wheelAt(convertFromWindow(windowLocation));
+    if (!index) {
+        return false;
+    }
+    if (*index != focusedWheel_) {
+        focusedWheel_ = *index;
+        wheelNotches_ = 0;
+        setNeedsDisplay();
+    }
+    // A notch turns a row; a wheel turned away from the person brings earlier rows, as a drag
+    // down does. Parts of a notch (a touchpad) add up.
+    wheelNotches_ += dy;
+    double whole = std::trunc(wheelNotches_);
+    wheelNotches_ -= whole;
+    turn(*index, -static_cast<int>(whole));
+    return true;
+}
+
+// Focus and the arrow keys.
+
+bool DatePicker::becomeFirstResponder() {
+    if (isFirstResponder()) {
+        return true;
+    }
+    if (!window() ||
+        !FirstResponder::take(std::static_pointer_cast<DatePicker>(shared_from_this()))) {
+        return false;
+    }
+    setNeedsDisplay();
+    return true;
+}
+
+bool DatePicker::resignFirstResponder() {
+    forceResignFirstResponder();
+    return true;
+}
+
+void DatePicker::forceResignFirstResponder() {
+    if (isFirstResponder()) {
+        FirstResponder::release(*this);
+        setNeedsDisplay();
+    }
+}
+
+bool DatePicker::isFirstResponder() const {
+    return FirstResponder::currentView().get() == this;
+}
+
+void DatePicker::didMoveToWindow() {
+    if (!window()) {
+        forceResignFirstResponder();
+    }
+}
+
+bool DatePicker::pressArrow(ArrowKey key) {
+    std::size_t count = wheels().size();
+    if (count == 0) {
+        return false;
+    }
+    focusedWheel_ = std::min(focusedWheel_, count - 1);
+    switch (key) {
+        case ArrowKey::Up:
+            turn(focusedWheel_, -1);
+            break;
+        case ArrowKey::Down:
+            turn(focusedWheel_, 1);
+            break;
+        case ArrowKey::Left:
+            focusedWheel_ = focusedWheel_ == 0 ? 0 : focusedWheel_ - 1;
+            break;
+        case ArrowKey::Right:
+            focusedWheel_ = std::min(focusedWheel_ + 1, count - 1);
+            break;
+    }
+    setNeedsDisplay();
+    return true;
+}
+
 void DatePicker::touchesCancelled(const Touch& touch) {
     Control::touchesCancelled(touch);
     touchedWheel_.reset();
@@ -223,11 +320,15 @@ void DatePicker::draw(Canvas& canvas) {
     double middle = bounds().midY();
     auto list = wheels();
     auto rects = wheelRects();
+    double half = kRowHeight / 2;
+    if (isFirstResponder() && focusedWheel_ < rects.size()) {
+        const Rect& focused = rects[focusedWheel_];
+        canvas.fillRect({focused.minX(), middle - half, focused.width(), kRowHeight}, kFocusColor);
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         double offset = touchedWheel_ == i ? dragOffset_ : 0;
         drawWheel(canvas, list[i], rects[i], offset);
     }
-    double half = kRowHeight / 2;
     canvas.drawLine({bounds().minX(), middle - half}, {bounds().maxX(), middle - half}, kLineColor,
                     0.5);
     canvas.drawLine({bounds().minX(), middle + half}, {bounds().maxX(), middle + half}, kLineColor,

@@ -9,6 +9,7 @@
 #include "foundation/Date.h"
 #include "foundation/DateFormatter.h"
 #include "ui/Control.h"
+#include "ui/Responder.h"
 
 namespace ui {
 
@@ -18,8 +19,10 @@ enum class DatePickerMode { Time, Date, DateAndTime };
 // ("12月12日 周六", "今天"), an hour wheel and a minute wheel. It starts at the present moment.
 // Turning a wheel (dragging it, or tapping a row above or below the middle) sends ValueChanged
 // once when it comes to rest on another value; setting the date in code sends nothing. The
-// hour and minute wheels go round without changing the day.
-class DatePicker : public Control {
+// hour and minute wheels go round without changing the day. At a desktop the mouse wheel turns
+// the wheel under the pointer a row per notch, and a touched picker takes the keyboard focus:
+// the up and down keys turn its chosen wheel (shaded), left and right choose another.
+class DatePicker : public Control, public Responder {
   public:
     static constexpr double kRowHeight = 36;
 
@@ -53,9 +56,22 @@ class DatePicker : public Control {
     void touchesMoved(const Touch& touch) override;
     void touchesEnded(const Touch& touch) override;
     void touchesCancelled(const Touch& touch) override;
+    bool scrollWheel(Point windowLocation, double dx, double dy) override;
+
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void forceResignFirstResponder() override;
+    bool isFirstResponder() const override;
+    bool showsKeyboard() const override { return false; }
+    bool pressArrow(ArrowKey key) override;
+    void insertText(const std::string& /*utf8*/) override {}
+    void deleteBackward() override {}
+    void pressReturn() override {}
 
   protected:
     explicit DatePicker(const Rect& frame);
+
+    void didMoveToWindow() override;
 
   private:
     enum class Wheel { Day, Hour, Minute };
@@ -63,6 +79,10 @@ class DatePicker : public Control {
     std::vector<Wheel> wheels() const;
     // The wheel's share of the width, left to right.
     std::vector<Rect> wheelRects() const;
+    // The wheel under a point of the picker's own coordinates.
+    std::optional<std::size_t> wheelAt(Point point) const;
+    // Turns the wheel at `index` by `rows` as a person would.
+    void turn(std::size_t index, int rows);
     // `date_` with `wheel` turned by `rows`.
     foundation::Date turned(Wheel wheel, int rows) const;
     std::string rowText(Wheel wheel, foundation::Date date) const;
@@ -83,6 +103,9 @@ class DatePicker : public Control {
     std::optional<std::size_t> touchedWheel_;
     Point touchStart_;
     double dragOffset_ = 0;
+    // The wheel the arrow keys turn, and the part of a notch the mouse wheel has turned.
+    std::size_t focusedWheel_ = 0;
+    double wheelNotches_ = 0;
 };
 
 }  // namespace ui

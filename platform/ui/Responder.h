@@ -6,10 +6,13 @@
 
 namespace ui {
 
+enum class ArrowKey { Up, Down, Left, Right };
+
 // A view that takes the keyboard: at most one holds the focus at a time (see FirstResponder),
 // and the shell, the on-screen keyboard and the test driver type into that one. Every text input
 // (field, text view, search bar) is one: while it holds the focus, its window shows the
-// on-screen keyboard it asks for.
+// on-screen keyboard it asks for. A control turned by the arrow keys (a date picker) takes the
+// focus too, without an on-screen keyboard.
 class Responder {
   public:
     virtual ~Responder() = default;
@@ -26,11 +29,15 @@ class Responder {
     // The keys the on-screen keyboard shows while this responder is edited.
     virtual KeyboardType keyboardType() const { return KeyboardType::Default; }
     virtual ReturnKeyType returnKeyType() const { return ReturnKeyType::Default; }
+    // Whether the window shows the on-screen keyboard while this responder holds the focus.
+    virtual bool showsKeyboard() const { return true; }
 
     // Typing: the text of one key press or paste, the delete key, the return key.
     virtual void insertText(const std::string& utf8) = 0;
     virtual void deleteBackward() = 0;
     virtual void pressReturn() = 0;
+    // An arrow key of the desktop's keyboard; answers whether the responder used it.
+    virtual bool pressArrow(ArrowKey /*key*/) { return false; }
 };
 
 }  // namespace ui

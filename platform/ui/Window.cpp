@@ -126,7 +126,7 @@ bool Window::isKeyboardShown() const {
 void Window::followFocus() {
     auto view = FirstResponder::currentView();
     auto responder = FirstResponder::current();
-    bool editingHere = view && responder && view->window() == this;
+    bool editingHere = view && responder && view->window() == this && responder->showsKeyboard();
     if (editingHere) {
         keyboard_->configure(responder->keyboardType(), responder->returnKeyType());
     }

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DateFormatter.h"
 #include "foundation/RunLoop.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
+#include "ui/DatePicker.h"
 #include "ui/FirstResponder.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
@@ -390,6 +392,54 @@ TEST(ShellOptionsTest, ScreenSizesAreThePhonesOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(shell::ShellOptions::parseScreenSize(c.text), c.expected) << c.text;
     }
+}
+
+// At a desk the date picker turns with the mouse wheel over a wheel, and, once clicked, with the
+// arrow keys: up and down turn the chosen wheel, left and right choose another. It shows no
+// on-screen keyboard.
+TEST_F(ShellTest, TheDatePickerTurnsWithTheMouseWheelAndTheArrowKeys) {
+    foundation::DateFormatter format("yyyy-MM-dd HH:mm");
+    foundation::Date::setNowForTesting(*format.parse("2026-12-12 09:30"));
+    auto picker = ui::DatePicker::create({10, 368, 300, 180});
+    picker->setLocale("zh_CN");
+    int changes = 0;
+    picker->addTarget(ui::ControlEvent::ValueChanged, [&](ui::Control&) { ++changes; });
+    window->addSubview(picker);
+    auto wheel = [&](int x, float notches) {
+        SDL_Event event{};
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = shell->windowId();
+        event.wheel.preciseY = notches;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = 458;
+        push(event);
+        ASSERT_TRUE(shell->runFrame(0));
+    };
+    auto shown = [&] { return format.format(picker->date()); };
+
+    wheel(80, -3);  // the day wheel, towards the person: later days
+    EXPECT_EQ(shown(), "2026-12-15 09:30");
+    wheel(280, 1);  // the minute wheel, away: an earlier minute
+    EXPECT_EQ(shown(), "2026-12-15 09:29");
+    wheel(280, 0.5);  // half a notch turns nothing yet
+    wheel(280, 0.5);
+    EXPECT_EQ(shown(), "2026-12-15 09:28");
+    EXPECT_EQ(changes, 3);
+
+    click(200, 458);  // the hour wheel's middle row: it takes the focus
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_TRUE(picker->isFirstResponder());
+    EXPECT_FALSE(window->isKeyboardShown());
+    pushKey(SDLK_DOWN);
+    pushKey(SDLK_DOWN);
+    pushKey(SDLK_RIGHT);
+    pushKey(SDLK_UP);
+    pushKey(SDLK_LEFT);
+    pushKey(SDLK_LEFT);
+    pushKey(SDLK_DOWN);
+    ASSERT_TRUE(shell->runFrame(0));
+    EXPECT_EQ(shown(), "2026-12-16 11:27");
+    foundation::Date::resetNowForTesting();
 }
 
 }  // namespace
