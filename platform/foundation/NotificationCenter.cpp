@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "foundation/NoDestructor.h"
+
 namespace foundation {
 
 struct NotificationCenter::Observation {
@@ -34,8 +36,10 @@ struct NotificationCenter::Registry {
 };
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    // Screens leave the centre from their destructors, and at exit some of them go only as the
+    // process tears its statics down: the centre is never destroyed, so it is always there.
+    static NoDestructor<NotificationCenter> center;
+    return *center;
 }
 
 NotificationCenter::NotificationCenter() : registry_(std::make_shared<Registry>()) {}

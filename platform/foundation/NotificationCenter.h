@@ -19,6 +19,8 @@ class NotificationCenter {
   public:
     using Callback = std::function<void(const Notification&)>;
 
+    // The application's centre. It is never destroyed, so that observers may leave it from any
+    // destructor, even one that runs as the process exits.
     static NotificationCenter& defaultCenter();
 
     NotificationCenter();

@@ -203,16 +203,28 @@ void RunLoop::stop() {
 }
 
 void RunLoop::reset() {
-    std::vector<Task> posted;
-    std::map<DueKey, Delayed> delayed;
-    {
-        std::lock_guard lock(mutex_);
-        posted.swap(posted_);
-        delayed.swap(delayed_);
-        virtualNow_ = 0;
-        stopped_ = false;
+    dropPendingWork();
+    std::lock_guard lock(mutex_);
+    virtualNow_ = 0;
+    stopped_ = false;
+}
+
+void RunLoop::dropPendingWork() {
+    // The dropped work is destroyed outside the lock, at the end of each round: its captures'
+    // destructors may post again, and the next round drops that too.
+    constexpr int kMaxRounds = 16;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<Task> posted;
+        std::map<DueKey, Delayed> delayed;
+        {
+            std::lock_guard lock(mutex_);
+            if (posted_.empty() && delayed_.empty()) {
+                return;
+            }
+            posted.swap(posted_);
+            delayed.swap(delayed_);
+        }
     }
-    // The dropped work is destroyed outside the lock: its captures may post again.
 }
 
 std::size_t RunLoop::pendingCount() const {

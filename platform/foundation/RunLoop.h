@@ -75,6 +75,9 @@ class RunLoop {
 
     // Drops every pending task and timer and resets the virtual time to 0 (between tests).
     void reset();
+    // Drops every pending task and timer, and what their dropping posts in turn (the application
+    // ending: what the work holds goes now, not as the process tears its statics down).
+    void dropPendingWork();
     // Pending entries (posted, delayed and live timers); for tests and idle detection.
     std::size_t pendingCount() const;
     // Seconds until the next delayed entry falls due, or a negative value when there is none.

@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "foundation/RunLoop.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -45,6 +46,15 @@ void Application::terminate() {
     if (auto keep = delegate_) {
         keep->willTerminate();
     }
+    // The application ends here. Its windows, screens and delegate go now, and so does the main
+    // run loop's pending work (timers, answers on their way, requests in flight, each holding
+    // its screen), while every facility of the process still stands for their destructors;
+    // left to the statics' teardown at exit, they would go after facilities they still reach.
+    auto oldDelegate = std::move(delegate_);
+    auto oldWindow = std::move(keyWindow_);
+    oldWindow.reset();
+    oldDelegate.reset();
+    foundation::RunLoop::main().dropPendingWork();
 }
 
 bool Application::handleOpenURL(const std::string& url, const std::string& sourceApplication) {

@@ -29,6 +29,8 @@ class Application {
     // Process events, as the shell reports them; each is passed to the delegate.
     void enterBackground();
     void enterForeground();
+    // The application ends: the delegate hears of it, then the application lets go of its
+    // windows, its delegate and the main run loop's pending work, while all else still stands.
     void terminate();
     // Another application reopens this one with `url`.
     bool handleOpenURL(const std::string& url, const std::string& sourceApplication);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,6 +145,25 @@ TEST(NotificationCenter, ObserversRunOnThePostingThreadBeforePostReturns) {
     });
     worker.join();
     EXPECT_EQ(ranOn, poster);
+}
+
+// Made before the default centre, so destroyed after it as the process exits; it leaves the
+// centre from its destructor, as a screen does.
+class LeavesAtExit {
+  public:
+    ~LeavesAtExit() { NotificationCenter::defaultCenter().removeObserver(this); }
+};
+
+TEST(NotificationCenterDeathTest, ADestructorAtExitStillReachesTheDefaultCentre) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static LeavesAtExit leaver;
+            NotificationCenter::defaultCenter().addObserver(&leaver, "isLocation",
+                                                            [](const Notification&) {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

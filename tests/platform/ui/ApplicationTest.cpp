@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RunLoop.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -45,11 +46,33 @@ TEST_F(ApplicationTest, LaunchFinishesThenBecomesActiveAndEventsReachTheDelegate
     EXPECT_FALSE(app_.launch(delegate));
     app_.enterBackground();
     app_.enterForeground();
+    EXPECT_EQ(app_.delegate(), delegate);
     app_.terminate();
     EXPECT_EQ(delegate->events,
               (std::vector<std::string>{"launched", "active", "resign", "background", "foreground",
                                         "active", "terminate"}));
-    EXPECT_EQ(app_.delegate(), delegate);
+}
+
+// Ending, the application lets go of its screens and of the run loop's pending work at once,
+// while everything they may reach still stands, rather than at the process's teardown.
+TEST_F(ApplicationTest, TerminatingReleasesTheWindowTheDelegateAndThePendingWork) {
+    auto delegate = std::make_shared<RecordingDelegate>();
+    app_.launch(delegate);
+    auto window = ui::Window::create({0, 0, 320, 568});
+    window->makeKeyAndVisible();
+    auto screen = std::make_shared<int>(0);
+    foundation::RunLoop::main().scheduleTimer(30, false, [screen](foundation::Timer&) {});
+    foundation::RunLoop::main().post([screen] {});
+    std::weak_ptr<ui::Window> weakWindow = window;
+    std::weak_ptr<int> held = screen;
+    window.reset();
+    screen.reset();
+    app_.terminate();
+    EXPECT_EQ(delegate->events.back(), "terminate");
+    EXPECT_FALSE(app_.delegate());
+    EXPECT_TRUE(weakWindow.expired());
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(foundation::RunLoop::main().pendingCount(), 0u);
 }
 
 TEST_F(ApplicationTest, IncomingURLsGetTheDelegatesAnswer) {
