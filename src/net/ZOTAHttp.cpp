@@ -61,9 +61,10 @@ std::optional<Json> parseContainer(const std::string& body) {
     return parsed;
 }
 
+// Worded in the device's language, as the transport's own errors are: it ends up in the
+// failure alerts.
 http::Error notJson() {
-    return http::Error(http::ErrorCode::BadServerResponse,
-                       "The data couldn't be read because it isn't in the correct format.");
+    return http::Error(http::ErrorCode::BadServerResponse, "未能读取数据，因为它的格式不正确。");
 }
 
 void send(http::Request request, std::function<void(http::Result)> completion) {

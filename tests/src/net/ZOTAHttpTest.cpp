@@ -167,6 +167,18 @@ TEST_F(ZOTAHttpTest, AcceptsAnswersByStatusContentTypeAndJson) {
     }
 }
 
+// The description ends up in a Chinese failure alert ("系统错误"), so it is worded in Chinese, as
+// the transport's own errors are.
+TEST_F(ZOTAHttpTest, AnAnswerThatCannotBeReadIsDescribedInChinese) {
+    for (const char* body : {"OK", "\"text\"", "{\"Code\":"}) {
+        SCOPED_TRACE(body);
+        service.answer(200, "application/json", body);
+        auto outcome = call(Method::Get, "Order/GetAMOUNT", {});
+        ASSERT_TRUE(outcome.failed);
+        EXPECT_EQ(outcome.error, "未能读取数据，因为它的格式不正确。");
+    }
+}
+
 TEST_F(ZOTAHttpTest, PostFailuresAreLoggedEvenWithoutAFailureHandler) {
     service.answer(500, "application/json", "{}");
     foundation::LogCapture log;
