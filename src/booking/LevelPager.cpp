@@ -1,5 +1,6 @@
 #include "booking/LevelPager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -55,6 +56,9 @@ LevelPager::LevelPager(const ui::Rect& frame) : ui::ScrollView(frame) {
 }
 
 void LevelPager::setLevels(std::vector<models::RuleModel>& levels) {
+    // A list asked again (another city) keeps the page on screen, or its last page when it is
+    // shorter, so that no page beyond the list is ever read.
+    int kept = page();
     while (!subviews().empty()) {
         subviews().back()->removeFromSuperview();
     }
@@ -63,7 +67,8 @@ void LevelPager::setLevels(std::vector<models::RuleModel>& levels) {
     }
     double width = frame().width();
     setContentSize({width * static_cast<double>(levels.size()), kContentHeight});
-    setContentOffset({0, 0});
+    int last = std::max(0, static_cast<int>(levels.size()) - 1);
+    setContentOffset({width * std::clamp(kept, 0, last), 0});
 }
 
 void LevelPager::addPage(models::RuleModel& level, int index) {

@@ -26,6 +26,7 @@ class LevelPager : public ui::ScrollView, public ui::ScrollViewDelegate {
 
     static std::shared_ptr<LevelPager> create(const ui::Rect& frame);
 
+    // Shows `levels`, keeping the page on screen when the new list still has it, else its last.
     void setLevels(std::vector<models::RuleModel>& levels);
     // The page on screen: the whole pages scrolled past.
     int page() const;

@@ -105,6 +105,7 @@ void OrderForm::addSubmitButton() {
 // The level list
 
 void OrderForm::requestLevels() {
+    levelsCurrent_ = false;
     common::ServiceCall::get(paths().levels, levelParameters())
         .busy(traits_.levelsBusy ? common::ServiceCall::Busy::Window
                                  : common::ServiceCall::Busy::None)
@@ -115,6 +116,8 @@ void OrderForm::requestLevels() {
 void OrderForm::levelsAnswered(const common::ServiceCall::Answer& answer) {
     Mutadata = answer ? models::Mapper::list<models::RuleModel>(*answer)
                       : std::vector<models::RuleModel>{};
+    levelsCurrent_ = true;
+    levelsArrived();
     if (Mutadata.empty()) {
         levelListEmpty();
     }
@@ -132,6 +135,8 @@ void OrderForm::levelsFailed(const http::Error& error) {
 void OrderForm::levelListEmpty() {
     toast(traits_.noLevels);
 }
+
+void OrderForm::levelsArrived() {}
 
 const std::string& OrderForm::refreshLevelId() {
     int page = pager_ ? pager_->page() : 0;
@@ -274,7 +279,20 @@ bool OrderForm::formChecksPass() {
     return false;
 }
 
+bool OrderForm::submitInFlight() const {
+    return false;
+}
+
+bool OrderForm::goingOn() const {
+    return openOrders_.inFlight() || submitInFlight();
+}
+
 void OrderForm::nextClick() {
+    // One check and one submission per order: taps while they are on their way do nothing, as
+    // the indicator over the window is not counted and may already be gone.
+    if (goingOn()) {
+        return;
+    }
     // A field still being edited gives its text to the order, as the keyboard closing would.
     ui::FirstResponder::endEditing(*view(), true);
     if (!formChecksPass()) {

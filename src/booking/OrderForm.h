@@ -107,6 +107,14 @@ class OrderForm : public ui::ViewController,
     virtual net::Parameters orderDictionary() = 0;
     // An empty level list; by default the toast `noLevels`.
     virtual void levelListEmpty();
+    // A level list answered and became `Mutadata`, before the pager shows it.
+    virtual void levelsArrived();
+    // Whether the answer to the last level request is the one held: false while a list asked
+    // again is on its way, and after it failed.
+    bool levelsCurrent() const { return levelsCurrent_; }
+    // Whether the order the form goes on with is still being submitted (a post in flight); the
+    // button is refused meanwhile, as during the open-order check.
+    virtual bool submitInFlight() const;
 
     // Every value the time picker comes to rest on, "yyyy-MM-dd HH:mm", once as it opens and
     // after every turn. By default it is only kept for "确定时间".
@@ -123,6 +131,8 @@ class OrderForm : public ui::ViewController,
 
     // Asks for the level list; an answer to an earlier request is then ignored.
     void requestLevels();
+    // The checks passed, the open-order check is being asked, or the order is being submitted.
+    bool goingOn() const;
     // The route from one end to the other as the rows hold them; none while a coordinate is
     // missing, so that nothing is measured from or to (0, 0).
     static std::optional<mapkit::DrivingRoutePlan> routeBetween(const std::string& fromLat,
@@ -167,6 +177,7 @@ class OrderForm : public ui::ViewController,
     // The picker's value while the panel is open.
     std::string dateTime_;
     common::CallSlot levels_;
+    bool levelsCurrent_ = false;
     // While the open-order check is in flight the button sends no second one.
     common::CallSlot openOrders_;
 };

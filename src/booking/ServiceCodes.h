@@ -27,9 +27,22 @@ struct ServiceCodes {
     // The own fleet asks for no levels and no estimate, and hands no code to the reason step.
     static ServiceCodes ownFleet() { return {nullptr, 0, "3", ""}; }
 
+    // The personal forms: the level list by number for 1, 2 and 8 and by direction's text for
+    // the transfers; the estimate and the order a text for 1 and 2, a number from 4 on; the
+    // dispatch screen hears the transfer's first code whichever the direction.
+    static ServiceCodes personalOnCall() { return {1, "1", "1", "1"}; }
+    static ServiceCodes personalReservation() { return {2, "2", "2", "2"}; }
+    static ServiceCodes personalOneHour() { return oneHour(); }
+    static ServiceCodes personalAirport(bool dropOff) { return personalDirection(4, dropOff); }
+    static ServiceCodes personalStation(bool dropOff) { return personalDirection(6, dropOff); }
+
   private:
     static ServiceCodes direction(const char* levelList, int code) {
         return {levelList, code, code, std::to_string(code)};
+    }
+    static ServiceCodes personalDirection(int pickUpCode, bool dropOff) {
+        int code = dropOff ? pickUpCode + 1 : pickUpCode;
+        return {std::to_string(code), code, code, std::to_string(pickUpCode)};
     }
 };
 
