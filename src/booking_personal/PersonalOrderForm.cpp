@@ -1,0 +1,327 @@
+#include "booking_personal/PersonalOrderForm.h"
+
+#include <utility>
+
+#include "app/Session.h"
+#include "booking/MapHomeController.h"
+#include "booking_personal/PersonViewController.h"
+#include "common/SmartUI.h"
+#include "foundation/Log.h"
+#include "foundation/Text.h"
+#include "foundation/UserDefaults.h"
+#include "net/Envelope.h"
+#include "orders/UseCarReasonPersonController.h"
+#include "places/ChooiceCityViewController.h"
+#include "places/PostAddressController.h"
+#include "ui/NavigationController.h"
+
+namespace booking_personal {
+
+const PersonalOrderForm::Paths PersonalOrderForm::kPaths{
+    "PersonalOrder/GetVehcLevelList",
+    {"PersonalOrder/GetAMOUNT", &models::AmountModel::PO_AMOUNT},
+    "PersonalOrder/GetOrderToCid"};
+
+PersonalOrderForm::PersonalOrderForm(booking::OrderFormTraits traits, PersonalFormTraits personal)
+    : booking::OrderForm(std::move(traits)), personal_(std::move(personal)) {}
+
+booking::OrderFormTraits PersonalOrderForm::familyTraits(
+    std::string title, booking::ServiceCodes codes,
+    std::vector<booking::FeePanel::Column> columns) {
+    return {.title = std::move(title),
+            .codes = std::move(codes),
+            .feeColumns = std::move(columns),
+            .levelsBusy = true,
+            .levelsFailureTitle = "系统错误",
+            .levelsFailureButton = "确定",
+            .noLevels = "该城市未开通服务",
+            .openOrderBusy = true,
+            .pageCut = 134,
+            .submitButton = {.title = "提交", .inset = 10, .height = 44, .cornerRadius = 6}};
+}
+
+void PersonalOrderForm::viewDidLoad() {
+    if (auto user = app::Session::personalUser()) {
+        userId_ = user->PU_ID.value_or("");
+        userName_ = user->PU_NAME.value_or("");
+        userPhone_ = user->PU_PHONE.value_or("");
+    }
+    cityAddressName = foundation::UserDefaults::standard()
+                          .text(booking::MapHomeController::kLocationCityKey)
+                          .value_or("");
+    booking::OrderForm::viewDidLoad();
+}
+
+net::Parameters PersonalOrderForm::levelParameters() const {
+    return {{"name", cityAddressName}, {"servicetype", traits().codes.levelList}};
+}
+
+net::Parameters PersonalOrderForm::openOrderParameters() const {
+    return {{"puid", userId_}};
+}
+
+// The rows and their choosers
+
+std::shared_ptr<booking::OrderFormPanel> PersonalOrderForm::makePanel(double width) {
+    panel_ = PersonalFormPanel::create(width, userName_, userPhone_, personal_.levelCaption);
+    return panel_;
+}
+
+void PersonalOrderForm::wirePanel() {
+    booking::OrderForm::wirePanel();
+    panel_->personRow()->onTap([this] { openPassengerChooser(); });
+    panel_->pickUpRow()->onTap([this] { openPlacePicker(true); });
+    panel_->destinationRow()->onTap([this] { openPlacePicker(false); });
+}
+
+void PersonalOrderForm::openPassengerChooser() {
+    auto chooser = PersonViewController::create();
+    chooser->delegate = sharedAs<PersonalOrderForm>();
+    if (auto navigation = navigationController()) {
+        navigation->push(chooser, true);
+    }
+}
+
+void PersonalOrderForm::loadName_andTelphone_andindexRow(const std::string& name,
+                                                         const std::string& telephone,
+                                                         std::int64_t) {
+    panel_->personNameLabel()->setText(name);
+    panel_->personPhoneLabel()->setText(telephone);
+}
+
+void PersonalOrderForm::openPlacePicker(bool pickUp) {
+    auto picker = places::PostAddressController::create();
+    picker->chooiceCityName = cityAddressName;
+    picker->ismark = pickUp;
+    picker->isSearchType = false;
+    picker->delegate = sharedAs<PersonalOrderForm>();
+    if (auto navigation = navigationController()) {
+        navigation->push(picker, true);
+    }
+}
+
+void PersonalOrderForm::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
+                                                                    const std::string& lat,
+                                                                    const std::string& lng,
+                                                                    const std::string& city,
+                                                                    bool ismark) {
+    if (ismark) {
+        yuyuelat = lat;
+        yuyuelng = lng;
+        address = place;
+        panel_->pickUpLabel()->setText(place);
+        // A common address comes without its city: the form's city stays.
+        if (!city.empty()) {
+            cityAddressName = city;
+        }
+        requestLevels();
+    } else {
+        mdLat = lat;
+        mdlng = lng;
+        panel_->destinationLabel()->setText(place);
+    }
+    estimate()->measure();
+}
+
+void PersonalOrderForm::openCityChooser(int serviceType) {
+    auto chooser = places::ChooiceCityViewController::create();
+    chooser->delegate = sharedAs<PersonalOrderForm>();
+    chooser->setChooiceAddressType(serviceType);
+    if (auto navigation = navigationController()) {
+        navigation->push(chooser, true);
+    }
+}
+
+void PersonalOrderForm::reloadCityName_AndCityId(const std::string& cityName,
+                                                 const std::optional<double>& cityId) {
+    takeChosenCity(cityName, cityId);
+}
+
+void PersonalOrderForm::takeChosenCity(const std::string& cityName,
+                                       const std::optional<double>& cityId) {
+    cityAddressName = cityName;
+    CT_ID = cityId ? foundation::Text::describe(net::Json(*cityId)) : std::string();
+    requestLevels();
+    estimate()->invalidate();
+}
+
+// The levels
+
+void PersonalOrderForm::levelsArrived() {
+    // Every level names its city; the last one's stays, as the service has always been told.
+    for (const auto& level : Mutadata) {
+        if (level.CT_ID) {
+            CT_ID = foundation::Text::describe(net::Json(*level.CT_ID));
+        }
+    }
+}
+
+bool PersonalOrderForm::holdsCurrentLevel() const {
+    return levelsCurrent() && !Mutadata.empty();
+}
+
+// The estimate
+
+bool PersonalOrderForm::mayEstimate() const {
+    return holdsCurrentLevel();
+}
+
+std::string PersonalOrderForm::estimateLevelId() {
+    return refreshLevelId();
+}
+
+std::pair<std::string, std::string> PersonalOrderForm::estimateBookingPoint() const {
+    return {latitude, longtitude};
+}
+
+std::optional<net::Parameters> PersonalOrderForm::estimateParameters(
+    const booking::RouteFigures& route) {
+    // Priced for another city's level, the estimate would be wrong; the levels' answer measures
+    // the route again.
+    if (!mayEstimate()) {
+        foundation::Log::write("当前城市的车型未到，不计算预估费");
+        return std::nullopt;
+    }
+    auto [bookingLat, bookingLng] = estimateBookingPoint();
+    net::Parameters parameters = net::Parameters::object();
+    parameters["VL_ID"] = estimateLevelId();
+    // The service reads the route's seconds under "PU_ID" and its metres under "D_ID".
+    parameters["PU_ID"] = route.durationText();
+    parameters["CT_ID"] = CT_ID;
+    parameters["D_ID"] = route.distanceText();
+    parameters["PO_BOOKEDTIME"] = panel_->timeLabel()->text();
+    parameters["PO_BOOKINGLAT"] = bookingLat;
+    parameters["PO_BOOKINGLONG"] = bookingLng;
+    parameters["PO_ORDERLAT"] = mdLat;
+    parameters["PO_ORDERLONG"] = mdlng;
+    parameters["PO_SERVICETYPE"] = traits().codes.estimate;
+    return parameters;
+}
+
+void PersonalOrderForm::estimateChanged(const models::AmountModel* estimate) {
+    booking::OrderForm::estimateChanged(estimate);
+    if (estimate && personal_.negativeEstimate &&
+        foundation::Text::doubleValue(this->estimate()->total().value_or("")) < 0) {
+        toast(*personal_.negativeEstimate);
+    }
+}
+
+// The checks
+
+std::vector<booking::FormCheck> PersonalOrderForm::formChecks() {
+    auto checks = entryChecks();
+    if (personal_.refusesWithoutLevel) {
+        checks.push_back({[this] { return !holdsCurrentLevel(); }, traits().noLevels,
+                          booking::FormCheck::Notice::Toast});
+    }
+    return checks;
+}
+
+std::vector<booking::FormCheck> PersonalOrderForm::entryChecks() {
+    return {passengerNameCheck(), passengerPhoneCheck(), destinationCheck(), pickUpCheck()};
+}
+
+booking::FormCheck PersonalOrderForm::passengerNameCheck() {
+    return {[this] { return panel_->personNameLabel()->text().empty(); }, "请填写乘车人"};
+}
+
+booking::FormCheck PersonalOrderForm::passengerPhoneCheck() {
+    return {[this] { return panel_->personPhoneLabel()->text().empty(); }, "请填写乘车人电话"};
+}
+
+booking::FormCheck PersonalOrderForm::destinationCheck() {
+    return {[this] {
+                return panel_->destinationLabel()->text() ==
+                       booking::OrderFormPanel::kNoDestination;
+            },
+            "请选择目的地"};
+}
+
+booking::FormCheck PersonalOrderForm::pickUpCheck() {
+    return {[this] { return panel_->pickUpLabel()->text().empty(); }, "乘车地址为空"};
+}
+
+// The order
+
+PersonalOrderFields PersonalOrderForm::orderFields() {
+    PersonalOrderFields fields;
+    fields.levelId = refreshLevelId();
+    fields.cityId = CT_ID;
+    fields.passengerName = panel_->personNameLabel()->text();
+    fields.passengerPhone = panel_->personPhoneLabel()->text();
+    fields.serviceType = traits().codes.order;
+    fields.bookedTime = panel_->timeLabel()->text();
+    fields.placeAddress = nowAddress;
+    fields.placeLongitude = longtitude;
+    fields.placeLatitude = latitude;
+    fields.pickUpAddress = address;
+    fields.pickUpLongitude = yuyuelng;
+    fields.pickUpLatitude = yuyuelat;
+    fields.destinationAddress = panel_->destinationLabel()->text();
+    fields.destinationLatitude = mdLat;
+    fields.destinationLongitude = mdlng;
+    fields.couponFlagKey = personal_.couponFlagKey;
+    fields.userId = userId_;
+    return fields;
+}
+
+net::Parameters PersonalOrderForm::orderDictionary() {
+    return orderFields().dictionary();
+}
+
+bool PersonalOrderForm::readyToPost() {
+    return true;
+}
+
+bool PersonalOrderForm::submitInFlight() const {
+    return posts_.inFlight();
+}
+
+void PersonalOrderForm::submit(net::Parameters dictionary) {
+    if (!readyToPost()) {
+        return;
+    }
+    foundation::Log::write(personal_.orderLog + dictionary.dump());
+    common::ServiceCall::post(kPostPath, std::move(dictionary))
+        .busy(common::ServiceCall::Busy::Window)
+        .failureAlert("网络连接错误")
+        .refuseWhileInFlight(posts_)
+        .send(*this, &PersonalOrderForm::postAnswered);
+}
+
+void PersonalOrderForm::postAnswered(const common::ServiceCall::Answer& answer) {
+    const net::Json* orderId = net::Envelope::find(answer, "O_ID");
+    // Without an id nothing was created: the person is told why and may submit again, rather
+    // than waiting for the dispatch of an order that does not exist.
+    if (net::Envelope::code(answer) != 1 || !orderId ||
+        net::Envelope::text(orderId).value_or("").empty()) {
+        orderRefused(net::Envelope::messageOr(answer));
+        return;
+    }
+    // The person may have left the form meanwhile: the dispatch screen belongs over it alone.
+    if (!isTopScreen()) {
+        foundation::Log::write("订单表单已不在最上层，不再打开派单页");
+        return;
+    }
+    openDispatch(*orderId);
+}
+
+void PersonalOrderForm::orderRefused(const std::string& message) {
+    toast(message);
+}
+
+net::Json PersonalOrderForm::handedOnOrderId(const net::Json& answered) const {
+    return foundation::Text::describe(answered);
+}
+
+void PersonalOrderForm::openDispatch(const net::Json& orderId) {
+    auto dispatch = orders::UseCarReasonPersonController::create();
+    dispatch->O_ID = handedOnOrderId(orderId);
+    booking::HandedOnValues values;
+    handOnEstimate(values);
+    values.handTo(*dispatch);
+    dispatch->PO_SERVICETYPE = values.O_SERVICETYPE;
+    navigationController()->push(dispatch, true);
+}
+
+}  // namespace booking_personal
