@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/Application.h"
+#include "web/LineBreakSplitter.h"
 #include "web/LinkResolution.h"
 
 namespace web {
@@ -289,6 +290,22 @@ void CanvasContainer::get_media_features(litehtml::media_features& media) const 
 void CanvasContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
     language = "zh";
     culture = "CN";
+}
+
+void CanvasContainer::split_text(const char* text, const std::function<void(const char*)>& on_word,
+                                 const std::function<void(const char*)>& on_space) {
+    if (!text) {
+        return;
+    }
+    // The engine takes each piece as a C string.
+    std::string piece;
+    auto handTo = [&piece](const std::function<void(const char*)>& take) {
+        return [&piece, &take](std::string_view part) {
+            piece.assign(part);
+            take(piece.c_str());
+        };
+    };
+    LineBreakSplitter::split(text, handTo(on_word), handTo(on_space));
 }
 
 }  // namespace web

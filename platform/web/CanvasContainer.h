@@ -2,6 +2,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace web {
 // Words that follow each other on a line in one font and colour are painted as one piece of
 // text: the engine hands them over a word (or a CJK character) at a time, and painting each alone
 // would lay out hundreds of texts for one screen.
+//
+// Text is cut into the pieces a line may break between by LineBreakSplitter, which keeps Chinese
+// punctuation with the character it belongs to.
 class CanvasContainer : public litehtml::document_container {
   public:
     // The page's viewport: the view's size in points.
@@ -80,6 +84,8 @@ class CanvasContainer : public litehtml::document_container {
         const std::shared_ptr<litehtml::document>& doc) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
+    void split_text(const char* text, const std::function<void(const char*)>& on_word,
+                    const std::function<void(const char*)>& on_space) override;
 
   private:
     struct PendingText {
