@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "map/MapFeatures.h"
@@ -18,6 +19,9 @@ struct CityMap {
     std::string province;
     int version = 0;
     Coordinate center;
+    // The reading of the city's searchable names, as the data tools wrote it: a normalised name
+    // to its pinyin syllables separated by spaces. A name missing here is transliterated.
+    std::unordered_map<std::string, std::string> pinyin;
 
     std::vector<District> districts;
     std::vector<Water> waters;

@@ -136,6 +136,7 @@ const std::map<std::string, RoadClass> kRoadClasses = {{"expressway", RoadClass:
 
 const std::map<std::string, PoiClass> kPoiClasses = {{"airport", PoiClass::Airport},
                                                      {"station", PoiClass::RailwayStation},
+                                                     {"metro", PoiClass::MetroStation},
                                                      {"landmark", PoiClass::Landmark},
                                                      {"government", PoiClass::Government},
                                                      {"mall", PoiClass::Mall},
@@ -230,6 +231,23 @@ void readFeature(const json& feature, CityMap& city) {
     }
 }
 
+void readPinyin(const json& header, CityMap& city) {
+    auto found = header.find("pinyin");
+    if (found == header.end()) {
+        return;
+    }
+    if (!found->is_object()) {
+        throw DataError("\"pinyin\" is not an object");
+    }
+    city.pinyin.reserve(found->size());
+    for (const auto& [name, syllables] : found->items()) {
+        if (!syllables.is_string()) {
+            throw DataError("the pinyin of " + name + " is not a text");
+        }
+        city.pinyin.emplace(name, syllables.get<std::string>());
+    }
+}
+
 void readHeader(const json& document, CityMap& city) {
     if (!document.is_object() || text(document, "type") != "FeatureCollection") {
         throw DataError("not a GeoJSON FeatureCollection");
@@ -247,6 +265,7 @@ void readHeader(const json& document, CityMap& city) {
     }
     city.version = static_cast<int>(number(member(header, "version"), "version"));
     city.center = position(member(header, "center"));
+    readPinyin(header, city);
 }
 
 // Places name the district that holds them; the file need not repeat it.

@@ -12,7 +12,9 @@ namespace mapkit {
 
 // Reads the map files. A city file is a GeoJSON FeatureCollection with the foreign member
 //   "ondrel": {"format": 1, "cityId": 310000, "name": "上海市", "province": "上海市",
-//              "version": 1, "center": [121.473701, 31.230416]}
+//              "version": 1, "center": [121.473701, 31.230416],
+//              "pinyin": {"上海市": "shang hai shi", ...}}
+// ("pinyin", optional: the reading of each normalised searchable name, written by the map tool)
 // and features whose `properties.layer` is one of
 //   district  Polygon/MultiPolygon  name, label [lon, lat]
 //   road      LineString            class (expressway|trunk|primary|secondary|local), name,
@@ -21,7 +23,7 @@ namespace mapkit {
 //             Polygon/MultiPolygon  class lake, name
 //   green     Polygon/MultiPolygon  class (park|forest), name
 //   place     Point                 class (airport|station|landmark|government|mall|hotel|
-//                                   hospital|school|office|park|residential|other), name,
+//                                   hospital|school|office|metro|park|residential|other), name,
 //                                   address (street and number, without city and district)
 // Coordinates are [longitude, latitude]. The land file holds features of layer "land" only.
 // Anything else is refused with a message naming the feature, so a mistake in the data is found

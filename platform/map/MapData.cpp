@@ -9,7 +9,6 @@
 #include "foundation/Log.h"
 #include "map/CityMapLoader.h"
 #include "map/OfflinePackageChoice.h"
-#include "map/SearchText.h"
 
 namespace mapkit {
 
@@ -59,8 +58,6 @@ std::vector<std::filesystem::path> cityFiles(const std::filesystem::path& folder
 }
 
 Loaded load(const std::filesystem::path& folder, std::uint64_t generation) {
-    // The pinyin transliterator takes a while to make; it is made while the files are parsed.
-    SearchText::prepare();
     Loaded loaded;
     std::vector<std::shared_ptr<const CityMap>> cities;
     for (const auto& file : OfflinePackageChoice::newerFiles(cityFiles(folder))) {

@@ -74,6 +74,7 @@ enum class PoiClass {
     Hospital,
     School,
     Office,
+    MetroStation,
     Park,
     Residential,
     Other

@@ -34,13 +34,16 @@ PlaceLook lookOf(PoiClass poiClass) {
             return {12, 2, ui::Color::hex(0x6A4BB0)};
         case PoiClass::Landmark:
         case PoiClass::Government:
-            return {13.5, 4, ui::Color::hex(0xC0573A)};
+            return {13, 4, ui::Color::hex(0xC0573A)};
         case PoiClass::Mall:
         case PoiClass::Hotel:
         case PoiClass::Hospital:
             return {14.5, 6, ui::Color::hex(0xB0457A)};
         case PoiClass::Park:
-            return {14, 5, ui::Color::hex(0x3F8F3F)};
+            return {13.5, 5, ui::Color::hex(0x3F8F3F)};
+        case PoiClass::MetroStation:
+            // A city has many; they would hide everything else on a view of the whole centre.
+            return {14, 6, ui::Color::hex(0x6A4BB0)};
         default:
             return {15.5, 8, ui::Color::hex(0x7A7A7A)};
     }
@@ -50,9 +53,10 @@ PlaceLook lookOf(PoiClass poiClass) {
 std::optional<int> roadPriority(RoadClass roadClass, double zoom) {
     switch (roadClass) {
         case RoadClass::Expressway:
+            return zoom >= 12 ? std::optional(3) : std::nullopt;
         case RoadClass::Trunk:
         case RoadClass::Primary:
-            return zoom >= 14 ? std::optional(3) : std::nullopt;
+            return zoom >= 13 ? std::optional(3) : std::nullopt;
         case RoadClass::Secondary:
             return zoom >= 15 ? std::optional(7) : std::nullopt;
         case RoadClass::Local:

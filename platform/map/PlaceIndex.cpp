@@ -100,16 +100,16 @@ PlaceIndex::PlaceIndex(const CityMap& city) {
     for (const Poi& poi : city.pois) {
         add({prefix + "p" + std::to_string(number++), poi.name, poi.address, city.name,
              poi.district, poi.location},
-            static_cast<int>(poi.poiClass), city.center);
+            static_cast<int>(poi.poiClass), city);
     }
     addRoads(city);
     number = 0;
     for (const District& district : city.districts) {
         add({prefix + "d" + std::to_string(number++), district.name, city.name, city.name,
              district.name, district.label},
-            kDistrictOrder, city.center);
+            kDistrictOrder, city);
     }
-    add({prefix + "c", city.name, "", city.name, "", city.center}, kCityOrder, city.center);
+    add({prefix + "c", city.name, "", city.name, "", city.center}, kCityOrder, city);
 }
 
 // A road is listed once in each district it runs through, at the middle of its longest run of
@@ -144,11 +144,13 @@ void PlaceIndex::addRoads(const CityMap& city) {
     for (const auto& [key, value] : longest) {
         add({std::to_string(city.cityId) + "-r" + std::to_string(number++), key.first, key.second,
              city.name, key.second, value.second},
-            kRoadOrder, city.center);
+            kRoadOrder, city);
     }
 }
 
-void PlaceIndex::add(Place place, int classOrder, Coordinate centre) {
+void PlaceIndex::add(Place place, int classOrder, const CityMap& city) {
+    const auto& readings = city.pinyin;
+    const Coordinate centre = city.center;
     Entry entry;
     entry.normalName = SearchText::normalize(place.name);
     // Only a place's street address is searched; a road's or a district's address merely names
@@ -156,7 +158,9 @@ void PlaceIndex::add(Place place, int classOrder, Coordinate centre) {
     if (classOrder < kRoadOrder) {
         entry.normalAddress = SearchText::normalize(place.address);
     }
-    entry.pinyin = SearchText::pinyinOf(entry.normalName);
+    const auto stored = readings.find(entry.normalName);
+    entry.pinyin = stored != readings.end() ? SearchText::pinyinFromSyllables(stored->second)
+                                            : SearchText::pinyinOf(entry.normalName);
     entry.classOrder = classOrder;
     entry.centreMetres = distanceMetres(place.location, centre);
     entry.place = std::move(place);

@@ -47,7 +47,8 @@ class PlaceIndex {
     const std::vector<Entry>& entries() const { return entries_; }
 
   private:
-    void add(Place place, int classOrder, Coordinate centre);
+    // The entry's pinyin is the city's stored reading of its name, else transliterated.
+    void add(Place place, int classOrder, const CityMap& city);
     void addRoads(const CityMap& city);
 
     std::vector<Entry> entries_;

@@ -6,7 +6,6 @@
 #include <unicode/unistr.h>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "foundation/Log.h"
 
@@ -36,7 +35,7 @@ struct Transliteration {
 };
 
 // Never destroyed: a city may still be loading on a background thread when the process exits,
-// and its index asks for pinyin until the last name. A shared object destroyed with the other
+// and its index may ask for pinyin until the last name. A shared object destroyed with the other
 // statics would be freed under that thread.
 Transliteration& transliteration() {
     static auto* const shared = new Transliteration;
@@ -71,18 +70,7 @@ std::string SearchText::normalize(std::string_view text) {
     return result;
 }
 
-void SearchText::prepare() {
-    // Once a process, on a thread nothing joins: the shared state is never destroyed, so exit
-    // may abandon a transliterator still being made instead of waiting for it.
-    static std::once_flag started;
-    std::call_once(started, [] {
-        Transliteration& shared = transliteration();
-        std::thread([&shared] { shared.make(); }).detach();
-    });
-}
-
-SearchText::Pinyin SearchText::pinyinOf(std::string_view name) {
-    Pinyin pinyin;
+std::string SearchText::syllablesOf(std::string_view name) {
     Transliteration& shared = transliteration();
     shared.make();
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(
@@ -90,16 +78,25 @@ SearchText::Pinyin SearchText::pinyinOf(std::string_view name) {
     {
         std::lock_guard lock(shared.mutex);
         if (!shared.transliterator) {
-            return pinyin;
+            return {};
         }
         shared.transliterator->transliterate(text);
     }
     std::string latin;
     text.toUTF8String(latin);
+    return latin;
+}
+
+SearchText::Pinyin SearchText::pinyinOf(std::string_view name) {
+    return pinyinFromSyllables(syllablesOf(name));
+}
+
+SearchText::Pinyin SearchText::pinyinFromSyllables(std::string_view syllables) {
     // Syllables are separated by spaces; a number is a syllable of its own ("dao100" is two).
+    Pinyin pinyin;
     bool atStart = true;
     bool lastWasDigit = false;
-    for (char c : latin) {
+    for (char c : syllables) {
         const bool digit = c >= '0' && c <= '9';
         if (!digit && !(c >= 'a' && c <= 'z')) {
             atStart = true;

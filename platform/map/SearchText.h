@@ -24,10 +24,14 @@ class SearchText {
         std::vector<std::size_t> syllableStarts;
     };
     // The pinyin of a (normalised) name, read with the reading rules for names. The transliterator
-    // is made once per process; thread-safe.
+    // is made once per process, when first needed; thread-safe.
     static Pinyin pinyinOf(std::string_view name);
-    // Starts making the transliterator on a worker thread, so a data load need not wait for it.
-    static void prepare();
+    // The transliterator's reading of a name: lower-case syllables separated by spaces
+    // ("shang hai pu dong guo ji ji chang"). The map files carry it, so that loading them
+    // transliterates nothing; empty when no transliterator can be made.
+    static std::string syllablesOf(std::string_view name);
+    // The pinyin of a reading as `syllablesOf` gives it.
+    static Pinyin pinyinFromSyllables(std::string_view syllables);
 
     // Whether the text is plain ASCII letters and digits (a pinyin keyword).
     static bool isLatin(std::string_view text);

@@ -1,9 +1,11 @@
 #include "MapTool.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "MapCheck.h"
 #include "MapRender.h"
+#include "PinyinTable.h"
 #include "ToolOutput.h"
 #include "map/DeviceLocation.h"
 #include "map/MapData.h"
@@ -19,7 +21,8 @@ constexpr const char* kUsage =
     "  search CITY KEYWORD          CITY \"-\" for every city\n"
     "  geocode POINT                \"lat,lon\"\n"
     "  check [--demo-data FILE]     every file, network and service place\n"
-    "  render --center LAT,LON --zoom Z --size WxH --out FILE.png\n";
+    "  render --center LAT,LON --zoom Z --size WxH --out FILE.png\n"
+    "  pinyin                       store the reading of every name in the city files\n";
 
 }  // namespace
 
@@ -66,8 +69,11 @@ int MapTool::run(const std::vector<std::string>& arguments) {
     if (!parse(arguments, options)) {
         return usage();
     }
-    atlas_ = mapkit::MapData::current();
     const std::string& command = options.words.front();
+    if (command == "pinyin" && options.words.size() == 1) {
+        return writePinyin();
+    }
+    atlas_ = mapkit::MapData::current();
     if (command == "route" && options.words.size() == 3) {
         return route(options);
     }
@@ -144,6 +150,25 @@ int MapTool::geocode(const Options& options) {
     auto answer = mapkit::MapEngine::reverseGeocode(*atlas_, point);
     ToolOutput(out_, options.json).address(answer.result, answer.error);
     return answer.error == mapkit::SearchError::None ? 0 : 1;
+}
+
+int MapTool::writePinyin() {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(mapkit::MapData::directory() / "cities", error)) {
+        if (entry.path().extension() == ".geojson") {
+            files.push_back(entry.path());
+        }
+    }
+    int failures = 0;
+    for (const auto& file : files) {
+        const std::string problem = PinyinTable::write(file);
+        (problem.empty() ? out_ : err_) << file.filename().string() << ": "
+                                        << (problem.empty() ? "pinyin stored" : problem) << "\n";
+        failures += problem.empty() ? 0 : 1;
+    }
+    return failures == 0 && !files.empty() ? 0 : 1;
 }
 
 }  // namespace maptool

@@ -20,6 +20,8 @@ namespace maptool {
 //                                the service's demo data inside its city and near a road
 //   render --center LAT,LON --zoom Z --size WxH --out FILE.png
 //                                the map view painted at scale 2 (MapRender)
+//   pinyin                       stores the reading of every searchable name in the header of
+//                                each city file (PinyinTable); run after changing the data
 // Each takes --json. Answers the process exit status.
 class MapTool {
   public:
@@ -41,6 +43,7 @@ class MapTool {
     int route(const Options& options);
     int search(const Options& options);
     int geocode(const Options& options);
+    int writePinyin();
     int usage();
 
     std::ostream& out_;

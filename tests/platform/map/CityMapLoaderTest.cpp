@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 
 #include "map/CityMapLoader.h"
 
@@ -73,6 +74,17 @@ TEST(CityMapLoaderTest, ReadsEveryLayerOfACityFile) {
     EXPECT_EQ(city.pois[0].poiClass, mapkit::PoiClass::Airport);
     EXPECT_EQ(city.pois[0].district, "西区") << "the district is found from the outlines";
     EXPECT_EQ(city.pois[1].district, "");
+    EXPECT_TRUE(city.pinyin.empty()) << "a file without readings leaves them to the search";
+}
+
+TEST(CityMapLoaderTest, ReadsTheStoredReadingsOfNames) {
+    const std::string header = R"({"format":1,"cityId":990000,"name":"测试市","version":2,)"
+                               R"("center":[110.0,30.0],"pinyin":{"测试市":"ce shi shi",)"
+                               R"("西区":"xi qu"}})";
+    auto result = CityMapLoader::parse(cityDocument(kDistrict, header));
+    ASSERT_TRUE(result.city) << result.error;
+    EXPECT_EQ(result.city->pinyin, (std::unordered_map<std::string, std::string>{
+                                       {"测试市", "ce shi shi"}, {"西区", "xi qu"}}));
 }
 
 TEST(CityMapLoaderTest, RefusesFaultyFilesNamingTheFault) {
@@ -90,6 +102,14 @@ TEST(CityMapLoaderTest, RefusesFaultyFilesNamingTheFault) {
         // copied; it is refused as it is read.
         {"nested too deep", std::string(100000, '[') + std::string(100000, ']'), "not valid JSON"},
         {"not a collection", R"({"type":"Feature"})", "FeatureCollection"},
+        {"readings not an object",
+         cityDocument(kDistrict, R"({"format":1,"cityId":1,"name":"x","version":1,)"
+                                 R"("center":[0,0],"pinyin":["x"]})"),
+         "\"pinyin\" is not an object"},
+        {"a reading not a text",
+         cityDocument(kDistrict, R"({"format":1,"cityId":1,"name":"x","version":1,)"
+                                 R"("center":[0,0],"pinyin":{"x":1}})"),
+         "the pinyin of x is not a text"},
         {"no header", R"({"type":"FeatureCollection","features":[]})", "\"ondrel\""},
         {"a later format",
          cityDocument(kDistrict,

@@ -5,6 +5,7 @@
 
 #include "FixtureCity.h"
 #include "map/MapEngine.h"
+#include "map/PlaceIndex.h"
 #include "map/SearchText.h"
 
 namespace {
@@ -68,6 +69,23 @@ TEST(PlaceSearchEngineTest, FindsChineseNamesByPinyinAndInitials) {
     }
     EXPECT_EQ(namesFound("jichang"), (std::vector<std::string>{"测试机场", "机场宾馆"}));
     EXPECT_TRUE(namesFound("jic x").empty());
+}
+
+TEST(PlaceSearchEngineTest, ReadsNamesAsTheCityFileStoresThem) {
+    // The file's reading wins over the transliterator's, and a name it leaves out is
+    // transliterated.
+    mapkit::CityMap city = *maptest::fixtureAtlas()->cityWithId(990000);
+    city.pinyin = {{"测试机场", "fei ji chang"}};
+    const mapkit::PlaceIndex index(city);
+    auto firstFound = [&](const std::string& keyword) {
+        std::vector<mapkit::PlaceIndex::Match> matches;
+        index.match(keyword, matches);
+        return matches.empty() ? std::string() : matches.front().entry->place.name;
+    };
+    EXPECT_EQ(firstFound("feijichang"), "测试机场");
+    EXPECT_EQ(firstFound("fjc"), "测试机场");
+    EXPECT_EQ(firstFound("ceshijichang"), "");
+    EXPECT_EQ(firstFound("ceshizhan"), "测试站");
 }
 
 TEST(PlaceSearchEngineTest, SearchesTheNamedCityWithOrWithoutItsSuffixOrEveryCity) {
@@ -140,6 +158,13 @@ TEST(SearchTextTest, FoldsFormsAndSpellsPinyinBySyllable) {
     EXPECT_EQ(mapkit::SearchText::pinyinOf("世纪大道100号").initials, "sjdd1h");
     // Names are read as names: 长宁 is "changning".
     EXPECT_EQ(mapkit::SearchText::pinyinOf("长宁区").full, "changningqu");
+    // The map files store the transliterator's reading as it is; read back, it gives the same
+    // pinyin as transliterating.
+    EXPECT_EQ(mapkit::SearchText::syllablesOf("世纪大道100号"), "shi ji da dao100 hao");
+    const auto stored =
+        mapkit::SearchText::pinyinFromSyllables("shang hai pu dong guo ji ji chang");
+    EXPECT_EQ(stored.full, pinyin.full);
+    EXPECT_EQ(stored.syllableStarts, pinyin.syllableStarts);
 }
 
 }  // namespace
