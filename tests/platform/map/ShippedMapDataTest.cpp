@@ -5,10 +5,12 @@
 #include <string>
 
 #include "MapCheck.h"
+#include "PinyinTable.h"
 #include "map/CityEngine.h"
 #include "map/CityMapLoader.h"
 #include "map/DeviceLocation.h"
 #include "map/MapEngine.h"
+#include "map/SearchText.h"
 
 namespace {
 
@@ -50,6 +52,19 @@ TEST(ShippedMapDataTest, EveryNetworkIsWholeAndEveryServicePlaceIsInItsCityAtIts
     EXPECT_TRUE(check.problems().empty());
     for (const auto& problem : check.problems()) {
         ADD_FAILURE() << problem;
+    }
+}
+
+TEST(ShippedMapDataTest, EveryFileStoresTheReadingOfEachNameItIndexes) {
+    // Loading the map transliterates nothing, so the files must carry every reading, and the
+    // readings must be the transliterator's (the data tool writes them; a stale file fails here).
+    for (const auto& city : shippedAtlas().cities()) {
+        for (const auto& name : maptool::PinyinTable::searchableNames(*city)) {
+            const auto stored = city->pinyin.find(name);
+            ASSERT_NE(stored, city->pinyin.end())
+                << city->name << ": " << name << " has no stored reading; run ondrel-map pinyin";
+            EXPECT_EQ(stored->second, mapkit::SearchText::syllablesOf(name)) << name;
+        }
     }
 }
 

@@ -29,6 +29,9 @@ DEMO = ROOT / "service" / "demo-data.json"
 PROTECTED = ["大兴", "人民广场", "虹桥", "外滩", "国家会展", "东方明珠", "天安门", "静安寺",
              "浦东机场", "浦东国际机场"]
 NEAR_METRES = 80
+# A road's end this close to another road is joined to it, crossing it by a few metres.
+JOIN_METRES = 150
+CROSS_METRES = 3
 
 
 def metres(a, b):
@@ -68,6 +71,72 @@ def strip(line, width):
     ring = left + right[::-1]
     ring.append(ring[0])
     return [[[round(v, 6) for v in p] for p in ring]]
+
+
+def foot_on(point, a, b):
+    """The nearest point to `point` on the segment a-b, and its distance in metres."""
+    scale = math.cos(math.radians(point[1]))
+    ax, ay = (a[0] - point[0]) * scale, a[1] - point[1]
+    bx, by = (b[0] - point[0]) * scale, b[1] - point[1]
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0.0, min(1.0, -(ax * dx + ay * dy) / length))
+    foot = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+    return foot, metres(point, foot)
+
+
+def ahead_or_behind(inner, point, foot):
+    """Whether `foot` lies along the line from `inner` through `point` (within 60 degrees, ahead
+    or behind), rather than beside it: a road beside the end is a neighbour, not a junction."""
+    scale = math.cos(math.radians(point[1]))
+    ux, uy = (point[0] - inner[0]) * scale, point[1] - inner[1]
+    vx, vy = (foot[0] - point[0]) * scale, foot[1] - point[1]
+    lengths = math.hypot(ux, uy) * math.hypot(vx, vy)
+    return lengths == 0 or abs(ux * vx + uy * vy) / lengths >= 0.5
+
+
+def joined_end(line, end, anchors, ground):
+    """Where a road's end should lie so that it meets the ground road nearest to it.
+
+    A road drawn by hand stops a little short of the road it runs into, or a little past it,
+    and the router would find no junction there. The end is moved onto the nearest ground road
+    within JOIN_METRES and a few metres across it, so the two lines cross and the map shows
+    them meeting. An end that already is a vertex of another road (a road that goes on under
+    another name, a tunnel's mouth) stays where it is."""
+    point, inner = tuple(line[end]), tuple(line[1 if end == 0 else -2])
+    if any(point in other for other in anchors + ground):
+        return point
+    best = None
+    for other in ground:
+        for a, b in zip(other, other[1:]):
+            foot, distance = foot_on(point, a, b)
+            if best is None or distance < best[1]:
+                best = (foot, distance)
+    if best is None or best[1] > JOIN_METRES or best[1] < 0.5:
+        return point
+    foot = best[0]
+    towards = metres(inner, foot)
+    if towards < 1 or not ahead_or_behind(inner, point, foot):
+        return point
+    step = CROSS_METRES / towards
+    return (round(foot[0] + (foot[0] - inner[0]) * step, 6),
+            round(foot[1] + (foot[1] - inner[1]) * step, 6))
+
+
+def joined(roads, base_lines):
+    """The roads with each ground road's ends moved onto the roads they meet. `base_lines`:
+    the lines of the file's other roads, as (level, points)."""
+    lines = [[tuple(p) for p in road[2]] for road in roads]
+    levels = [road[3] if len(road) > 3 else 0 for road in roads]
+    for index in range(len(roads)):
+        if levels[index] != 0:
+            continue
+        others = base_lines + [(levels[i], line) for i, line in enumerate(lines) if i != index]
+        ground = [line for level, line in others if level == 0]
+        anchors = [line for level, line in others if level != 0]
+        for end in (0, -1):
+            lines[index][end] = joined_end(lines[index], end, anchors, ground)
+    return [(road[0], road[1], line) + tuple(road[3:]) for road, line in zip(roads, lines)]
 
 
 def road_features(roads):
@@ -140,10 +209,14 @@ def main():
         base = [f for f in document["features"] if f["properties"].get("set") != "detail"]
         known = [(f["properties"]["name"], tuple(f["geometry"]["coordinates"]))
                  for f in base if f["properties"]["layer"] == "place"]
+        base_lines = [(f["properties"].get("level", 0),
+                       [tuple(p) for p in f["geometry"]["coordinates"]])
+                      for f in base if f["properties"]["layer"] == "road"]
+        roads = joined(city.ROADS, base_lines)
         places, found = place_features(city.PLACES, known, points)
         problems += found
         document["features"] = ([f for f in base if f["properties"]["layer"] != "place"]
-                                + green_features(city.GREENS) + road_features(city.ROADS)
+                                + green_features(city.GREENS) + road_features(roads)
                                 + [f for f in base if f["properties"]["layer"] == "place"]
                                 + places)
         write(path, document)
