@@ -7,6 +7,8 @@ places at their spot, parks as a centre and half-extents (or a strip along a lin
 imported from any map data set.
 
     tools/ondrel-map/detail/city_detail.py            # rewrites resources/map/cities/*.geojson
+    ondrel-map --data resources/map pinyin            # then stores the reading of the names
+    ondrel-map --data resources/map check             # and checks the networks and addresses
 
 The features it writes carry "set": "detail", so running it again replaces them and leaves the
 rest of each file as it was. It refuses places that would change what the demo data and the
