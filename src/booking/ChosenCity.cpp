@@ -18,7 +18,8 @@ bool ChosenCity::holds(const std::optional<std::string>& placeCity) const {
     return placeCity && *placeCity == name_;
 }
 
-void ChosenCity::installButton(ui::ViewController& form, std::function<void()> tapped) {
+std::shared_ptr<ui::Button> ChosenCity::installButton(ui::ViewController& form,
+                                                      std::function<void()> tapped) {
     tapped_ = std::move(tapped);
     auto button = ui::Button::create(ui::ButtonType::Custom, {0, 0, 60, 30});
     button->setTitle(name_);
@@ -29,6 +30,7 @@ void ChosenCity::installButton(ui::ViewController& form, std::function<void()> t
         }
     });
     form.navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(button));
+    return button;
 }
 
 void ChosenCity::choose(ui::ViewController& form, const std::string& name,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/Button.h"
 #include "ui/ViewController.h"
 
 namespace booking {
@@ -31,7 +32,9 @@ class ChosenCity {
     // Whether a place's city is this one, compared as texts.
     bool holds(const std::optional<std::string>& placeCity) const;
 
-    void installButton(ui::ViewController& form, std::function<void()> tapped);
+    // Puts the 60 x 30 button with the city's name on the right of the bar; answers it.
+    std::shared_ptr<ui::Button> installButton(ui::ViewController& form,
+                                              std::function<void()> tapped);
     // Takes the chooser's city and names it on the bar. An id the chooser left out is empty.
     void choose(ui::ViewController& form, const std::string& name, const std::optional<double>& id);
 

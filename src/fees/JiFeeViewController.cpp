@@ -1,5 +1,7 @@
 #include "fees/JiFeeViewController.h"
 
+#include <algorithm>
+
 #include "booking/MapHomeController.h"
 #include "common/SmartUI.h"
 #include "foundation/Text.h"
@@ -30,7 +32,11 @@ void JiFeeViewController::viewDidLoad() {
 void JiFeeViewController::createNaviController() {
     std::string located = locatedCity();
     cityButton_ = booking::ChosenCity(located.empty() ? kNoLocatedCityTitle : located, "");
-    cityButton_.installButton(*this, whileAlive([this] { addChoiceClick(); }));
+    auto button = cityButton_.installButton(*this, whileAlive([this] { addChoiceClick(); }));
+    // A name longer than the button, "选择城市" among them, widens it rather than being cut.
+    ui::Rect frame = button->frame();
+    button->setFrame(
+        {frame.origin, {std::max(frame.width(), button->sizeThatFits({}).width), frame.height()}});
 }
 
 // The located city's id.

@@ -174,6 +174,11 @@ TEST_F(JiFeeViewControllerTest, WithNoLocatedCityTheButtonAsksForOneAndTheReques
     harness.answer(kCityIdPath, R"({"Code": 1, "CityId": 0})");
     openPage();
     EXPECT_EQ(cityButtonTitle(), "选择城市");
+    // The whole text shows, not "选择...".
+    auto button = std::dynamic_pointer_cast<ui::Button>(
+        page->navigationItem()->rightBarButtonItem()->customView());
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->frame().width(), button->sizeThatFits({}).width);
     EXPECT_EQ(harness.lastParameters(kCityIdPath), (http::Parameters{{"name", ""}}));
     EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"城市不存在"});
 
