@@ -3,10 +3,10 @@
 #include "account/AboutUsViewController.h"
 #include "account/LeftHeadCell.h"
 #include "account/LeftTwoViewCell.h"
-#include "account/MoneyText.h"
 #include "account/PersonInfoViewController.h"
 #include "app/Session.h"
 #include "common/Common.h"
+#include "common/MoneyText.h"
 #include "fees/BillingViewController.h"
 #include "models/DriverInfo.h"
 #include "models/Mapper.h"
@@ -98,8 +98,8 @@ std::shared_ptr<ui::TableViewCell> LeftViewController::statisticsCell(ui::TableV
         table.dequeueReusableCell(kStatisticsCellIdentifier));
     cell->VHM_COUNT->setText(std::to_string(VH_COUNT));
     cell->VH_COUNT->setText(std::to_string(VHM_COUNT));
-    cell->VHM_MONEY->setText(MoneyText::twoDecimals(VH_AMOUNT));
-    cell->VH_MONEY->setText(MoneyText::twoDecimals(VHM_AMOUNT));
+    cell->VHM_MONEY->setText(common::MoneyText::twoDecimals(VH_AMOUNT));
+    cell->VH_MONEY->setText(common::MoneyText::twoDecimals(VHM_AMOUNT));
     cell->VHM_CancelCount->setText(std::to_string(VHM_CancelCount));
     cell->VH_CancelCount->setText(std::to_string(VH_CancelCount));
     return cell;

@@ -1,11 +1,11 @@
 #include "account/MenuController.h"
 
 #include "account/AboutUsViewController.h"
-#include "account/MoneyText.h"
 #include "account/MunePersonCell.h"
 #include "account/PersonInfoController.h"
 #include "app/Session.h"
 #include "common/Common.h"
+#include "common/MoneyText.h"
 #include "common/ServiceCall.h"
 #include "common/Theme.h"
 #include "fees/JiFeeViewController.h"
@@ -137,7 +137,8 @@ std::shared_ptr<ui::TableViewCell> MenuController::balanceCell(ui::TableView& ta
     auto cell = table.dequeueReusableCell(kBalanceCellIdentifier);
     cell->setBackgroundColor(ui::Color::clear());
     cell->textLabel()->setTextColor(ui::Color::white());
-    cell->textLabel()->setText("账户余额 " + MoneyText::twoDecimals(menumodel_.UserBalance));
+    cell->textLabel()->setText("账户余额 " +
+                               common::MoneyText::twoDecimals(menumodel_.UserBalance));
     cell->detailTextLabel()->setText("充值");
     cell->detailTextLabel()->setTextColor(common::Theme::linkBlue());
     cell->setAccessoryType(ui::TableViewCellAccessoryType::None);

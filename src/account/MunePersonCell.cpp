@@ -1,6 +1,6 @@
 #include "account/MunePersonCell.h"
 
-#include "account/MoneyText.h"
+#include "common/MoneyText.h"
 #include "net/ZOTAHttp.h"
 #include "ui/Image.h"
 #include "webimage/WebImage.h"
@@ -83,9 +83,9 @@ void MunePersonCell::setAllLableTestwith(const models::MenuModel& model) {
     name->setText(model.PU_NAME.value_or(""));
     Telphone->setText(model.PU_PHONE.value_or(""));
     allCount->setText(model.UserOrderAmount.value_or(""));
-    allFee->setText(MoneyText::twoDecimals(model.OrderMoney));
+    allFee->setText(common::MoneyText::twoDecimals(model.OrderMoney));
     acountCount->setText(model.MonthorderCount.value_or(""));
-    acountFee->setText(MoneyText::twoDecimals(model.MonthAmount));
+    acountFee->setText(common::MoneyText::twoDecimals(model.MonthAmount));
     cancelCount->setText(model.MonthcancelOrderCount.value_or(""));
     allcancelCount->setText(model.UserCancelOrderAmount.value_or(""));
     TheMonthTotalFee->setText(model.MonthRealAmount.value_or(""));

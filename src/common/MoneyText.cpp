@@ -1,10 +1,10 @@
-#include "account/MoneyText.h"
+#include "common/MoneyText.h"
 
 #include <cmath>
 
 #include "foundation/Text.h"
 
-namespace account {
+namespace common {
 
 std::string MoneyText::twoDecimals(const std::optional<std::string>& amount) {
     return twoDecimals(amount ? foundation::Text::doubleValue(*amount) : 0.0);
@@ -15,4 +15,4 @@ std::string MoneyText::twoDecimals(double amount) {
     return foundation::Text::fixed(std::isfinite(amount) ? amount : 0.0, 2);
 }
 
-}  // namespace account
+}  // namespace common
