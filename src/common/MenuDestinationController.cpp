@@ -3,6 +3,7 @@
 #include "app/HomeNavigation.h"
 #include "common/ScreenChrome.h"
 #include "common/Theme.h"
+#include "ui/NavigationController.h"
 
 namespace common {
 
@@ -26,6 +27,14 @@ void MenuDestinationController::back() {
 
 void MenuDestinationController::returnHome() {
     app::HomeNavigation::returnHome(*this, animatedReturn_);
+}
+
+void MenuDestinationController::returnHomeOrPop(bool openedFromMenu) {
+    if (openedFromMenu) {
+        returnHome();
+    } else if (auto navigation = navigationController()) {
+        navigation->pop(true);
+    }
 }
 
 }  // namespace common

@@ -18,6 +18,9 @@ class MenuDestinationController : public ui::ViewController {
     // What the back button does: by default the return to the home stack.
     virtual void back();
     void returnHome();
+    // For a screen that both the side menu opens and another screen pushes: the return to the
+    // home stack when the menu opened it, else a pop, animated.
+    void returnHomeOrPop(bool openedFromMenu);
 
   private:
     bool animatedReturn_;

@@ -59,9 +59,12 @@ TEST_F(HomeNavigationTest, PushedScreensGoBackWithinTheirOwnStack) {
     account->userbalance = "88.5";
     app::HomeNavigation::openFromMenu(*menu, account);
     harness.driver().settle();
+    // The recharge screen asks for the gift rules as it loads.
+    harness.answer("PersonalUser/GetPresetruleSetting", "[]");
     ASSERT_TRUE(harness.driver().tapText("充值"));
     ASSERT_EQ(contentStack().viewControllers().size(), 2u);
-    EXPECT_TRUE(harness.driver().isTextVisible("账户余额：88.50"));
+    EXPECT_TRUE(harness.driver().isTextVisible("账户余额（元）"));
+    EXPECT_TRUE(harness.driver().isTextVisible("88\\.50"));
     ASSERT_TRUE(harness.driver().back());
     EXPECT_EQ(contentStack().topViewController(), account);
 

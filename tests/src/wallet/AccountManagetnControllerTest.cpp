@@ -64,6 +64,7 @@ TEST_F(AccountManagetnControllerTest, RechargeIsPushedOnTheAccountsStackAndComes
     for (const char* balance : {"12.5", ""}) {
         SCOPED_TRACE(balance);
         open(balance);
+        harness.answer("PersonalUser/GetPresetruleSetting", "[]");
         ASSERT_TRUE(harness.driver().tapText("充值"));
         auto recharge =
             std::dynamic_pointer_cast<wallet::RechargeController>(stack().topViewController());

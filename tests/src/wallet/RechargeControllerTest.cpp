@@ -1,0 +1,215 @@
+#include "wallet/RechargeController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RechargeScreen.h"
+#include "app/HomeNavigation.h"
+#include "common/Theme.h"
+#include "ui/SideMenuController.h"
+#include "wallet/BilingRulesViewController.h"
+#include "wallet/CZXYViewController.h"
+
+namespace {
+
+using wallettest::kChatOrderPath;
+using wallettest::kWalletOrderPath;
+
+class RechargeControllerTest : public wallettest::RechargeScreen {
+  protected:
+    std::string giftLine() { return recharge->devoteMoney->text(); }
+    bool presetChosen(std::size_t index) {
+        return recharge->presets().chosen() == index &&
+               recharge->presets().button(index)->currentTitleColor() == common::Theme::green();
+    }
+};
+
+TEST_F(RechargeControllerTest, TheBalanceShowsWithTwoDecimalsOfTheOpenersText) {
+    struct Case {
+        const char* balance;
+        const char* shown;
+    };
+    for (const auto& c :
+         {Case{"12.5", "12.50"}, Case{"", "0.00"}, Case{"268.5", "268.50"},
+          Case{"1234567.89", "1234567.89"}, Case{"abc", "0.00"}, Case{"1e999", "0.00"}}) {
+        SCOPED_TRACE(c.balance);
+        open(c.balance);
+        EXPECT_EQ(recharge->navigationItem()->title(), "账户余额");
+        EXPECT_EQ(recharge->AllMoney->text(), c.shown);
+        EXPECT_TRUE(driver().isTextVisible("账户余额（元）"));
+        EXPECT_EQ(giftLine(), "充值赠送:0(元)");
+    }
+}
+
+TEST_F(RechargeControllerTest, APresetIsTheAmountWithItsGiftAndOnlyItIsChosen) {
+    open();
+    ASSERT_TRUE(driver().tapText("300元"));
+    EXPECT_EQ(recharge->chargeMoney, "300");
+    EXPECT_EQ(giftLine(), "充值赠送:30.00(元)");
+    EXPECT_EQ(recharge->realMoney, "10");
+    EXPECT_TRUE(presetChosen(1));
+
+    ASSERT_TRUE(driver().tapText("5000元"));
+    EXPECT_EQ(recharge->chargeMoney, "5000");
+    EXPECT_EQ(giftLine(), "充值赠送:750.00(元)");
+    EXPECT_EQ(recharge->realMoney, "150");
+    EXPECT_TRUE(presetChosen(5));
+    EXPECT_FALSE(presetChosen(1));
+    // Every preset tap runs the single-device guard with the login record.
+    EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 2u);
+    EXPECT_EQ(harness.lastParameters("Customer/WhetherQuit"), (http::Parameters{{"lrid", "77"}}));
+}
+
+TEST_F(RechargeControllerTest, ATypedAmountShowsItsGiftAsTypedAndBecomesTheAmountAtReturn) {
+    open();
+    ASSERT_TRUE(driver().tapText("100元"));
+    ASSERT_TRUE(typeAmount("2500"));
+    EXPECT_FALSE(recharge->presets().chosen());
+    EXPECT_EQ(giftLine(), "充值赠送:300.00(元)");
+    EXPECT_EQ(recharge->chargeMoney, "100");
+    ASSERT_TRUE(driver().pressReturn());
+    EXPECT_EQ(recharge->chargeMoney, "2500");
+    EXPECT_EQ(recharge->devote, "300.00");
+    EXPECT_EQ(recharge->realMoney, "150");
+}
+
+TEST_F(RechargeControllerTest, AbsurdTypedAmountsGiveAGiftWithoutFault) {
+    open();
+    struct Case {
+        const char* typed;
+        const char* gift;
+    };
+    for (const auto& c : {Case{"1e999", "0"}, Case{"99999999999", "322122450.00"}, Case{"abc", "0"},
+                          Case{"-300", "0"}, Case{"999.99", "60.00"}}) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(typeAmount(c.typed));
+        EXPECT_EQ(giftLine(), std::string("充值赠送:") + c.gift + "(元)");
+    }
+}
+
+TEST_F(RechargeControllerTest, APresetTappedWhileTypingWinsWithItsOwnGift) {
+    open();
+    ASSERT_TRUE(typeAmount("2500"));
+    // While the amount is typed the screen sits higher, its first row of presets under the bar.
+    ASSERT_TRUE(driver().tapText("1000元"));
+    EXPECT_EQ(recharge->chargeMoney, "1000");
+    EXPECT_EQ(recharge->devote, "150.00");
+    EXPECT_EQ(recharge->realMoney, "150");
+    // "充值" ends no editing now, so the preset stays the amount.
+    harness.answer(kChatOrderPath, R"({"Code":0,"Message":"stop"})");
+    ASSERT_TRUE(driver().tapText("充值"));
+    ASSERT_TRUE(driver().tapText("微信支付"));
+    EXPECT_EQ(parameter(kChatOrderPath, "amount"), "1000");
+    EXPECT_EQ(parameter(kChatOrderPath, "giftamount"), "150");
+
+    // Typing again, then leaving the field untouched, makes its text the amount with its gift.
+    ASSERT_TRUE(driver().tapText("5000元"));
+    ASSERT_TRUE(driver().tap(uitest::Selector::byText("2500")));
+    ASSERT_TRUE(driver().pressReturn());
+    EXPECT_EQ(recharge->chargeMoney, "2500");
+    EXPECT_EQ(recharge->devote, "300.00");
+}
+
+TEST_F(RechargeControllerTest, AnAmountThatIsNotMoneyShowsNoSheet) {
+    struct Case {
+        const char* name;
+        const char* typed;  // nullptr: nothing chosen
+    };
+    for (const auto& c : {Case{"nothing chosen", nullptr}, Case{"an empty field", ""},
+                          Case{"letters", "abc"}, Case{"zero", "0"}, Case{"negative", "-5"},
+                          Case{"an exponent", "1e3"}, Case{"three decimals", "12.345"},
+                          Case{"seven digits", "1000000"}, Case{"a quote", "1\"&notify_url=\"x"}}) {
+        SCOPED_TRACE(c.name);
+        open();
+        if (c.typed) {
+            ASSERT_TRUE(typeAmount(c.typed));
+            ASSERT_TRUE(driver().pressReturn());
+        }
+        ASSERT_TRUE(driver().tapText("充值"));
+        EXPECT_FALSE(sheetShown());
+        EXPECT_FALSE(recharge->paymentSheet());
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"请选择充值金额"});
+    }
+    EXPECT_EQ(harness.requestCount(kChatOrderPath) + harness.requestCount(kWalletOrderPath), 0u);
+}
+
+TEST_F(RechargeControllerTest, TheSheetOffersBothPaymentsAndCancelLeavesTheScreenAsItWas) {
+    open();
+    ASSERT_TRUE(typeAmount("12.5"));
+    ASSERT_TRUE(driver().tapText("充值"));
+    ASSERT_TRUE(sheetShown());
+    EXPECT_TRUE(driver().isTextVisible("微信支付"));
+    ASSERT_TRUE(driver().tapText("取消"));
+    EXPECT_FALSE(sheetShown());
+    EXPECT_EQ(recharge->chargeMoney, "12.5");
+    EXPECT_EQ(harness.requestCount(kChatOrderPath) + harness.requestCount(kWalletOrderPath), 0u);
+}
+
+TEST_F(RechargeControllerTest, WithoutGiftRulesEveryGiftIsZero) {
+    int failureAlerts = 0;
+    struct Case {
+        const char* name;
+        http::ScriptedAnswer answer;
+    };
+    for (const auto& c :
+         {Case{"empty", http::ScriptedAnswer::json("[]")},
+          Case{"not a list", http::ScriptedAnswer::json(R"({"Code":0})")},
+          Case{"failed", http::ScriptedAnswer::fail(http::Error(http::ErrorCode::TimedOut))}}) {
+        SCOPED_TRACE(c.name);
+        harness.transport().enqueue(wallet::RechargeController::kGiftRulesPath, c.answer);
+        recharge = wallet::RechargeController::create();
+        harness.driver().window().setRootViewController(ui::NavigationController::create(recharge));
+        driver().settle();
+        for (const auto& alert : driver().alerts()) {
+            EXPECT_EQ(alert.title, "提示");
+            EXPECT_EQ(alert.message, "请求超时。");
+            EXPECT_EQ(alert.buttons, std::vector<std::string>{"知道了"});
+            failureAlerts += 1;
+            ASSERT_TRUE(driver().pressAlertButton("知道了"));
+        }
+        ASSERT_TRUE(driver().tapText("5000元"));
+        EXPECT_EQ(giftLine(), "充值赠送:0(元)");
+        EXPECT_EQ(recharge->realMoney, "0");
+    }
+    EXPECT_EQ(failureAlerts, 1);
+}
+
+TEST_F(RechargeControllerTest, TheLinksOpenTheGiftRulesAndTheAgreementAndComeBack) {
+    open();
+    ASSERT_TRUE(driver().tapText("300元"));
+    harness.answer(wallet::BilingRulesViewController::kPath, wallettest::kRules);
+    ASSERT_TRUE(driver().tapText("<<充值赠送规则>>"));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<wallet::BilingRulesViewController>(stack->topViewController()));
+    ASSERT_TRUE(driver().back());
+    EXPECT_EQ(stack->topViewController(), recharge);
+
+    ASSERT_TRUE(driver().tapText("“《充值协议》”"));
+    auto agreement =
+        std::dynamic_pointer_cast<wallet::CZXYViewController>(stack->topViewController());
+    ASSERT_TRUE(agreement);
+    EXPECT_FALSE(agreement->pushType);
+    ASSERT_TRUE(driver().back());
+    EXPECT_EQ(stack->topViewController(), recharge);
+    EXPECT_EQ(recharge->chargeMoney, "300");
+    EXPECT_EQ(giftLine(), "充值赠送:30.00(元)");
+}
+
+TEST_F(RechargeControllerTest, OpenedFromTheMenuBackReturnsToTheHomeStack) {
+    auto home = ui::NavigationController::create(ui::ViewController::create());
+    harness.delegate()->loginview->nav = home;
+    auto menu = ui::ViewController::create();
+    auto container = ui::SideMenuController::create(home, menu);
+    driver().window().setRootViewController(container);
+    harness.answer(wallet::RechargeController::kGiftRulesPath, "[]");
+    recharge = wallet::RechargeController::create();
+    recharge->pushType = true;
+    app::HomeNavigation::openFromMenu(*menu, recharge);
+    driver().settle();
+    ASSERT_TRUE(driver().back());
+    EXPECT_EQ(container->contentViewController(), home);
+    EXPECT_FALSE(container->isMenuVisible());
+}
+
+}  // namespace
