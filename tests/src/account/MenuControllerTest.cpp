@@ -343,6 +343,7 @@ TEST_F(MenuControllerTest, EveryRowTapRunsTheGuardFirstAndOpensTheRowsScreenAsCo
         openAnswered(R"({"UserBalance": "268.5"})");
         harness.answer("PersonalOrder/GetAddressList", "[]");  // the management screen's list
         harness.answer(kCouponsPath, R"({"iTotalRecords":0,"aaData":[]})");  // the coupon list
+        harness.answer("PersonalUser/GetPresetruleSetting", "[]");  // the recharge's gift rules
         std::size_t before = sentSoFar();
         ASSERT_TRUE(harness.driver().selectRow(c.section, c.row, personalMenu->muneTbview().get()));
         ASSERT_GT(sentSoFar(), before);
