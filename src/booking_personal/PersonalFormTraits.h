@@ -14,7 +14,7 @@ struct PersonalFormTraits {
     std::optional<std::string> negativeEstimate{};
     // The key of the coupon flag, always "0" as no coupon is chosen on a form.
     std::string couponFlagKey = "PO_WHETHERFREEVOLUME";
-    // The log line's label before the posted order.
+    // The log line's label before the posted order; the order is not logged without one.
     std::string orderLog = "随叫随到下单  ＝ ";
     // "提交" refuses while the form holds no level of its current city (the toast `noLevels`),
     // so that no order goes out with another city's level; the one-hour form has its own gate.

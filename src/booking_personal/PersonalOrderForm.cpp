@@ -208,6 +208,12 @@ void PersonalOrderForm::estimateChanged(const models::AmountModel* estimate) {
 
 // The checks
 
+bool PersonalOrderForm::formChecksPass() {
+    // An open time panel covers "提交"; a tap that reaches the button closes it first.
+    closeTimePanel();
+    return booking::OrderForm::formChecksPass();
+}
+
 std::vector<booking::FormCheck> PersonalOrderForm::formChecks() {
     auto checks = entryChecks();
     if (personal_.refusesWithoutLevel) {
@@ -281,7 +287,9 @@ void PersonalOrderForm::submit(net::Parameters dictionary) {
     if (!readyToPost()) {
         return;
     }
-    foundation::Log::write(personal_.orderLog + dictionary.dump());
+    if (!personal_.orderLog.empty()) {
+        foundation::Log::write(personal_.orderLog + dictionary.dump());
+    }
     common::ServiceCall::post(kPostPath, std::move(dictionary))
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")

@@ -91,6 +91,8 @@ class PersonalOrderForm : public booking::OrderForm,
     void wirePanel() override;
     void levelsArrived() override;
 
+    // Closes an open time panel, then runs the checks.
+    bool formChecksPass() override;
     // The form's checks, then the refusal without a level of the current city.
     std::vector<booking::FormCheck> formChecks() final;
     // The checks of the form, in order; by default the passenger's name and phone, the

@@ -10,6 +10,7 @@
 #include "booking_personal/WithinCallViewController.h"
 #include "foundation/UserDefaults.h"
 #include "models/UserModel.h"
+#include "orders/UseCarReasonPersonController.h"
 #include "src/booking/OrderFormFixture.h"
 #include "support/AppHarness.h"
 
@@ -105,6 +106,24 @@ class PersonalFormTest : public booking_test::OrderFormFixture<Form, PersonalEdi
         this->harness.answer(kEstimatePath, kEstimate);
         this->deliverRoutes();
         this->deliver();
+    }
+
+    // "提交" with the open-order check answered as given, and the post when one is given.
+    void submitWith(const char* openOrder, const char* post = nullptr) {
+        this->harness.answer(kOpenOrderPath, openOrder);
+        if (post) {
+            this->harness.answer(kPostPath, post);
+        }
+        this->form->nextClick();
+        // The check's answer, then the post's, which goes out only once the check answered.
+        this->deliver();
+        this->deliver();
+    }
+
+    // The dispatch screen on top of the home stack; none while another screen is there.
+    std::shared_ptr<orders::UseCarReasonPersonController> dispatchScreen() {
+        return std::dynamic_pointer_cast<orders::UseCarReasonPersonController>(
+            this->home->topViewController());
     }
 
     void swipeTo(int page) {

@@ -19,25 +19,7 @@ namespace {
 
 using namespace booking_personal_test;
 
-class WithinCallTest : public PersonalFormTest<ExposedWithinCall> {
-  protected:
-    // "提交" with the open-order check answered as given.
-    void submitWith(const char* openOrder, const char* post = nullptr) {
-        harness.answer(kOpenOrderPath, openOrder);
-        if (post) {
-            harness.answer(kPostPath, post);
-        }
-        form->nextClick();
-        // The check's answer, then the post's, which goes out only once the check answered.
-        deliver();
-        deliver();
-    }
-
-    std::shared_ptr<orders::UseCarReasonPersonController> dispatchScreen() {
-        return std::dynamic_pointer_cast<orders::UseCarReasonPersonController>(
-            home->topViewController());
-    }
-};
+class WithinCallTest : public PersonalFormTest<ExposedWithinCall> {};
 
 http::Parameters estimateOf(const std::string& level, const std::string& city,
                             const std::string& time) {
