@@ -1,0 +1,134 @@
+#include "booking_personal/OneHourPersonController.h"
+
+#include "common/Common.h"
+#include "common/SmartUI.h"
+
+namespace booking_personal {
+
+std::shared_ptr<OneHourPersonController> OneHourPersonController::create() {
+    return make<OneHourPersonController>();
+}
+
+OneHourPersonController::OneHourPersonController()
+    : PersonalOrderForm(familyTraits("1小时30公里", booking::ServiceCodes::personalOneHour(),
+                                     booking::FeePanel::withEmptyReturnColumns()),
+                        {.levelCaption = false,
+                         .negativeEstimate = "该车型无计费规则",
+                         .couponFlagKey = "PO_WHETHERDESIGDRIVER",
+                         .orderLog = "",
+                         .refusesWithoutLevel = false}) {}
+
+void OneHourPersonController::setCity(const std::string& name) {
+    city_ = booking::ChosenCity(name, CT_ID);
+}
+
+void OneHourPersonController::viewDidLoad() {
+    PersonalOrderForm::viewDidLoad();
+    city_ = booking::ChosenCity(cityAddressName, CT_ID);
+    city_.installButton(*this, [this] { addChoiceClick(); });
+    // Long place names wrap within their rows.
+    panel()->pickUpLabel()->setNumberOfLines(0);
+    panel()->destinationLabel()->setNumberOfLines(0);
+}
+
+std::string OneHourPersonController::defaultTime() const {
+    return common::Common::postOneHourTime();
+}
+
+// The places and the city
+
+void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
+                                                                          const std::string& lat,
+                                                                          const std::string& lng,
+                                                                          const std::string& city,
+                                                                          bool ismark) {
+    if (!city_.holds(city)) {
+        alert(kOtherCity);
+        return;
+    }
+    if (ismark) {
+        yuyuelat = lat;
+        yuyuelng = lng;
+        panel()->pickUpLabel()->setText(place);
+    } else {
+        mdLat = lat;
+        mdlng = lng;
+        panel()->destinationLabel()->setText(place);
+    }
+    // Either end prices the package: a new pick-up is measured as a new destination is.
+    estimate()->measure();
+}
+
+void OneHourPersonController::addChoiceClick() {
+    panel()->pickUpLabel()->setText(kNoPickUp);
+    panel()->destinationLabel()->setText(booking::OrderFormPanel::kNoDestination);
+    yuyuelat.clear();
+    mdLat.clear();
+    estimate()->invalidate();
+    // The fees show nothing until the places of the next city are priced.
+    feePanel()->setValues(
+        std::vector<std::optional<std::string>>(feePanel()->valueLabels().size()));
+    openCityChooser(kCityServiceType);
+}
+
+void OneHourPersonController::reloadCityName_AndCityId(const std::string& cityName,
+                                                       const std::optional<double>& cityId) {
+    city_.choose(*this, cityName, cityId);
+    // The levels are asked again even for the city located at opening: those held may be
+    // another city's.
+    takeChosenCity(cityName, cityId);
+}
+
+// The levels and the estimate
+
+void OneHourPersonController::levelListEmpty() {
+    PersonalOrderForm::levelListEmpty();
+    feePanel()->reset();
+}
+
+bool OneHourPersonController::mayEstimate() const {
+    // The city's answer decides, even an empty one: the service then prices no level and says
+    // so, which the form tells.
+    return levelsCurrent();
+}
+
+std::string OneHourPersonController::levelIdOnScreen() {
+    return Mutadata.empty() ? std::string() : refreshLevelId();
+}
+
+std::string OneHourPersonController::estimateLevelId() {
+    return levelIdOnScreen();
+}
+
+// The order
+
+std::vector<booking::FormCheck> OneHourPersonController::entryChecks() {
+    return {passengerNameCheck(),
+            passengerPhoneCheck(),
+            {[this] { return yuyuelat.empty(); }, "乘车地址为空"},
+            destinationCheck()};
+}
+
+PersonalOrderFields OneHourPersonController::orderFields() {
+    auto fields = PersonalOrderForm::orderFields();
+    fields.cityFirst = true;
+    fields.levelId = levelIdOnScreen();
+    fields.pickUpAddress = panel()->pickUpLabel()->text();
+    return fields;
+}
+
+bool OneHourPersonController::readyToPost() {
+    // Only a package the service priced goes out: no estimate, or one without a rule, is a city
+    // that does not offer it.
+    if (estimate()->yuguFee() <= 0) {
+        toast(kNotServed);
+        return false;
+    }
+    return true;
+}
+
+void OneHourPersonController::orderRefused(const std::string& message) {
+    common::SmartUI::showAlertTitle_Message_delegate("提示", message);
+}
+
+}  // namespace booking_personal
