@@ -10,7 +10,10 @@
 #include "http/ScriptedTransport.h"
 #include "map/MapScript.h"
 #include "support/AppHarness.h"
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
 #include "ui/NavigationController.h"
+#include "ui/NavigationItem.h"
 
 namespace booking_test {
 
@@ -148,6 +151,18 @@ class OrderFormFixture : public ::testing::Test {
         EXPECT_EQ(messages(), std::vector<std::string>{message});
         EXPECT_EQ(harness.requestCount(Edition::kOpenOrderPath), 0u);
         clearMessages();
+    }
+
+    // The title of the bar's right button, where a form names the city it books in.
+    std::string cityButtonTitle() const {
+        auto item = form->navigationItem()->rightBarButtonItem();
+        if (!item) {
+            return "(none)";
+        }
+        if (auto button = std::dynamic_pointer_cast<ui::Button>(item->customView())) {
+            return button->title();
+        }
+        return item->title();
     }
 
     uitest::AppDriver& driver() { return harness.driver(); }

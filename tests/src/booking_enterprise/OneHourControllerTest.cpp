@@ -40,17 +40,6 @@ class OneHourFormTest : public FormTest<booking_enterprise::OneHourController> {
         choosePickUp();
         estimateRoute(5200, 900);
     }
-
-    std::string cityButtonTitle() {
-        auto item = form->navigationItem()->rightBarButtonItem();
-        if (!item) {
-            return "(none)";
-        }
-        if (auto button = std::dynamic_pointer_cast<ui::Button>(item->customView())) {
-            return button->title();
-        }
-        return item->title();
-    }
 };
 
 TEST_F(OneHourFormTest, LoadingAsksForTheLevelsAndTheCityAndStartsWithoutAPickUp) {

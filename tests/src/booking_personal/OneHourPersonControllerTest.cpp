@@ -46,17 +46,6 @@ class OneHourTest : public PersonalFormTest<ExposedOneHour> {
         PersonalFormTest::handPlaces(opened);
     }
 
-    std::string cityButtonTitle() {
-        auto item = form->navigationItem()->rightBarButtonItem();
-        if (!item) {
-            return "(none)";
-        }
-        if (auto button = std::dynamic_pointer_cast<ui::Button>(item->customView())) {
-            return button->title();
-        }
-        return item->title();
-    }
-
     // Taps the city button; the city chooser it opened, if any.
     std::shared_ptr<places::ChooiceCityViewController> tapCityButton() {
         harness.answer(kCitiesPath, kCities);
@@ -126,16 +115,7 @@ TEST_F(OneHourTest, BothEndsArePricedAsAPackageAndTheOrderGoesToTheDispatchScree
     ASSERT_EQ(mapkit::MapScript::requests().size(), 2u);
     EXPECT_DOUBLE_EQ(mapkit::MapScript::requests().back().plan.from.latitude, 31.231706);
     EXPECT_EQ(harness.lastParameters(kEstimatePath),
-              (http::Parameters{{"VL_ID", "1"},
-                                {"PU_ID", "900"},
-                                {"CT_ID", "1"},
-                                {"D_ID", "5200"},
-                                {"PO_BOOKEDTIME", form->panel()->timeLabel()->text()},
-                                {"PO_BOOKINGLAT", "31.230000"},
-                                {"PO_BOOKINGLONG", "121.473000"},
-                                {"PO_ORDERLAT", "31.239663"},
-                                {"PO_ORDERLONG", "121.499809"},
-                                {"PO_SERVICETYPE", "8"}}));
+              estimateOf("1", "1", form->panel()->timeLabel()->text(), "8"));
     auto typed = form->estimateParameters({5200, 900});
     ASSERT_TRUE(typed);
     EXPECT_TRUE((*typed)["PO_SERVICETYPE"].is_number_integer());

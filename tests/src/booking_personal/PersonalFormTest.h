@@ -9,6 +9,7 @@
 #include "booking/MapHomeController.h"
 #include "booking_personal/WithinCallViewController.h"
 #include "foundation/UserDefaults.h"
+#include "http/FormEncoding.h"
 #include "models/UserModel.h"
 #include "orders/UseCarReasonPersonController.h"
 #include "src/booking/OrderFormFixture.h"
@@ -34,6 +35,47 @@ inline constexpr const char* kEstimate = R"({"BaseFee": "12.00", "OvertimeFee": 
     "BaseMile": "10", "PO_AMOUNT": "35.60"})";
 inline constexpr const char* kNoOpenOrder = R"({"Code": 1, "Message": "无未接订单"})";
 inline constexpr const char* kOrderCreated = R"({"Code": 1, "Message": "下单成功", "O_ID": 5018})";
+
+// The estimate of a route of 5200 m and 900 s from the device's place (31.230000, 121.473000)
+// to 东方明珠, as every form but the transfers asks for it: the seconds under "PU_ID", the
+// metres under "D_ID".
+inline http::Parameters estimateOf(const std::string& level, const std::string& city,
+                                   const std::string& time, const std::string& serviceType) {
+    return {{"VL_ID", level},
+            {"PU_ID", "900"},
+            {"CT_ID", city},
+            {"D_ID", "5200"},
+            {"PO_BOOKEDTIME", time},
+            {"PO_BOOKINGLAT", "31.230000"},
+            {"PO_BOOKINGLONG", "121.473000"},
+            {"PO_ORDERLAT", "31.239663"},
+            {"PO_ORDERLONG", "121.499809"},
+            {"PO_SERVICETYPE", serviceType}};
+}
+
+// The order of the on-call and reservation forms for 陈明, from the home's pick-up to 东方明珠 at
+// the first level of 上海市: every value a text, the coupon flag "0" and no coupon.
+inline http::Parameters orderOf(const std::string& serviceType, const std::string& time) {
+    return {{"VL_ID", "1"},
+            {"CT_ID", "1"},
+            {"PO_NAME", "陈明"},
+            {"PO_PHONE", "13922220001"},
+            {"PO_SERVICETYPE", serviceType},
+            {"PO_BOOKEDTIME", time},
+            {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
+            {"PO_PLACELONG", "121.473000"},
+            {"PO_PLACELAT", "31.230000"},
+            {"PO_FROM", "2"},
+            {"PO_BOOKINGADDRESS", "上海市黄浦区人民大道120号"},
+            {"PO_BOOKINGLONG", "121.473701"},
+            {"PO_BOOKINGLAT", "31.230416"},
+            {"PO_ORDERADDRESS", "东方明珠"},
+            {"PO_ORDERLAT", "31.239663"},
+            {"PO_ORDERLONG", "121.499809"},
+            {"PO_WHETHERFREEVOLUME", "0"},
+            {"PU_ID", "1"},
+            {"PVD_ID", ""}};
+}
 
 // The personal user 陈静 of the demo data.
 inline std::shared_ptr<models::UserModel> personalUser() {

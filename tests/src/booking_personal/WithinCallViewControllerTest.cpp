@@ -21,20 +21,6 @@ using namespace booking_personal_test;
 
 class WithinCallTest : public PersonalFormTest<ExposedWithinCall> {};
 
-http::Parameters estimateOf(const std::string& level, const std::string& city,
-                            const std::string& time) {
-    return {{"VL_ID", level},
-            {"PU_ID", "900"},
-            {"CT_ID", city},
-            {"D_ID", "5200"},
-            {"PO_BOOKEDTIME", time},
-            {"PO_BOOKINGLAT", "31.230000"},
-            {"PO_BOOKINGLONG", "121.473000"},
-            {"PO_ORDERLAT", "31.239663"},
-            {"PO_ORDERLONG", "121.499809"},
-            {"PO_SERVICETYPE", "1"}};
-}
-
 TEST_F(WithinCallTest, LoadingAsksForTheLocatedCitysLevelsAndShowsThePassengerAndPickUp) {
     open();
     EXPECT_EQ(harness.lastParameters(kLevelsPath),
@@ -76,7 +62,7 @@ TEST_F(WithinCallTest, TheEstimateSendsTheRoutesSecondsAndMetresAndTheDevicesPos
     EXPECT_DOUBLE_EQ(plan.from.latitude, 31.230416);
     EXPECT_DOUBLE_EQ(plan.to.longitude, 121.499809);
     EXPECT_EQ(harness.lastParameters(kEstimatePath),
-              estimateOf("1", "1", form->panel()->timeLabel()->text()));
+              estimateOf("1", "1", form->panel()->timeLabel()->text(), "1"));
     auto typed = form->estimateParameters({5200, 900});
     ASSERT_TRUE(typed);
     EXPECT_TRUE((*typed)["PO_SERVICETYPE"].is_string());
@@ -96,26 +82,7 @@ TEST_F(WithinCallTest, SubmitChecksPostsTheOrderAndOpensTheDispatchScreenWithIts
                                                            "PersonalOrder/GetOrderWaiting"}));
     EXPECT_EQ(sent("PersonalOrder/GetOrderWaiting", "oId"), "5018");
     EXPECT_EQ(harness.lastParameters(kOpenOrderPath), (http::Parameters{{"puid", "1"}}));
-    EXPECT_EQ(harness.lastParameters(kPostPath),
-              (http::Parameters{{"VL_ID", "1"},
-                                {"CT_ID", "1"},
-                                {"PO_NAME", "陈明"},
-                                {"PO_PHONE", "13922220001"},
-                                {"PO_SERVICETYPE", "1"},
-                                {"PO_BOOKEDTIME", form->panel()->timeLabel()->text()},
-                                {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
-                                {"PO_PLACELONG", "121.473000"},
-                                {"PO_PLACELAT", "31.230000"},
-                                {"PO_FROM", "2"},
-                                {"PO_BOOKINGADDRESS", "上海市黄浦区人民大道120号"},
-                                {"PO_BOOKINGLONG", "121.473701"},
-                                {"PO_BOOKINGLAT", "31.230416"},
-                                {"PO_ORDERADDRESS", "东方明珠"},
-                                {"PO_ORDERLAT", "31.239663"},
-                                {"PO_ORDERLONG", "121.499809"},
-                                {"PO_WHETHERFREEVOLUME", "0"},
-                                {"PU_ID", "1"},
-                                {"PVD_ID", ""}}));
+    EXPECT_EQ(harness.lastParameters(kPostPath), orderOf("1", form->panel()->timeLabel()->text()));
     auto order = form->orderDictionary();
     for (const auto& [key, value] : order.items()) {
         EXPECT_TRUE(value.is_string()) << key;
