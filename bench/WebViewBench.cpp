@@ -5,15 +5,18 @@
 // the laid-out page again, as each frame of a scroll does. BM_PlainTextFloor draws the same page's
 // text, run by run at the same places, through the renderer alone: the floor that no page engine
 // can go below. The load should stay within 3x of the floor and under one frame of a 120 Hz
-// display (8.3 ms).
+// display (8.3 ms). BM_LoadAgainstFloor takes a load and the floor in turn and gives their ratio,
+// which holds on a busy machine where two benchmarks run one after the other do not.
 
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "render/Bitmap.h"
 #include "render/CairoCanvas.h"
@@ -25,6 +28,7 @@
 namespace {
 
 const char* const kBillingPath = "/BillingRule/BillingRule/?id=1&usePlatFormType=2";
+const char* const kPageUrl = "http://127.0.0.1:8093/";
 const ui::Size kViewport{320, 504};
 
 // The billing page as the stand-in serves it, fetched once.
@@ -66,15 +70,45 @@ class Frame {
     render::CairoCanvas canvas_{cr_.get()};
 };
 
+// The page's text, run by run at the places the web view gives it, drawn by the renderer alone.
+class PlainText {
+  public:
+    PlainText() {
+        web::PageDocument page(billingPage(), kPageUrl, web::DataDetectorTypes::All);
+        page.layout(kViewport);
+        runs_ = page.textRuns();
+        style_.font = ui::Font::system(14);
+        style_.numberOfLines = 0;
+        style_.lineBreak = ui::LineBreakMode::WordWrap;
+    }
+    void draw(ui::Canvas& canvas) const {
+        for (const auto& run : runs_) {
+            // A link's text is drawn with the block that holds it.
+            if (run.link.empty()) {
+                canvas.drawText(run.text, run.frame, style_);
+            }
+        }
+    }
+    std::size_t runCount() const { return runs_.size(); }
+
+  private:
+    std::vector<web::PageTextRun> runs_;
+    ui::TextStyle style_;
+};
+
+// Parses, lays out and paints the page as a load does.
+void loadAndPaint(Frame& frame) {
+    web::PageDocument page(billingPage(), kPageUrl, web::DataDetectorTypes::All);
+    page.layout(kViewport);
+    page.draw(frame.clear(), {{0, 0}, kViewport});
+    benchmark::DoNotOptimize(page.contentSize());
+}
+
 void BM_WebPageLoadAndPaint(benchmark::State& state) {
     render::Renderer::installPlatformServices();
-    const std::string& html = billingPage();
     Frame frame;
     for (auto _ : state) {
-        web::PageDocument page(html, "http://127.0.0.1:8093/", web::DataDetectorTypes::All);
-        page.layout(kViewport);
-        page.draw(frame.clear(), {{0, 0}, kViewport});
-        benchmark::DoNotOptimize(page.contentSize());
+        loadAndPaint(frame);
     }
     state.counters["frame_ms_120hz"] = 1000.0 / 120;
 }
@@ -82,7 +116,7 @@ BENCHMARK(BM_WebPageLoadAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_WebPageRepaint(benchmark::State& state) {
     render::Renderer::installPlatformServices();
-    web::PageDocument page(billingPage(), "http://127.0.0.1:8093/", web::DataDetectorTypes::All);
+    web::PageDocument page(billingPage(), kPageUrl, web::DataDetectorTypes::All);
     page.layout(kViewport);
     Frame frame;
     for (auto _ : state) {
@@ -93,25 +127,42 @@ BENCHMARK(BM_WebPageRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_PlainTextFloor(benchmark::State& state) {
     render::Renderer::installPlatformServices();
-    web::PageDocument page(billingPage(), "http://127.0.0.1:8093/", web::DataDetectorTypes::All);
-    page.layout(kViewport);
-    auto runs = page.textRuns();
-    ui::TextStyle style;
-    style.font = ui::Font::system(14);
-    style.numberOfLines = 0;
-    style.lineBreak = ui::LineBreakMode::WordWrap;
+    PlainText text;
     Frame frame;
     for (auto _ : state) {
-        auto& canvas = frame.clear();
-        for (const auto& run : runs) {
-            if (run.link.empty()) {
-                canvas.drawText(run.text, run.frame, style);
-            }
-        }
+        text.draw(frame.clear());
     }
-    state.counters["runs"] = static_cast<double>(runs.size());
+    state.counters["runs"] = static_cast<double>(text.runCount());
 }
 BENCHMARK(BM_PlainTextFloor)->Unit(benchmark::kMillisecond);
+
+// The load and the floor taken in turn, each timed on its own, so that both see the same load on
+// a busy machine: the ratio of their means is the figure to hold under 3.
+void BM_LoadAgainstFloor(benchmark::State& state) {
+    render::Renderer::installPlatformServices();
+    PlainText text;
+    Frame frame;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration floor{};
+    Clock::duration page{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        text.draw(frame.clear());
+        auto middle = Clock::now();
+        loadAndPaint(frame);
+        auto end = Clock::now();
+        floor += middle - start;
+        page += end - middle;
+    }
+    auto iterations = static_cast<double>(state.iterations());
+    auto milliseconds = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / iterations;
+    };
+    state.counters["floor_ms"] = milliseconds(floor);
+    state.counters["page_ms"] = milliseconds(page);
+    state.counters["page_per_floor"] = milliseconds(page) / milliseconds(floor);
+}
+BENCHMARK(BM_LoadAgainstFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -52,6 +52,17 @@ void findAll(const icu::RegexPattern* pattern, std::string_view text, const Make
     }
 }
 
+// The fewest digits a number of kPhonePattern has (a service number).
+constexpr std::ptrdiff_t kFewestPhoneDigits = 10;
+
+// Whether `text` may hold a number at all: most of a page's texts have too few digits, and
+// running the pattern over them costs more than counting.
+bool mayHoldPhoneNumber(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           }) >= kFewestPhoneDigits;
+}
+
 std::string telephoneUrl(std::string_view number) {
     std::string url = "tel:";
     std::copy_if(number.begin(), number.end(), std::back_inserter(url),
@@ -65,11 +76,11 @@ std::vector<DataDetector::Found> DataDetector::find(std::string_view text) const
     static const PatternPtr phone = compile(kPhonePattern);
     static const PatternPtr link = compile(kLinkPattern);
     std::vector<Found> found;
-    if (contains(types_, DataDetectorTypes::Link)) {
+    if (contains(types_, DataDetectorTypes::Link) && text.find("http") != std::string_view::npos) {
         findAll(
             link.get(), text, [](std::string_view url) { return std::string(url); }, found);
     }
-    if (contains(types_, DataDetectorTypes::PhoneNumber)) {
+    if (contains(types_, DataDetectorTypes::PhoneNumber) && mayHoldPhoneNumber(text)) {
         std::vector<Found> numbers;
         findAll(phone.get(), text, telephoneUrl, numbers);
         // Digits inside a web address belong to the address.

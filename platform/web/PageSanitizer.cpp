@@ -19,6 +19,9 @@ constexpr std::array<std::string_view, 14> kVoidElements = {
     "input", "link", "meta", "param", "source", "track", "wbr"};
 constexpr std::array<std::string_view, 8> kTableParts = {"tbody", "thead", "tfoot",   "tr",
                                                          "td",    "th",    "caption", "colgroup"};
+// Elements the view ignores (its own viewport, UTF-8 always, no style sheets fetched), dropped
+// because every element costs the layout engine the work of its style.
+constexpr std::array<std::string_view, 2> kIgnoredElements = {"meta", "link"};
 // Text inside these is not searched for numbers and addresses.
 constexpr std::array<std::string_view, 5> kUndetected = {"a", "style", "title", "textarea",
                                                          "script"};
@@ -140,6 +143,9 @@ class Sanitizer {
     void start(const HtmlScanner::Piece& tag) {
         if (tag.name == "script") {
             skippingScript_ = true;
+            return;
+        }
+        if (isOneOf(tag.name, kIgnoredElements)) {
             return;
         }
         if (hiddenTables_ > 0 && (tag.name == "table" || isOneOf(tag.name, kTableParts))) {

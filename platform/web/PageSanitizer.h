@@ -14,7 +14,7 @@ namespace web {
 //   - nests at most kMaxDepth elements (deeper tags are dropped, their text kept);
 //   - nests at most kMaxTableDepth tables (deeper tables become lines of text);
 //   - makes tables only from table tags (a style's "display: table..." becomes a block);
-//   - holds no scripts or comments;
+//   - holds no scripts, comments, <meta> or <link> (the view fetches no style sheets);
 //   - stops after about kMaxBytes (a page of the service is a few kilobytes).
 // Telephone numbers and web addresses in the text (outside links, styles and titles) become
 // links, as the detector types ask.

@@ -51,6 +51,15 @@ TEST(PageSanitizerTest, DropsScriptsAndComments) {
               "<p>ab</p>");
 }
 
+TEST(PageSanitizerTest, DropsMetadataTheViewIgnores) {
+    EXPECT_EQ(
+        sanitized("<html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+                  "content=\"width=device-width\"><link rel=\"stylesheet\" href=\"a.css\">"
+                  "<base href=\"/x/\"><title>标题</title></head><body><p>正文</p></body></html>"),
+        "<html><head><base href=\"/x/\"><title>标题</title></head><body><p>正文</p></body>"
+        "</html>");
+}
+
 TEST(PageSanitizerTest, BoundsTheNesting) {
     std::string deep = repeated("<div>", 5000) + "深处" + repeated("</div>", 5000) + "<p>后面</p>";
     std::string result = sanitized(deep);
