@@ -15,7 +15,7 @@ struct BreakClass {
     bool space = false;
     // A line may break before and after it (CJK characters and full-width punctuation).
     bool breaksAround = false;
-    // No line starts with it.
+    // No line starts with it (closing marks, and the slash of "元/公里").
     bool closing = false;
     // No line ends with it.
     bool opening = false;
@@ -40,7 +40,7 @@ BreakClass classify(UChar32 c) {
     result.closing = lineBreak == U_LB_CLOSE_PUNCTUATION || lineBreak == U_LB_CLOSE_PARENTHESIS ||
                      lineBreak == U_LB_EXCLAMATION || lineBreak == U_LB_INFIX_NUMERIC ||
                      lineBreak == U_LB_NONSTARTER || lineBreak == U_LB_INSEPARABLE ||
-                     category == U_FINAL_PUNCTUATION;
+                     lineBreak == U_LB_BREAK_SYMBOLS || category == U_FINAL_PUNCTUATION;
     result.opening = lineBreak == U_LB_OPEN_PUNCTUATION || category == U_INITIAL_PUNCTUATION;
     return result;
 }
