@@ -27,10 +27,11 @@ void OrderFormPanel::addTimeAndPlaceRows(PlaceGaps gaps) {
 
 std::shared_ptr<FormRow> OrderFormPanel::insertRowAboveTime(const std::string& icon,
                                                             const std::string& text,
-                                                            std::shared_ptr<ui::Label>& label) {
+                                                            std::shared_ptr<ui::Label>& label,
+                                                            double gapAbove) {
     auto row = makeLabelRow(icon, text, label);
     row->addArrow();
-    insertRow(row, *timeRow_);
+    insertRow(row, *timeRow_, gapAbove);
     return row;
 }
 

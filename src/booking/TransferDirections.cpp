@@ -37,7 +37,11 @@ int TransferDirections::mode() const {
 }
 
 const TransferDirections::Direction& TransferDirections::direction() const {
-    return setup_.segments[static_cast<std::size_t>(mode())];
+    return segment(mode());
+}
+
+const TransferDirections::Direction& TransferDirections::segment(int index) const {
+    return setup_.segments[index == 1 ? 1 : 0];
 }
 
 void TransferDirections::clear(Ends ends) {

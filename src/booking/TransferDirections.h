@@ -67,6 +67,8 @@ class TransferDirections {
     // The segment on screen, 0 or 1.
     int mode() const;
     const Direction& direction() const;
+    // Either direction, 0 or 1, whichever is on screen.
+    const Direction& segment(int index) const;
     bool airports() const { return setup_.airports; }
 
     ChosenCity& city() { return city_; }
