@@ -11,6 +11,7 @@
 #include "foundation/Date.h"
 #include "http/ScriptedTransport.h"
 #include "map/MapScript.h"
+#include "src/booking/PickedPlaces.h"
 #include "support/AppHarness.h"
 #include "ui/NavigationController.h"
 
@@ -18,18 +19,11 @@ namespace booking_enterprise_test {
 
 inline constexpr const char* kStationsPath = "Order/GetTransferStation";
 
-// A place as a picker hands it back.
-struct PickedPlace {
-    std::string name;
-    std::string lat;
-    std::string lng;
-    std::string city = "上海市";
-};
-
-inline const PickedPlace kHongqiaoAirport{"上海虹桥国际机场", "31.197900", "121.336300"};
-inline const PickedPlace kHongqiaoStation{"上海虹桥站", "31.194300", "121.320400"};
-inline const PickedPlace kPeoplesSquare{"人民广场", "31.231706", "121.472644"};
-inline const PickedPlace kCapitalAirport{"北京首都国际机场", "40.079900", "116.603100", "北京市"};
+using booking_test::kCapitalAirport;
+using booking_test::kHongqiaoAirport;
+using booking_test::kHongqiaoStation;
+using booking_test::kPeoplesSquare;
+using booking_test::PickedPlace;
 
 // A transfer form (airport or station) opened from a home stack as the enterprise home opens
 // it, with requests and route searches held until the test delivers them.

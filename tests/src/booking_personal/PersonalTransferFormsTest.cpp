@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PersonalTransferTest.h"
+#include "booking_personal/PlaneAirPersonController.h"
+#include "booking_personal/StationPersonController.h"
+#include "foundation/Date.h"
+
+// What the airport and the station form share: what no longer holds after a change, a chosen
+// city, a level list asked again, the refusal without a level, and one check and one order per
+// "提交".
+namespace {
+
+using namespace booking_personal_test;
+using booking_personal::PlaneAirPersonController;
+using booking_personal::StationPersonController;
+
+template <class Form>
+class TransferFormsTest : public PersonalTransferTest<Form> {
+  protected:
+    // What the form needs besides its ends before it goes on: the airport's flight.
+    void prepare();
+    // A terminal of 上海市 and one of 北京市.
+    const PickedPlace& terminal() const;
+    const PickedPlace& beijingTerminal() const;
+    // The toast of an empty level list.
+    std::string noLevels() const;
+
+    void chooseCity(const char* levels) {
+        this->harness.answer(kLevelsPath, levels);
+        this->form->reloadCityName_AndCityId("北京市", 2.0);
+        this->driver().settle();
+    }
+
+    // Opens the form and makes it ready to go on with an estimate in force.
+    void openReady() {
+        this->open();
+        prepare();
+        this->chooseEnds(terminal());
+        ASSERT_TRUE(this->form->estimate()->isPresent());
+    }
+};
+
+template <>
+void TransferFormsTest<PlaneAirPersonController>::prepare() {
+    form->reloadplaneCustomNumber_AndtimeString("MU5138", "2026-12-14 18:30");
+}
+template <>
+const PickedPlace& TransferFormsTest<PlaneAirPersonController>::terminal() const {
+    return kHongqiaoAirport;
+}
+template <>
+const PickedPlace& TransferFormsTest<PlaneAirPersonController>::beijingTerminal() const {
+    return kCapitalAirport;
+}
+template <>
+std::string TransferFormsTest<PlaneAirPersonController>::noLevels() const {
+    return "当前城市未开通服务";
+}
+
+template <>
+void TransferFormsTest<StationPersonController>::prepare() {}
+template <>
+const PickedPlace& TransferFormsTest<StationPersonController>::terminal() const {
+    return kHongqiaoStation;
+}
+template <>
+const PickedPlace& TransferFormsTest<StationPersonController>::beijingTerminal() const {
+    return kBeijingSouth;
+}
+template <>
+std::string TransferFormsTest<StationPersonController>::noLevels() const {
+    return "该城市未开通服务";
+}
+
+using Forms = ::testing::Types<PlaneAirPersonController, StationPersonController>;
+TYPED_TEST_SUITE(TransferFormsTest, Forms);
+
+// After each change the estimate on screen no longer holds: its fees go back to "0" at once.
+TYPED_TEST(TransferFormsTest, ChangesDropTheEstimateAndANewDirectionOrCityEmptiesTheEnds) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool endsEmptied;
+    };
+    const Case cases[] = {
+        {"another direction", [this] { this->switchSegment(1); }, true},
+        {"another city", [this] { this->chooseCity(kBeijingLevels); }, true},
+        {"another terminal", [this] { this->chooseTerminal(this->terminal(), "1"); }, false},
+        {"another destination", [this] { this->chooseAddress(kBund); }, false},
+        {"another level", [this] { this->swipeTo(2); }, false},
+        {"another time",
+         [this] {
+             ASSERT_TRUE(this->driver().tapView(*this->form->panel()->timeRow()));
+             ASSERT_TRUE(this->driver().pickDate(foundation::Date::now().addingSeconds(3 * 3600)));
+             ASSERT_TRUE(this->driver().tapText("确定时间"));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->openReady();
+        c.change();
+        const auto& form = *this->form;
+        EXPECT_FALSE(form.estimate()->isPresent());
+        EXPECT_EQ((std::vector<std::string>{"0", "0", "0"}), this->shownFees());
+        EXPECT_EQ(form.TS_STATIONLAT.empty(), c.endsEmptied);
+        EXPECT_EQ(form.mdLat.empty(), c.endsEmptied);
+        EXPECT_EQ(form.ts_id.empty(), c.endsEmptied);
+        this->deliver();
+        this->deliverRoutes();
+    }
+}
+
+// A chosen city's id never goes out with the places of the city left behind.
+TYPED_TEST(TransferFormsTest, AChosenCityNamesTheBarAsksForItsLevelsAndEmptiesThePlaces) {
+    this->openReady();
+    std::string code = this->sent(kLevelsPath, "servicetype");
+    this->chooseCity(kBeijingLevels);
+    const auto& form = *this->form;
+    EXPECT_EQ(this->cityButtonTitle(), "北京市");
+    EXPECT_EQ(form.city, "北京市");
+    EXPECT_EQ(form.cityAddressName, "北京市");
+    EXPECT_EQ(form.CT_ID, "2");
+    EXPECT_EQ(this->harness.lastParameters(kLevelsPath),
+              (http::Parameters{{"name", "北京市"}, {"servicetype", code}}));
+    EXPECT_EQ(this->pickUpText(), form.direction().pickUpPrompt);
+    EXPECT_EQ(this->destinationText(), form.direction().destinationPrompt);
+    this->deliver();
+    this->chooseEnds(this->beijingTerminal(), kTiananmen, kBeijingLevels);
+    this->submitWith(kNoOpenOrder, kOrderCreated);
+    EXPECT_EQ(this->sent(kPostPath, "CT_ID"), "2");
+    EXPECT_EQ(this->sent(kPostPath, "VL_ID"), "5");
+    EXPECT_EQ(this->sent(kPostPath, "PO_BOOKINGADDRESS"), this->beijingTerminal().name);
+    EXPECT_TRUE(this->dispatchScreen());
+}
+
+// The level list of a chosen city keeps the page shown within the new, shorter list.
+TYPED_TEST(TransferFormsTest, AShorterLevelListKeepsThePageWithinIt) {
+    this->openReady();
+    this->swipeTo(3);
+    this->deliverRoutes();
+    ASSERT_EQ(this->sent(kEstimatePath, "VL_ID"), "4");
+    this->chooseCity(kBeijingLevels);
+    this->deliver();
+    EXPECT_EQ(this->form->levelPager()->page(), 1);
+    this->chooseEnds(this->beijingTerminal(), kTiananmen, kBeijingLevels);
+    EXPECT_EQ(this->sent(kEstimatePath, "VL_ID"), "6");
+    EXPECT_EQ(this->sent(kEstimatePath, "CT_ID"), "2");
+}
+
+// A terminal whose city offers no such transfer leaves no level: nothing goes out with the
+// levels of the city asked before.
+TYPED_TEST(TransferFormsTest, ATerminalWhoseCityListsNoLevelIsRefusedAtSubmit) {
+    this->openReady();
+    this->harness.answer(kLevelsPath, "[]");
+    this->chooseTerminal(this->beijingTerminal(), "5");
+    this->deliver();
+    EXPECT_EQ(this->driver().toasts(), std::vector<std::string>{this->noLevels()});
+    EXPECT_TRUE(this->form->Mutadata.empty());
+    EXPECT_EQ((std::vector<std::string>{"0", "0", "0"}), this->shownFees());
+    this->chooseAddress(kTiananmen);
+    this->expectNextRefused(this->noLevels());
+}
+
+// The open-order check runs without the indicator, so only the form keeps a second tap from
+// sending a second check or a second order.
+TYPED_TEST(TransferFormsTest, OneCheckAndOneOrderPerSubmitAndARefusalSaysWhy) {
+    this->openReady();
+    auto& harness = this->harness;
+    harness.answer(kOpenOrderPath, kNoOpenOrder);
+    harness.answer(kPostPath, R"({"Code": 0})");
+    this->form->nextClick();
+    EXPECT_FALSE(this->driver().isBusyIndicatorShown());
+    this->form->nextClick();
+    ASSERT_EQ(harness.requestCount(kOpenOrderPath), 1u);
+    harness.transport().deliver(harness.transport().requestsTo(kOpenOrderPath)[0].id);
+    this->driver().settle();
+    this->form->nextClick();
+    EXPECT_EQ(harness.requestCount(kOpenOrderPath), 1u);
+    EXPECT_EQ(harness.requestCount(kPostPath), 1u);
+    this->deliver();
+    EXPECT_EQ(this->driver().toasts(), std::vector<std::string>{"请求服务器失败"});
+    EXPECT_EQ(this->home->topViewController(), this->form);
+    this->clearMessages();
+    this->submitWith(kNoOpenOrder, kOrderCreated);
+    EXPECT_EQ(harness.requestCount(kPostPath), 2u);
+    EXPECT_TRUE(this->dispatchScreen());
+}
+
+TYPED_TEST(TransferFormsTest, ANegativeEstimateSaysTheLevelHasNoBillingRule) {
+    this->open();
+    this->harness.answer(kLevelsPath, kShanghaiLevels);
+    this->chooseTerminal(this->terminal());
+    this->deliver();
+    this->nextRoute(18000, 2400);
+    this->harness.answer(kEstimatePath, R"({"BaseFee": "0", "OvertimeFee": "0",
+        "OvermileFee": "0", "PO_AMOUNT": "-1"})");
+    this->chooseAddress(kPeoplesSquare);
+    this->deliverRoutes();
+    this->deliver();
+    EXPECT_EQ(this->driver().toasts(), std::vector<std::string>{"该车型无计费规则"});
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "booking_personal/StationPersonController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PersonalTransferTest.h"
+#include "common/Common.h"
+#include "places/ChooiceCityViewController.h"
+#include "places/PlaneAddressController.h"
+#include "places/PostAddressController.h"
+
+// The personal station form: both directions, the station naming the city of its levels, the
+// checks in their order and the 19-key order without the station's id.
+namespace {
+
+using namespace booking_personal_test;
+
+class ExposedStation : public booking_personal::StationPersonController {
+  public:
+    static std::shared_ptr<ExposedStation> create() { return make<ExposedStation>(); }
+    using StationPersonController::orderDictionary;
+
+  protected:
+    ExposedStation() = default;
+};
+
+using StationTest = PersonalTransferTest<ExposedStation>;
+
+TEST_F(StationTest, OpensOnAStationPickUpWithoutAFlightRow) {
+    open();
+    EXPECT_EQ(harness.lastParameters(kLevelsPath),
+              (http::Parameters{{"name", "上海市"}, {"servicetype", "6"}}));
+    EXPECT_EQ(form->segmentControl()->segmentTitles(), (std::vector<std::string>{"接站", "送站"}));
+    EXPECT_EQ(form->segmentControl()->frame().width(), 140);
+    EXPECT_EQ(cityButtonTitle(), "上海市");
+    EXPECT_EQ(pickUpText(), "请选择站点");
+    EXPECT_EQ(destinationText(), "请选择目的地");
+    const auto& panel = *form->panel();
+    EXPECT_EQ(panel.timeRow()->frame().y(), panel.personRow()->frame().maxY() + 10);
+    EXPECT_EQ(panel.pickUpRow()->frame().y(), panel.timeRow()->frame().maxY() + 10);
+    EXPECT_EQ(panel.destinationRow()->frame().y(), panel.pickUpRow()->frame().maxY() + 1);
+    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postOneHourTime());
+    EXPECT_FALSE(panel.levelCaption());
+    EXPECT_TRUE(mapkit::MapScript::requests().empty());
+}
+
+TEST_F(StationTest, TheRowsOpenTheStationListOrThePlacePickerByDirectionAndNoRouteIsMeasured) {
+    open();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        switchSegment(mode);
+        chooseEnds(kHongqiaoStation);
+        auto searches = mapkit::MapScript::requests().size();
+        for (bool pickUpRow : {true, false}) {
+            ASSERT_TRUE(tapToOpen(pickUpRow ? *form->panel()->pickUpRow()
+                                            : *form->panel()->destinationRow()));
+            driver().settle();
+            auto stations = std::dynamic_pointer_cast<places::PlaneAddressController>(
+                home->topViewController());
+            EXPECT_EQ(bool(stations), pickUpRow == (mode == 0));
+            if (stations) {
+                EXPECT_FALSE(stations->searchType);
+                EXPECT_TRUE(stations->orderType);
+                EXPECT_EQ(stations->ct_ID, "1");
+            } else {
+                EXPECT_TRUE(std::dynamic_pointer_cast<places::PostAddressController>(
+                    home->topViewController()));
+            }
+            leavePicker();
+        }
+        // Opening a list measures nothing: the estimate in force stays.
+        EXPECT_EQ(mapkit::MapScript::requests().size(), searches);
+        EXPECT_TRUE(form->estimate()->isPresent());
+        harness.answer("PersonalOrder/GetEnabledCityList", "[]");
+        form->addChoiceClick();
+        driver().settle();
+        auto cities =
+            std::dynamic_pointer_cast<places::ChooiceCityViewController>(home->topViewController());
+        ASSERT_TRUE(cities);
+        EXPECT_EQ(cities->chooiceAddressType(), 6);
+        leavePicker();
+    }
+}
+
+// Both directions: the codes of the levels, the estimate and the order, and the dispatch
+// screen's "6" whichever the direction.
+TEST_F(StationTest, EachDirectionSendsItsCodesAndAnOrderWithoutTheStation) {
+    struct Case {
+        int mode;
+        int code;
+    };
+    for (const Case& c : {Case{0, 6}, Case{1, 7}}) {
+        SCOPED_TRACE(c.mode);
+        open();
+        switchSegment(c.mode);
+        chooseEnds(kHongqiaoStation);
+        bool atStation = c.mode == 0;
+        const PickedPlace& from = atStation ? kHongqiaoStation : kPeoplesSquare;
+        const PickedPlace& to = atStation ? kPeoplesSquare : kHongqiaoStation;
+        std::string code = std::to_string(c.code);
+        EXPECT_EQ(sent(kLevelsPath, "servicetype"), code);
+        EXPECT_EQ(sent(kEstimatePath, "PO_BOOKINGLAT"), from.lat);
+        EXPECT_EQ(sent(kEstimatePath, "PO_SERVICETYPE"), code);
+        auto typed = form->estimateParameters({18000, 2400});
+        ASSERT_TRUE(typed);
+        EXPECT_EQ((*typed)["PO_SERVICETYPE"], c.code);
+
+        submitWith(kNoOpenOrder, kOrderCreated);
+        std::string time = form->panel()->timeLabel()->text();
+        EXPECT_EQ(harness.lastParameters(kPostPath),
+                  (http::Parameters{{"VL_ID", "1"},
+                                    {"CT_ID", "1"},
+                                    {"PO_NAME", "陈静"},
+                                    {"PO_PHONE", "13900000001"},
+                                    {"PO_SERVICETYPE", code},
+                                    {"PO_BOOKEDTIME", time},
+                                    {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
+                                    {"PO_PLACELONG", "121.473000"},
+                                    {"PO_PLACELAT", "31.230000"},
+                                    {"PO_FROM", "2"},
+                                    {"PO_BOOKINGADDRESS", from.name},
+                                    {"PO_BOOKINGLONG", from.lng},
+                                    {"PO_BOOKINGLAT", from.lat},
+                                    {"PO_ORDERADDRESS", to.name},
+                                    {"PO_ORDERLAT", to.lat},
+                                    {"PO_ORDERLONG", to.lng},
+                                    {"PO_WHETHERDESIGDRIVER", "0"},
+                                    {"PU_ID", "1"},
+                                    {"PVD_ID", ""}}));
+        auto order = form->orderDictionary();
+        EXPECT_TRUE(order["PO_SERVICETYPE"].is_number_integer());
+        auto dispatch = dispatchScreen();
+        ASSERT_TRUE(dispatch);
+        EXPECT_EQ(dispatch->O_ID, net::Json(5018));
+        EXPECT_EQ(dispatch->PO_SERVICETYPE, "6");
+        EXPECT_EQ(dispatch->O_Amount, "35.60");
+    }
+}
+
+TEST_F(StationTest, SubmitRefusesInOrderWithoutAskingForOpenOrders) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no passenger", [this] { form->loadName_andTelphone_andindexRow("", "", 0); },
+         "请填写乘车人"},
+        {"no phone", [this] { form->loadName_andTelphone_andindexRow("陈明", "", 0); },
+         "请填写乘车人电话"},
+        {"no station to start at", [] {}, "请选择站点"},
+        {"no destination", [this] { chooseTerminal(kHongqiaoStation); }, "请选择目的地"},
+        {"no place to start at", [this] { switchSegment(1); }, "请选择上车地点"},
+        {"no station to go to",
+         [this] {
+             switchSegment(1);
+             chooseAddress(kPeoplesSquare);
+         },
+         "请选择站点"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        c.prepare();
+        clearMessages();
+        form->nextClick();
+        ASSERT_EQ(driver().alerts().size(), 1u);
+        EXPECT_EQ(driver().alerts()[0].message, c.message);
+        EXPECT_EQ(driver().alerts()[0].buttons, std::vector<std::string>{"知道了"});
+        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
+        clearMessages();
+    }
+}
+
+// A station to start at names the city of the levels as well as the city of the other end; a
+// station to go to, or a place, of another city is refused.
+TEST_F(StationTest, AStationToStartAtNamesTheCityOfItsLevels) {
+    open();
+    harness.answer(kLevelsPath, kBeijingLevels);
+    chooseTerminal(kBeijingSouth, "9");
+    EXPECT_EQ(form->city, "北京市");
+    EXPECT_EQ(form->cityAddressName, "北京市");
+    EXPECT_EQ(harness.lastParameters(kLevelsPath),
+              (http::Parameters{{"name", "北京市"}, {"servicetype", "6"}}));
+    deliver();
+    EXPECT_EQ(form->CT_ID, "2");
+    chooseAddress(kPeoplesSquare);
+    EXPECT_EQ(messages(), std::vector<std::string>{"请选择同一城市的地址"});
+    EXPECT_EQ(destinationText(), "请选择目的地");
+    clearMessages();
+
+    open();
+    switchSegment(1);
+    chooseAddress(kPeoplesSquare);
+    deliver();
+    chooseTerminal(kBeijingSouth, "9");
+    EXPECT_EQ(messages(), std::vector<std::string>{"请选择同一城市的地址"});
+    EXPECT_EQ(destinationText(), "请选择站点");
+    EXPECT_TRUE(form->mdLat.empty());
+    EXPECT_EQ(form->cityAddressName, "上海市");
+}
+
+}  // namespace
