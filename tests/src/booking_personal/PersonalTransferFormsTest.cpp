@@ -8,10 +8,13 @@
 #include "booking_personal/PlaneAirPersonController.h"
 #include "booking_personal/StationPersonController.h"
 #include "foundation/Date.h"
+#include "places/ChooiceCityViewController.h"
+#include "places/PlaneAddressController.h"
+#include "places/PostAddressController.h"
 
-// What the airport and the station form share: what no longer holds after a change, a chosen
-// city, a level list asked again, the refusal without a level, and one check and one order per
-// "提交".
+// What the airport and the station form share: the pickers each row opens by direction, what no
+// longer holds after a change, a chosen city, a level list asked again, the refusal without a
+// level, and one check and one order per "提交".
 namespace {
 
 using namespace booking_personal_test;
@@ -28,6 +31,9 @@ class TransferFormsTest : public PersonalTransferTest<Form> {
     const PickedPlace& beijingTerminal() const;
     // The toast of an empty level list.
     std::string noLevels() const;
+    // The terminals are airports; the city chooser's service type.
+    bool airports() const;
+    int cityChooserType() const { return airports() ? 4 : 6; }
 
     void chooseCity(const char* levels) {
         this->harness.answer(kLevelsPath, levels);
@@ -60,6 +66,10 @@ template <>
 std::string TransferFormsTest<PlaneAirPersonController>::noLevels() const {
     return "当前城市未开通服务";
 }
+template <>
+bool TransferFormsTest<PlaneAirPersonController>::airports() const {
+    return true;
+}
 
 template <>
 void TransferFormsTest<StationPersonController>::prepare() {}
@@ -75,9 +85,53 @@ template <>
 std::string TransferFormsTest<StationPersonController>::noLevels() const {
     return "该城市未开通服务";
 }
+template <>
+bool TransferFormsTest<StationPersonController>::airports() const {
+    return false;
+}
 
 using Forms = ::testing::Types<PlaneAirPersonController, StationPersonController>;
 TYPED_TEST_SUITE(TransferFormsTest, Forms);
+
+// The terminal's row opens the service's list of the city's terminals, the other row the place
+// picker in the form's city; the city button opens the chooser of the form's service type.
+TYPED_TEST(TransferFormsTest, TheRowsOpenTheTerminalListOrThePlacePickerByDirection) {
+    this->open();
+    const auto& form = this->form;
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        this->switchSegment(mode);
+        for (bool pickUpRow : {true, false}) {
+            ASSERT_TRUE(this->tapToOpen(pickUpRow ? *form->panel()->pickUpRow()
+                                                  : *form->panel()->destinationRow()));
+            this->driver().settle();
+            auto top = this->home->topViewController();
+            auto terminals = std::dynamic_pointer_cast<places::PlaneAddressController>(top);
+            EXPECT_EQ(bool(terminals), pickUpRow == (mode == 0));
+            if (terminals) {
+                EXPECT_EQ(terminals->searchType, this->airports());
+                EXPECT_TRUE(terminals->orderType);
+                EXPECT_EQ(terminals->ct_ID, "1");
+                EXPECT_EQ(terminals->delegate.lock().get(), form.get());
+            } else {
+                auto picker = std::dynamic_pointer_cast<places::PostAddressController>(top);
+                ASSERT_TRUE(picker);
+                EXPECT_EQ(picker->ismark, pickUpRow);
+                EXPECT_EQ(picker->chooiceCityName, "上海市");
+                EXPECT_EQ(picker->delegate.lock().get(), form.get());
+            }
+            this->leavePicker();
+        }
+        this->harness.answer("PersonalOrder/GetEnabledCityList", "[]");
+        form->addChoiceClick();
+        this->driver().settle();
+        auto cities = std::dynamic_pointer_cast<places::ChooiceCityViewController>(
+            this->home->topViewController());
+        ASSERT_TRUE(cities);
+        EXPECT_EQ(cities->chooiceAddressType(), this->cityChooserType());
+        this->leavePicker();
+    }
+}
 
 // After each change the estimate on screen no longer holds: its fees go back to "0" at once.
 TYPED_TEST(TransferFormsTest, ChangesDropTheEstimateAndANewDirectionOrCityEmptiesTheEnds) {

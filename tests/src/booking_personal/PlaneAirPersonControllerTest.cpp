@@ -10,10 +10,7 @@
 #include "PersonalTransferTest.h"
 #include "common/Common.h"
 #include "foundation/Date.h"
-#include "places/ChooiceCityViewController.h"
 #include "places/ChooicePlaneAirController.h"
-#include "places/PlaneAddressController.h"
-#include "places/PostAddressController.h"
 
 // The personal airport form: both directions with the flight, the city every place must lie in,
 // the checks in their order, the 22-key order and what no longer holds after a change.
@@ -68,48 +65,18 @@ TEST_F(AirportTest, OpensOnAnAirportPickUpWithTheFlightRowAndNoEndFromTheMap) {
     EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 0u);
 }
 
-TEST_F(AirportTest, TheRowsOpenTheAirportListThePlacePickerAndTheFlightChooserByDirection) {
+TEST_F(AirportTest, TheFlightChooserAsksForTheLandingOrTheTakeOffTime) {
     open();
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         switchSegment(mode);
-        EXPECT_EQ(pickUpText(), mode == 0 ? "请选择飞机地点" : "请选择起点");
-        EXPECT_EQ(destinationText(), mode == 0 ? "请选择目的地" : "请选择飞机地点");
-        for (bool pickUpRow : {true, false}) {
-            ASSERT_TRUE(tapToOpen(pickUpRow ? *form->panel()->pickUpRow()
-                                            : *form->panel()->destinationRow()));
-            driver().settle();
-            auto airports = std::dynamic_pointer_cast<places::PlaneAddressController>(
-                home->topViewController());
-            EXPECT_EQ(bool(airports), pickUpRow == (mode == 0));
-            if (airports) {
-                EXPECT_TRUE(airports->searchType);
-                EXPECT_TRUE(airports->orderType);
-                EXPECT_EQ(airports->ct_ID, "1");
-                EXPECT_EQ(airports->delegate.lock().get(), form.get());
-            } else {
-                auto picker = std::dynamic_pointer_cast<places::PostAddressController>(
-                    home->topViewController());
-                ASSERT_TRUE(picker);
-                EXPECT_EQ(picker->ismark, pickUpRow);
-                EXPECT_EQ(picker->chooiceCityName, "上海市");
-            }
-            leavePicker();
-        }
         ASSERT_TRUE(driver().tapView(*form->flightRow()));
         driver().settle();
         auto flight =
             std::dynamic_pointer_cast<places::ChooicePlaneAirController>(home->topViewController());
         ASSERT_TRUE(flight);
         EXPECT_EQ(flight->planeType, mode == 0);  // a landing time when collecting the passenger
-        leavePicker();
-        harness.answer("PersonalOrder/GetEnabledCityList", "[]");
-        form->addChoiceClick();
-        driver().settle();
-        auto cities =
-            std::dynamic_pointer_cast<places::ChooiceCityViewController>(home->topViewController());
-        ASSERT_TRUE(cities);
-        EXPECT_EQ(cities->chooiceAddressType(), 4);
+        EXPECT_EQ(flight->delegate.lock().get(), form.get());
         leavePicker();
     }
 }

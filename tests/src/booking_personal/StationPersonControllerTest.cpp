@@ -9,9 +9,7 @@
 
 #include "PersonalTransferTest.h"
 #include "common/Common.h"
-#include "places/ChooiceCityViewController.h"
 #include "places/PlaneAddressController.h"
-#include "places/PostAddressController.h"
 
 // The personal station form: both directions, the station naming the city of its levels, the
 // checks in their order and the 19-key order without the station's id.
@@ -48,42 +46,19 @@ TEST_F(StationTest, OpensOnAStationPickUpWithoutAFlightRow) {
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
 }
 
-TEST_F(StationTest, TheRowsOpenTheStationListOrThePlacePickerByDirectionAndNoRouteIsMeasured) {
+// Unlike the airport form's, opening a list measures nothing: the estimate in force stays.
+TEST_F(StationTest, OpeningTheStationListMeasuresNothing) {
     open();
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        switchSegment(mode);
-        chooseEnds(kHongqiaoStation);
-        auto searches = mapkit::MapScript::requests().size();
-        for (bool pickUpRow : {true, false}) {
-            ASSERT_TRUE(tapToOpen(pickUpRow ? *form->panel()->pickUpRow()
-                                            : *form->panel()->destinationRow()));
-            driver().settle();
-            auto stations = std::dynamic_pointer_cast<places::PlaneAddressController>(
-                home->topViewController());
-            EXPECT_EQ(bool(stations), pickUpRow == (mode == 0));
-            if (stations) {
-                EXPECT_FALSE(stations->searchType);
-                EXPECT_TRUE(stations->orderType);
-                EXPECT_EQ(stations->ct_ID, "1");
-            } else {
-                EXPECT_TRUE(std::dynamic_pointer_cast<places::PostAddressController>(
-                    home->topViewController()));
-            }
-            leavePicker();
-        }
-        // Opening a list measures nothing: the estimate in force stays.
-        EXPECT_EQ(mapkit::MapScript::requests().size(), searches);
-        EXPECT_TRUE(form->estimate()->isPresent());
-        harness.answer("PersonalOrder/GetEnabledCityList", "[]");
-        form->addChoiceClick();
-        driver().settle();
-        auto cities =
-            std::dynamic_pointer_cast<places::ChooiceCityViewController>(home->topViewController());
-        ASSERT_TRUE(cities);
-        EXPECT_EQ(cities->chooiceAddressType(), 6);
-        leavePicker();
-    }
+    switchSegment(1);
+    chooseEnds(kHongqiaoStation);
+    auto searches = mapkit::MapScript::requests().size();
+    ASSERT_TRUE(tapToOpen(*form->panel()->destinationRow()));
+    driver().settle();
+    ASSERT_TRUE(
+        std::dynamic_pointer_cast<places::PlaneAddressController>(home->topViewController()));
+    leavePicker();
+    EXPECT_EQ(mapkit::MapScript::requests().size(), searches);
+    EXPECT_TRUE(form->estimate()->isPresent());
 }
 
 // Both directions: the codes of the levels, the estimate and the order, and the dispatch
