@@ -146,7 +146,7 @@ void MapLabeler::collectRoads(const ProjectedAtlas& atlas) {
             }
         }
         ui::TextStyle style = labelStyle(10.5, ui::Color::hex(0x4A4A4A));
-        if (longest < measure(road.name, style).width * 0.7) {
+        if (longest <= 0 || longest < measure(road.name, style).width * 0.7) {
             continue;
         }
         named.insert(road.name);
@@ -155,6 +155,11 @@ void MapLabeler::collectRoads(const ProjectedAtlas& atlas) {
 }
 
 std::optional<ui::Rect> MapLabeler::boxOf(const Candidate& candidate) {
+    // A label lies whole inside the view, its anchor too: the places of the whole atlas are
+    // candidates, and measuring the text of those elsewhere would cost a first frame dearly.
+    if (!ui::Rect{0, 0, size_.width, size_.height}.contains(candidate.anchor)) {
+        return std::nullopt;
+    }
     ui::Size text = measure(candidate.text, candidate.style);
     ui::Rect box;
     if (candidate.symbol) {

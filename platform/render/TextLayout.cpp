@@ -248,6 +248,39 @@ double TextLayout::horizontalOffset(double boxWidth) const {
     }
 }
 
+void TextLayout::paintHalo(cairo_t* cr, ui::Point origin, double alpha) const {
+    // The glyphs shown again in the halo's colour around their place, on two rings of eight, fill
+    // the band a stroke of the halo's width along their outlines would. Glyphs come from the font
+    // cache, so this costs a fraction of stroking the outlines of Chinese characters, which are
+    // made of many curves. Painted whole, then laid on at the halo's alpha, so the copies do not
+    // darken where they overlap.
+    constexpr int kDirections = 8;
+    const ui::Color& halo = style_.haloColor;
+    // Colour runs would paint their copies in their own colours; they only colour the glyphs, so
+    // the halo is shown without them.
+    PangoAttrList* runs = pango_layout_get_attributes(layout_.get());
+    if (runs != nullptr) {
+        pango_attr_list_ref(runs);
+        pango_layout_set_attributes(layout_.get(), nullptr);
+    }
+    cairo_push_group(cr);
+    cairo_set_source_rgb(cr, halo.red, halo.green, halo.blue);
+    for (double radius : {style_.haloWidth, style_.haloWidth / 2}) {
+        for (int i = 0; i < kDirections; ++i) {
+            const double angle = 2 * M_PI * i / kDirections;
+            cairo_move_to(cr, origin.x + radius * std::cos(angle),
+                          origin.y + radius * std::sin(angle));
+            pango_cairo_show_layout(cr, layout_.get());
+        }
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, halo.alpha * alpha);
+    if (runs != nullptr) {
+        pango_layout_set_attributes(layout_.get(), runs);
+        pango_attr_list_unref(runs);
+    }
+}
+
 void TextLayout::paint(cairo_t* cr, const ui::Rect& box, const ui::Color& color) const {
     if (empty_ || (color.isClear() && style_.colorRuns.empty())) {
         return;
@@ -263,20 +296,11 @@ void TextLayout::paint(cairo_t* cr, const ui::Rect& box, const ui::Color& color)
         cairo_rectangle(cr, box.x(), top, box.width(), height);
         cairo_clip(cr);
     }
-    cairo_move_to(cr, box.x() + horizontalOffset(box.width()), top);
+    const ui::Point origin{box.x() + horizontalOffset(box.width()), top};
     if (style_.haloWidth > 0 && !style_.haloColor.isClear()) {
-        // The halo is the glyphs' outline stroked wide under the glyphs, so it shows only around
-        // them.
-        const ui::Color& halo = style_.haloColor;
-        cairo_save(cr);
-        pango_cairo_layout_path(cr, layout_.get());
-        cairo_set_source_rgba(cr, halo.red, halo.green, halo.blue, halo.alpha * color.alpha);
-        cairo_set_line_width(cr, 2 * style_.haloWidth);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        cairo_move_to(cr, box.x() + horizontalOffset(box.width()), top);
+        paintHalo(cr, origin, color.alpha);
     }
+    cairo_move_to(cr, origin.x, origin.y);
     cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
     pango_cairo_show_layout(cr, layout_.get());
     cairo_restore(cr);

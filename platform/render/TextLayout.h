@@ -44,6 +44,8 @@ class TextLayout {
     void limitLines();
     double linesHeight(int lines) const;
     double horizontalOffset(double boxWidth) const;
+    // The halo around the glyphs laid out at `origin` (the top left of the text).
+    void paintHalo(cairo_t* cr, ui::Point origin, double alpha) const;
     PangoRectangle logicalExtents() const;
 
     GObjectPtr<PangoLayout> layout_;

@@ -179,6 +179,28 @@ TEST_F(CairoCanvasTest, AHaloSurroundsTheGlyphsAndOnlyWhenAsked) {
     EXPECT_GT(countColor(bitmap, Color::white()), 50);
 }
 
+TEST_F(CairoCanvasTest, AHaloKeepsItsOwnColourUnderColouredRuns) {
+    // A run painted in its own colour lends that colour to its glyphs only, not to the halo.
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    cairo_paint(cr.get());
+    render::CairoCanvas canvas(cr.get());
+    ui::TextStyle style;
+    style.font = ui::Font::system(20);
+    style.color = Color::redColor();
+    style.colorRuns = {{{0, 4}, Color{0, 0, 1, 1}}};
+    canvas.drawText("人民广场", {0, 0, 100, 50}, style);
+    style.haloWidth = 2;
+    canvas.drawText("人民广场", {0, 50, 100, 50}, style);
+    auto blue = [](const render::Pixel& p) { return p.blue > 128 && p.red < 64 && p.green < 64; };
+    const int plain = rendertest::countPixels(bitmap, {0, 0, 100, 50}, blue);
+    EXPECT_GT(plain, 20);
+    EXPECT_LE(rendertest::countPixels(bitmap, {0, 50, 100, 100}, blue), plain);
+    EXPECT_GT(
+        rendertest::countPixels(bitmap, {0, 50, 100, 100},
+                                [](const render::Pixel& p) { return isColor(p, Color::white()); }),
+        50);
+}
+
 TEST_F(CairoCanvasTest, AFrameHasAllTheTimeItNeedsUnlessGivenABudget) {
     render::CairoCanvas canvas(cr.get());
     EXPECT_EQ(canvas.secondsLeftInFrame(), std::numeric_limits<double>::infinity());
