@@ -6,7 +6,6 @@
 //                            the journey; the budget is 100 MB), reached (1 when the reason step
 //                            was reached)
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <memory>
 
@@ -20,12 +19,6 @@
 #include "ui/NavigationController.h"
 
 namespace {
-
-double peakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 // The on-call form as the home opens it at the device's fix in 人民广场.
 std::shared_ptr<booking_enterprise::FastCarViewController> openOnCallForm(
@@ -84,7 +77,7 @@ void BM_OrderJourneyPeakMemory(benchmark::State& state) {
         driver.launch(std::make_shared<app::AppDelegate>());
         reached = reachReasonStep(driver, renderer);
     }
-    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["peak_MB"] = bench::peakResidentMegabytes();
     state.counters["reached"] = reached ? 1 : 0;
 }
 BENCHMARK(BM_OrderJourneyPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,7 @@ void HomeServicePanel::showGrid(const std::vector<models::OrderStatesModel>& typ
 
     arrow_ = ui::Button::create(ui::ButtonType::Custom);
     arrow_->setTag(kArrowTag);
+    arrow_->setAccessibilityIdentifier("VM_ID_Btn");
     arrow_->setAccessibilityLabel("expand");
     arrow_->setImage(ui::Image::named("btn_jiantou_shang"), ui::ControlState::Normal);
     arrow_->setImage(ui::Image::named("btn_jiantou_xia"), ui::ControlState::Selected);

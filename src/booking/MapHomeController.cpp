@@ -24,8 +24,8 @@ constexpr const char* kLocationOffMessage =
     "定位已关闭，请到->设置->隐私->定位服务->Velqor专车->开启定位功能";
 }  // namespace
 
-MapHomeController::MapHomeController(std::string title, VehiclePins::Images pinImages)
-    : common::HomeScreenController(std::move(title)), pins_(std::move(pinImages)) {}
+MapHomeController::MapHomeController(std::string title, VehiclePins pins, Conduct conduct)
+    : common::HomeScreenController(std::move(title)), conduct_(conduct), pins_(std::move(pins)) {}
 
 MapHomeController::~MapHomeController() {
     foundation::NotificationCenter::defaultCenter().removeObserver(this);
@@ -38,6 +38,9 @@ void MapHomeController::viewDidLoad() {
     common::HomeScreenController::viewDidLoad();
     buildMap();
     buildAddressBar();
+    if (conduct_.locatingControlsAtLoad) {
+        addLocatingControls();
+    }
     foundation::NotificationCenter::defaultCenter().addObserver(
         this, kIsLocationNotification, whileAlive([this] { isLocation(); }));
     driverAddressRequest();
@@ -74,10 +77,8 @@ void MapHomeController::buildAddressBar() {
     addressTap_ = ui::Button::create();
     addressTap_->setAccessibilityIdentifier("addressBar");
     addressTap_->setAccessibilityLabel(kLocatingText);
-    addressTap_->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] {
-                               runSessionGuard();
-                               openPlacePicker();
-                           }));
+    addressTap_->addTarget(ui::ControlEvent::TouchUpInside,
+                           whileAlive([this] { openPlacePicker(); }));
     view()->addSubview(addressTap_);
     layoutMapControls();
 }
@@ -120,7 +121,9 @@ void MapHomeController::viewWillDisappear(bool animated) {
     mapView_->viewWillDisappear();
     mapView_->setDelegate({});
     locService_->stop();
-    geocodesearch_->setDelegate({});
+    if (!conduct_.geocodesWhileCovered) {
+        geocodesearch_->setDelegate({});
+    }
 }
 
 // Locating.
@@ -256,7 +259,29 @@ void MapHomeController::createFooterButn(std::vector<models::OrderStatesModel> t
     if (const auto& arrow = panel_.arrow()) {
         arrow->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { filterBtnClick(); }));
     }
-    addLocatingControls();
+    if (!conduct_.locatingControlsAtLoad) {
+        addLocatingControls();
+    }
+}
+
+std::vector<models::OrderStatesModel> MapHomeController::picturedTypes(
+    const common::ServiceCall::Answer& answer, std::span<const char* const> pictures) {
+    auto received = answer ? models::Mapper::list<models::OrderStatesModel>(*answer)
+                           : std::vector<models::OrderStatesModel>();
+    std::vector<models::OrderStatesModel> types;
+    for (std::size_t position = 0; position < received.size(); ++position) {
+        models::OrderStatesModel type;
+        type.imgurl = position < pictures.size() ? pictures[position] : "";
+        type.Text = received[position].Text;
+        type.Value = received[position].Value;
+        types.push_back(std::move(type));
+    }
+    return types;
+}
+
+void MapHomeController::removeFooter() {
+    orderStatesArray_.clear();
+    panel_.clear();
 }
 
 void MapHomeController::filterBtnClick() {

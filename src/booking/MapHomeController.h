@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,17 @@ class MapHomeController : public common::HomeScreenController,
     void alertViewClickedButton(ui::AlertView& alert, int buttonIndex) override;
 
   protected:
-    MapHomeController(std::string title, VehiclePins::Images pinImages);
+    // Where the editions' homes part ways on the shared parts.
+    struct Conduct {
+        // The recentre button and the centre marker stand from the start, rather than from the
+        // first answer of the service types on.
+        bool locatingControlsAtLoad = false;
+        // Address answers still reach the home while another screen covers it, so that the
+        // located city is current when the person comes back.
+        bool geocodesWhileCovered = false;
+    };
+
+    MapHomeController(std::string title, VehiclePins pins, Conduct conduct);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -100,12 +111,18 @@ class MapHomeController : public common::HomeScreenController,
     virtual void geocodeFailed() = 0;
     // A service button of this type was tapped once the device is located.
     virtual void openServiceForm(int type) = 0;
-    // The address bar was tapped.
+    // The address bar was tapped; an edition that guards its session does so here.
     virtual void openPlacePicker() = 0;
 
-    // Shows the grid of service types (the not-served bar for none), then the recentre button
-    // and the centre marker.
+    // Shows the grid of service types (the not-served bar for none), then, unless they stand
+    // from the start, the recentre button and the centre marker.
     void createFooterButn(std::vector<models::OrderStatesModel> types);
+    // Takes the grid or the bar away while the types of another city are asked for.
+    void removeFooter();
+    // The service types of an answer in the server's order, each with the picture at its
+    // position in `pictures`, and none beyond them; an answer that is no list gives none.
+    static std::vector<models::OrderStatesModel> picturedTypes(
+        const common::ServiceCall::Answer& answer, std::span<const char* const> pictures);
     // Shows "位置:<address>" in the bar.
     void showAddress(const std::string& text);
     // The city of an answer becomes the located city, for this home and the stored default.
@@ -141,6 +158,7 @@ class MapHomeController : public common::HomeScreenController,
     double longtitude_ = 0;
     bool islocation_ = true;
     mapkit::Coordinate coor_;
+    Conduct conduct_;
 
     std::shared_ptr<mapkit::MapView> mapView_;
     std::shared_ptr<mapkit::LocationService> locService_;

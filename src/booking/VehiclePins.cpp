@@ -36,6 +36,7 @@ std::shared_ptr<mapkit::AnnotationView> VehiclePins::viewFor(
     }
     const auto& vehicle = vehicles_[static_cast<std::size_t>(pin->tag())];
     view->setImage(ui::Image::named(imageFor(vehicle.D_WORKSTATUS.value_or(""))));
+    view->setPinColor(color_);
     view->setAnimatesDrop(true);
     view->setCanShowCallout(false);
     return view;

@@ -27,7 +27,9 @@ class VehiclePins {
     };
     static constexpr const char* kReuseIdentifier = "myAnnotation";
 
-    explicit VehiclePins(Images images) : images_(std::move(images)) {}
+    // The pin colour shows where a picture is missing.
+    explicit VehiclePins(Images images, mapkit::PinColor color = mapkit::PinColor::Red)
+        : images_(std::move(images)), color_(color) {}
 
     // Appends the vehicles, then replaces the map's pins by one for each vehicle held.
     void place(std::vector<models::VehicleLocationModel> vehicles, mapkit::MapView& map);
@@ -43,6 +45,7 @@ class VehiclePins {
 
   private:
     Images images_;
+    mapkit::PinColor color_;
     std::vector<models::VehicleLocationModel> vehicles_;
 };
 

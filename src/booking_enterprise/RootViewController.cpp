@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Session.h"
+#include "booking/ServiceButtons.h"
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/OneHourController.h"
 #include "booking_enterprise/OwnCarViewController.h"
@@ -11,7 +12,6 @@
 #include "booking_enterprise/SubcribViewController.h"
 #include "foundation/Text.h"
 #include "map/LocationService.h"
-#include "models/Mapper.h"
 #include "models/User.h"
 #include "places/NowAddressViewController.h"
 #include "ui/NavigationController.h"
@@ -26,11 +26,8 @@ constexpr double kLocationAccuracy = 100;
 constexpr double kLocationDistanceFilter = 101;
 }  // namespace
 
-RootViewController::RootViewController() : MapHomeController(kTitle, {"img_car_new", "bb", "aa"}) {}
-
-std::string RootViewController::imageAt(std::size_t position) {
-    return position < kLocalImages.size() ? kLocalImages[position] : "";
-}
+RootViewController::RootViewController()
+    : MapHomeController(kTitle, booking::VehiclePins({"img_car_new", "bb", "aa"}), Conduct{}) {}
 
 void RootViewController::viewWillAppear(bool animated) {
     runSessionGuard();
@@ -70,17 +67,7 @@ void RootViewController::getOrderStatesValue() {
 
 void RootViewController::orderStatesAnswered(const common::ServiceCall::Answer& answer) {
     typesReceived_ = true;
-    auto received = answer ? models::Mapper::list<models::OrderStatesModel>(*answer)
-                           : std::vector<models::OrderStatesModel>();
-    std::vector<models::OrderStatesModel> types;
-    for (std::size_t position = 0; position < received.size(); ++position) {
-        models::OrderStatesModel type;
-        type.imgurl = imageAt(position);
-        type.Text = received[position].Text;
-        type.Value = received[position].Value;
-        types.push_back(std::move(type));
-    }
-    createFooterButn(std::move(types));
+    createFooterButn(picturedTypes(answer, kLocalImages));
 }
 
 // Addresses.
@@ -118,23 +105,23 @@ void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 // version does not know opens nothing.
 void RootViewController::openServiceForm(int type) {
     switch (type) {
-        case kOnCallType:
+        case booking::ServiceButtons::kOnCall:
             // The on-call form has always appeared at once, without the push's slide.
             openOrderForm(FastCarViewController::create(), true, false);
             break;
-        case kReservationType:
+        case booking::ServiceButtons::kReservation:
             openOrderForm(SubcribViewController::create(), true, true);
             break;
-        case kOwnFleetType:
+        case booking::ServiceButtons::kOwnFleet:
             openOwnFleetList();
             break;
-        case kAirportType:
+        case booking::ServiceButtons::kAirport:
             openOrderForm(PlaneAirController::create(), false, true);
             break;
-        case kStationType:
+        case booking::ServiceButtons::kStation:
             openOrderForm(StationViewController::create(), false, true);
             break;
-        case kOneHourType:
+        case booking::ServiceButtons::kOneHour:
             openOrderForm(OneHourController::create(), false, true);
             break;
         default:
@@ -178,6 +165,7 @@ booking::OpeningPosition RootViewController::openingPosition(bool withPickUp) co
 }
 
 void RootViewController::openPlacePicker() {
+    runSessionGuard();
     auto navigation = navigationController();
     if (!navigation) {
         return;

@@ -25,19 +25,8 @@ class RootViewController : public booking::MapHomeController,
   public:
     static constexpr const char* kTitle = "Ondrel约车企业版";
     static constexpr const char* kTypesPath = "Order/GetEnabledOrderTypeList";
-    // The service types whose buttons open an order form.
-    static constexpr int kOnCallType = 1;
-    static constexpr int kReservationType = 2;
-    static constexpr int kOwnFleetType = 3;
-    static constexpr int kAirportType = 4;
-    static constexpr int kStationType = 5;
-    static constexpr int kOneHourType = 8;
 
     static std::shared_ptr<RootViewController> create() { return make<RootViewController>(); }
-
-    // The picture of the service type at a position of the server's list; none beyond the six
-    // the home has pictures for.
-    static std::string imageAt(std::size_t position);
 
     void reloadCityName_andLat_andLog_andaddType_city_andismark(
         const std::string& place, const std::string& lat, const std::string& lng, bool addType,

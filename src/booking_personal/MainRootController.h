@@ -1,20 +1,73 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "common/HomeScreenController.h"
+#include "booking/MapHomeController.h"
+#include "booking_personal/PersonalFormOpener.h"
+#include "common/CallSlot.h"
+#include "places/PostAddressControllerDelegate.h"
 
 namespace booking_personal {
 
-// The personal home. It runs the session guard with the personal user's `lrId` before its menu
-// opens.
-class MainRootController : public common::HomeScreenController {
+// "Ondrel约车个人版", the personal home: the shared map home with the service types of the city
+// under the pick-up point. The types are asked for by the city's name
+// ("PersonalOrder/GetEnabledOrderTypeList") at the first address answer and whenever an answer
+// names another city; a failed request is asked again when the home comes back, and only the
+// newest city's answer is shown. The recentre button and the centre marker stand from the
+// start, and address answers keep arriving while a form covers the home, so that the located
+// city ("location_City", which the forms read) stays current. The located city
+// (`locationcityName`) starts as the one an earlier run stored.
+//
+// A service button opens its form (`PersonalFormOpener`) without the push's slide. The address
+// bar opens the personal place picker in the located city. The session guard runs only before
+// the menu opens.
+class MainRootController : public booking::MapHomeController,
+                           public places::PostAddressControllerDelegate {
   public:
+    static constexpr const char* kTitle = "Ondrel约车个人版";
+    static constexpr const char* kTypesPath = "PersonalOrder/GetEnabledOrderTypeList";
+
     static std::shared_ptr<MainRootController> create() { return make<MainRootController>(); }
 
+    // The city of the place last picked in the address bar; empty until one is picked.
+    const std::string& city() const { return city_; }
+    // What a form opened now starts from.
+    PersonalFormOpener::Places openingPlaces() const;
+
+    bool implementsReloadCityName_andLat_andLog_city_andIsmark() const override { return true; }
+    void reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
+                                                     const std::string& lat, const std::string& lng,
+                                                     const std::string& city, bool ismark) override;
+
   protected:
-    MainRootController() : HomeScreenController("Ondrel约车个人版") {}
+    MainRootController();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     std::optional<std::string> loginRecordId() const override;
+    void configureLocationService() override;
+    void requestServiceTypesAtLoad() override;
+    void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, bool forDeviceFix) override;
+    void geocodeFailed() override;
+    void openServiceForm(int type) override;
+    void openPlacePicker() override;
+
+  private:
+    // An address answer for the pick-up point: the bar, the located city and, for a city other
+    // than the last asked for, its service types.
+    void takePickUp(const mapkit::ReverseGeocodeResult& result);
+    void getOrderStatesValue();
+    void orderStatesAnswered(const common::ServiceCall::Answer& answer);
+    void orderStatesFailed(const http::Error& error);
+
+    // The city whose service types were last asked for; none before the first address answer.
+    std::optional<std::string> firtstLocationCity_;
+    std::string city_;
+    common::CallSlot typesCall_;
+    // Whether an answer of the types of `firtstLocationCity_` has been shown.
+    bool typesShown_ = false;
 };
 
 }  // namespace booking_personal

@@ -66,6 +66,7 @@ std::optional<http::Parameters> AppHarness::lastParameters(const std::string& pa
 void AppHarness::answerHomeRequests() {
     answer("Driver/GetCurrentList", "[]");
     answer("Order/GetEnabledOrderTypeList", "[]");
+    answer("PersonalOrder/GetEnabledOrderTypeList", "[]");
 }
 
 std::size_t AppHarness::requestCount(const std::string& path) const {

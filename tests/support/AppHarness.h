@@ -31,9 +31,9 @@ class AppHarness {
     // The parameters of the last request to `path`, in the order sent; none when none was sent.
     std::optional<http::Parameters> lastParameters(const std::string& path) const;
     std::size_t requestCount(const std::string& path) const;
-    // Answers the requests an enterprise home sends as it loads (no vehicles, no service
-    // types), for tests that pass through the home: an unanswered type list keeps the busy
-    // indicator over the window.
+    // Answers the requests a home sends as it loads and locates (no vehicles, no service types
+    // of the enterprise or of the located city), for tests that pass through the home: an
+    // unanswered type list keeps the busy indicator over the window.
     void answerHomeRequests();
 
     uitest::AppDriver& driver() { return *driver_; }

@@ -48,13 +48,7 @@ TEST_F(RootViewControllerTest, LoadAsksForTheVehiclesThenTheBusinessServiceTypes
     EXPECT_TRUE(harness.driver().isBusyIndicatorShown());
 }
 
-struct GridCase {
-    const char* name;
-    const char* answer;
-    std::vector<std::string> images;
-    std::vector<int> tags;
-    bool arrowShown;
-};
+using booking_test::GridCase;
 
 class RootGridTest : public RootViewControllerTest,
                      public ::testing::WithParamInterface<GridCase> {};
@@ -62,38 +56,25 @@ class RootGridTest : public RootViewControllerTest,
 TEST_P(RootGridTest, ButtonsTakeTheirPictureByPositionAndTheirTagByValue) {
     answerTypes(GetParam().answer);
     start();
-    const auto& grid = home->servicePanel().buttonView();
-    ASSERT_TRUE(grid);
-    std::vector<std::string> images;
-    std::vector<int> tags;
-    for (const auto& type : home->orderStatesArray()) {
-        images.push_back(type.imgurl.value_or("<none>"));
-        tags.push_back(std::stoi(type.Value.value_or("0")));
-    }
-    EXPECT_EQ(images, GetParam().images);
-    EXPECT_EQ(tags, GetParam().tags);
-    EXPECT_EQ(!home->servicePanel().arrow()->isHidden(), GetParam().arrowShown);
+    expectGrid(GetParam());
     EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
     EXPECT_TRUE(home->recentreButton() && home->recentreButton()->superview());
     EXPECT_TRUE(home->centreMarker() && home->centreMarker()->superview());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, RootGridTest,
-    ::testing::Values(
-        GridCase{"OnCallReservationAirport",
-                 kThreeTypes,
-                 {"随叫随到", "预约用车", "自有车辆"},
-                 {1, 2, 4},
-                 false},
-        GridCase{"SevenTypes",
-                 R"([{"Text":"a","Value":"1"},{"Text":"b","Value":"2"},{"Text":"c","Value":"3"},)"
-                 R"({"Text":"d","Value":"4"},{"Text":"e","Value":"5"},{"Text":"f","Value":"8"},)"
-                 R"({"Text":"g","Value":"9"}])",
-                 {"随叫随到", "预约用车", "自有车辆", "接送机", "接送站", "1小时30公里", ""},
-                 {1, 2, 3, 4, 5, 8, 9},
-                 true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, RootGridTest,
+                         ::testing::Values(GridCase{"OnCallReservationAirport",
+                                                    kThreeTypes,
+                                                    {"随叫随到", "预约用车", "自有车辆"},
+                                                    {1, 2, 4},
+                                                    false},
+                                           GridCase{"SevenTypes",
+                                                    booking_test::kSevenTypes,
+                                                    {"随叫随到", "预约用车", "自有车辆", "接送机",
+                                                     "接送站", "1小时30公里", ""},
+                                                    {1, 2, 3, 4, 5, 8, 9},
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RootViewControllerTest, NoServiceTypeShowsTheNotServedBar) {
     for (const char* answer : {"[]", R"({"Code":0})", "[1, \"x\"]"}) {
@@ -350,14 +331,7 @@ TEST_F(RootViewControllerTest, TheCentreMarkerStandsOnThePickUpPoint) {
 TEST_F(RootViewControllerTest, AServiceButtonBeforeTheDeviceIsLocatedLeadsToTheLocationSettings) {
     answerTypes(kThreeTypes);
     start();
-    ASSERT_TRUE(harness.driver().tapText("预约用车"));
-    auto alerts = harness.driver().alerts();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].title, "提示");
-    EXPECT_EQ(alerts[0].message, "尚未定位成功");
-    ASSERT_TRUE(harness.driver().pressAlertButton("确定"));
-    EXPECT_EQ(ui::Application::shared().openedURLs().back(), "prefs:root=LOCATION_SERVICES");
-    EXPECT_EQ(harness.driver().navigationStack().size(), 1u);
+    expectNotLocatedOn("预约用车");
 }
 
 TEST_F(RootViewControllerTest, TheAddressBarOpensThePickerForThePickUp) {
