@@ -3,6 +3,7 @@
 #include <map>
 
 #include "booking/ServiceButtons.h"
+#include "booking_personal/WithinCallViewController.h"
 
 namespace booking_personal {
 
@@ -27,11 +28,12 @@ std::shared_ptr<ui::ViewController> openedInCity(const PersonalFormOpener::Place
     return form;
 }
 
-// The forms by the type value of their button, one line each:
-//   {booking::ServiceButtons::kReservation, &opened<SubscribePersonController>},
+// The forms by the type value of their button, one line each; the one-hour form's line is
 //   {booking::ServiceButtons::kOneHour, &openedInCity<OneHourPersonController>},
 const std::map<int, Opening>& forms() {
-    static const std::map<int, Opening> table{};
+    static const std::map<int, Opening> table{
+        {booking::ServiceButtons::kOnCall, &opened<WithinCallViewController>},
+    };
     return table;
 }
 

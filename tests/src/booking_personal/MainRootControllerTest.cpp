@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "booking_personal/WithinCallViewController.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
@@ -328,7 +329,7 @@ TEST_F(MainRootControllerTest, APlacePickedBeforeTheFirstFixStaysAndTheFixStillL
     EXPECT_TRUE(harness.driver().alerts().empty());
 }
 
-TEST_F(MainRootControllerTest, ThePlacesHandedToAFormAreThoseOfTheTap) {
+TEST_F(MainRootControllerTest, AFormStartsFromThePlacesOfTheTap) {
     startLocated();
     scriptGeocodes({kBeijing});
     home->reloadCityName_andLat_andLog_city_andIsmark("天安门北京市东城区长安街", "39.908700",
@@ -348,6 +349,20 @@ TEST_F(MainRootControllerTest, ThePlacesHandedToAFormAreThoseOfTheTap) {
     EXPECT_EQ(places.position.longtitude, "121.473701");
     EXPECT_EQ(places.position.City_Name, "");
     EXPECT_EQ(places.city, "北京市");
+
+    // The on-call form takes them, and appears without the push's slide.
+    harness.answer("PersonalOrder/GetVehcLevelList", "[]");
+    ASSERT_TRUE(harness.driver().tapText("随叫随到"));
+    auto form = std::dynamic_pointer_cast<booking_personal::WithinCallViewController>(
+        harness.driver().topScreen());
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(stack->lastTransitionAnimated());
+    EXPECT_EQ(form->address, places.position.address);
+    EXPECT_EQ(form->yuyuelat, places.position.yuyuelat);
+    EXPECT_EQ(form->yuyuelng, places.position.yuyuelng);
+    EXPECT_EQ(form->nowAddress, kDeviceAddress);
+    EXPECT_EQ(form->latitude, "31.230416");
+    EXPECT_EQ(form->longtitude, "121.473701");
 }
 
 // Buttons, the address bar and the menu.
