@@ -123,7 +123,9 @@ struct RoutePlanner::Search {
         buffers.reach(startNode, 0, kNone, kNone, estimateFor(startNode));
         buffers.push({buffers.estimate(startNode), startNode});
         while (!buffers.openIsEmpty()) {
-            const auto [f, node] = buffers.pop();
+            const RouteSearchBuffers::Entry entry = buffers.pop();
+            const double f = entry.first;
+            const std::uint32_t node = entry.second;
             if (node == goalNode) {
                 return true;
             }

@@ -5,7 +5,16 @@
 
 #include <pango/pangocairo.h>
 
+// GCC announces AddressSanitizer with a macro, Clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define ONDREL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ONDREL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(ONDREL_ADDRESS_SANITIZER)
 // Fontconfig keeps a configuration it allocates once per process and never frees; that is not a
 // leak of ours, and without this every sanitized program that lays out text would fail at exit.
 extern "C" const char* __lsan_default_suppressions() {

@@ -31,9 +31,9 @@ class TextView : public View, public Responder {
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
 
-    KeyboardType keyboardType() const { return keyboardType_; }
+    KeyboardType keyboardType() const override { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
-    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    ReturnKeyType returnKeyType() const override { return returnKeyType_; }
     void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
 
     std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }

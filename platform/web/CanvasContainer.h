@@ -22,7 +22,7 @@ namespace web {
 //
 // Text is cut into the pieces a line may break between by LineBreakSplitter, which keeps Chinese
 // punctuation with the character it belongs to.
-class CanvasContainer : public litehtml::document_container {
+class CanvasContainer final : public litehtml::document_container {
   public:
     // The page's viewport: the view's size in points.
     void setViewport(ui::Size size) { viewport_ = size; }

@@ -115,12 +115,12 @@ TEST_F(GestureDriverTest, ASwipeIsOneTouchSequenceToTheViewHitAtTouchDown) {
     auto& pad = *app->screen->pad;
     // The finger ends on the field, but the pad, hit at touch-down, follows it there.
     ASSERT_TRUE(driver.swipe(driver.screenPoint(50, 10), {160, 235}));
-    ASSERT_EQ(pad.began, std::vector<ui::Point>{ui::Point(160, 56.8)});
+    ASSERT_EQ(pad.began, (std::vector<ui::Point>{{160, 56.8}}));
     ASSERT_GE(pad.moved.size(), 3u);
     for (std::size_t i = 1; i < pad.moved.size(); ++i) {
         EXPECT_GT(pad.moved[i].y, pad.moved[i - 1].y);
     }
-    EXPECT_EQ(pad.ended, std::vector<ui::Point>{ui::Point(160, 235)});
+    EXPECT_EQ(pad.ended, (std::vector<ui::Point>{{160, 235}}));
     EXPECT_FALSE(app->screen->field->isFirstResponder());
 
     EXPECT_FALSE(driver.swipe(ui::Point{-5, 10}, {100, 10}));  // off the screen
@@ -140,7 +140,7 @@ TEST_F(GestureDriverTest, ASwipeOnAViewStartsAtItsCentreAndRunsTowardsItsEdge) {
         ASSERT_TRUE(driver.swipe(Selector::byId("pad"), c.direction));
         ASSERT_EQ(pad.began.size(), 1u);
         ASSERT_EQ(pad.ended.size(), 1u);
-        EXPECT_EQ(pad.began[0], ui::Point(160, 100));
+        EXPECT_EQ(pad.began[0], (ui::Point{160, 100}));
         ui::Point move{pad.ended[0].x - pad.began[0].x, pad.ended[0].y - pad.began[0].y};
         EXPECT_EQ(move.x > 0 ? 1 : move.x < 0 ? -1 : 0, c.dx);
         EXPECT_EQ(move.y > 0 ? 1 : move.y < 0 ? -1 : 0, c.dy);
@@ -155,7 +155,7 @@ TEST_F(GestureDriverTest, TapsAtAPointReachWhatIsThere) {
     ASSERT_TRUE(driver.tapAt(driver.screenPoint(50, 41.4)));  // on the field
     EXPECT_TRUE(app->screen->field->isFirstResponder());
     ASSERT_TRUE(driver.tapAt({10, 10}));
-    EXPECT_EQ(app->screen->pad->ended, std::vector<ui::Point>{ui::Point(10, 10)});
+    EXPECT_EQ(app->screen->pad->ended, (std::vector<ui::Point>{{10, 10}}));
     EXPECT_FALSE(driver.tapAt({10, 600}));
 }
 

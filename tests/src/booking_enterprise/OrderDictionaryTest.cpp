@@ -62,7 +62,7 @@ TEST(OrderDictionaryTest, TheServiceTypeKeepsTheKindOfEachFormAndFixedValuesAreT
         EXPECT_EQ(c.codes.levelList, c.levelList);
         EXPECT_EQ(c.codes.handedOn, c.handedOn);
         auto dictionary = OrderDictionary::common(fields(c.codes));
-        EXPECT_EQ(dictionary["O_SERVICETYPE"], c.order);
+        EXPECT_EQ(dictionary["O_SERVICETYPE"].dump(), c.order.dump());  // the kind counts too
         EXPECT_EQ(dictionary["O_FROM"], "2");
         EXPECT_EQ(dictionary["O_WHETHERDESIGDRIVER"], "2");
         EXPECT_EQ(dictionary["O_CHECKER"], "审批人");
