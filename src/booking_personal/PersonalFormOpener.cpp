@@ -3,6 +3,8 @@
 #include <map>
 
 #include "booking/ServiceButtons.h"
+#include "booking_personal/OneHourPersonController.h"
+#include "booking_personal/SubscribePersonController.h"
 #include "booking_personal/WithinCallViewController.h"
 
 namespace booking_personal {
@@ -23,16 +25,17 @@ std::shared_ptr<ui::ViewController> opened(const PersonalFormOpener::Places& pla
 template <class Form>
 std::shared_ptr<ui::ViewController> openedInCity(const PersonalFormOpener::Places& places) {
     auto form = Form::create();
-    form->city = places.city;
+    form->setCity(places.city);
     places.position.handTo(*form);
     return form;
 }
 
-// The forms by the type value of their button, one line each; the one-hour form's line is
-//   {booking::ServiceButtons::kOneHour, &openedInCity<OneHourPersonController>},
+// The forms by the type value of their button, one line each.
 const std::map<int, Opening>& forms() {
     static const std::map<int, Opening> table{
         {booking::ServiceButtons::kOnCall, &opened<WithinCallViewController>},
+        {booking::ServiceButtons::kReservation, &opened<SubscribePersonController>},
+        {booking::ServiceButtons::kOneHour, &openedInCity<OneHourPersonController>},
     };
     return table;
 }
