@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "OrderFormTest.h"
+#include "foundation/UserDefaults.h"
+#include "src/booking/ContactChooserFixture.h"
 
 // The rider and approver chooser.
 namespace {
@@ -35,40 +37,20 @@ class RecordingForm : public booking_enterprise::BusRidViewControllerDelegate {
     std::vector<Answer> answers;
 };
 
-class BusRidViewControllerTest : public OrderFormTest {
+class BusRidViewControllerTest
+    : public booking_test::ContactChooserFixture<booking_enterprise::BusRidViewController,
+                                                 OrderFormTest> {
   protected:
     void openChooser(bool rider, const char* contacts = kContacts) {
         harness.delegate()->user = enterpriseUser(true);
-        home = ui::NavigationController::create(ui::ViewController::create());
-        driver().window().setRootViewController(home);
-        driver().settle();
-        chooser = booking_enterprise::BusRidViewController::create();
-        chooser->isMark = rider;
-        chooser->delegate = recorder;
-        harness.answer(kContactsPath, contacts);
-        home->push(chooser, false);
-        driver().settle();
-        EXPECT_TRUE(driver().isProgressShownOn(*chooser->view()));
-        deliver();
-        EXPECT_FALSE(driver().isProgressShownOn(*chooser->view()));
-    }
-
-    void type(ui::TextField& field, const std::string& text) {
-        ASSERT_TRUE(driver().tapView(field));
-        driver().eraseText();
-        driver().typeText(text);
-    }
-
-    std::vector<std::string> listedNames() const {
-        std::vector<std::string> names;
-        for (const auto& contact : chooser->dataArr()) {
-            names.push_back(contact.FC_USERNAME.value_or(""));
-        }
-        return names;
+        foundation::UserDefaults::standard().setText("LR_ID", "9");
+        auto made = booking_enterprise::BusRidViewController::create();
+        made->isMark = rider;
+        made->delegate = recorder;
+        showChooser(made, kContactsPath, contacts);
     }
 
     std::shared_ptr<RecordingForm> recorder = std::make_shared<RecordingForm>();
-    std::shared_ptr<booking_enterprise::BusRidViewController> chooser;
 };
 
 TEST_F(BusRidViewControllerTest, EachScreenListsOnlyItsKindFromTheSameAnswer) {
@@ -77,6 +59,9 @@ TEST_F(BusRidViewControllerTest, EachScreenListsOnlyItsKindFromTheSameAnswer) {
     EXPECT_EQ(chooser->title(), "选择乘车人");
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"刘洋", "赵敏"}));
     EXPECT_TRUE(driver().isTextVisible("请输入乘车人信息"));
+    EXPECT_EQ(chooser->inputName->placeholder(), "  请输入姓名");
+    // The enterprise chooser guards the session as it loads.
+    EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 1u);
 
     openChooser(false);
     EXPECT_EQ(chooser->title(), "选择审批人");

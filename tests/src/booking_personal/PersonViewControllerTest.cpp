@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PersonalFormTest.h"
+#include "src/booking/ContactChooserFixture.h"
 
 // The passenger chooser: the personal variant of the contact chooser.
 namespace {
@@ -35,41 +36,18 @@ class RecordingForm : public booking_personal::PersonViewControllerDelegate {
     std::vector<Answer> answers;
 };
 
-class PersonViewControllerTest : public PersonalFormTest<ExposedWithinCall> {
+class PersonViewControllerTest
+    : public booking_test::ContactChooserFixture<booking_personal::PersonViewController,
+                                                 PersonalFormTest<ExposedWithinCall>> {
   protected:
     void openChooser(const char* contacts = kContacts) {
         harness.delegate()->userPersonModel = personalUser();
-        home = ui::NavigationController::create(ui::ViewController::create());
-        driver().window().setRootViewController(home);
-        driver().settle();
-        chooser = booking_personal::PersonViewController::create();
-        chooser->delegate = recorder;
-        if (contacts) {
-            harness.answer(kContactsPath, contacts);
-        }
-        home->push(chooser, false);
-        driver().settle();
-        EXPECT_TRUE(driver().isProgressShownOn(*chooser->view()));
-        deliver();
-        EXPECT_FALSE(driver().isProgressShownOn(*chooser->view()));
-    }
-
-    void type(ui::TextField& field, const std::string& text) {
-        ASSERT_TRUE(driver().tapView(field));
-        driver().eraseText();
-        driver().typeText(text);
-    }
-
-    std::vector<std::string> listedNames() const {
-        std::vector<std::string> names;
-        for (const auto& contact : chooser->dataArr()) {
-            names.push_back(contact.FC_USERNAME.value_or(""));
-        }
-        return names;
+        auto made = booking_personal::PersonViewController::create();
+        made->delegate = recorder;
+        showChooser(made, kContactsPath, contacts);
     }
 
     std::shared_ptr<RecordingForm> recorder = std::make_shared<RecordingForm>();
-    std::shared_ptr<booking_personal::PersonViewController> chooser;
 };
 
 TEST_F(PersonViewControllerTest, ListsEveryContactOfThePersonalUserUnderItsOwnTexts) {
