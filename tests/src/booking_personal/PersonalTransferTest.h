@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "PersonalFormTest.h"
-#include "orders/UseCarReasonPersonController.h"
 #include "src/booking/PickedPlaces.h"
 
 namespace booking_personal_test {
@@ -22,6 +21,33 @@ using booking_test::kHongqiaoStation;
 using booking_test::kPeoplesSquare;
 using booking_test::kTiananmen;
 using booking_test::PickedPlace;
+
+// The order of a transfer for 陈静 from `from` to `to` at the first level of 上海市, booked where
+// the device is; `formKeys` (the airport's flight and airport) follow the coupon flag.
+inline http::Parameters transferOrderOf(const std::string& serviceType, const std::string& time,
+                                        const PickedPlace& from, const PickedPlace& to,
+                                        const http::Parameters& formKeys = {}) {
+    http::Parameters order{{"VL_ID", "1"},
+                           {"CT_ID", "1"},
+                           {"PO_NAME", "陈静"},
+                           {"PO_PHONE", "13900000001"},
+                           {"PO_SERVICETYPE", serviceType},
+                           {"PO_BOOKEDTIME", time},
+                           {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
+                           {"PO_PLACELONG", "121.473000"},
+                           {"PO_PLACELAT", "31.230000"},
+                           {"PO_FROM", "2"},
+                           {"PO_BOOKINGADDRESS", from.name},
+                           {"PO_BOOKINGLONG", from.lng},
+                           {"PO_BOOKINGLAT", from.lat},
+                           {"PO_ORDERADDRESS", to.name},
+                           {"PO_ORDERLAT", to.lat},
+                           {"PO_ORDERLONG", to.lng},
+                           {"PO_WHETHERDESIGDRIVER", "0"}};
+    order.insert(order.end(), formKeys.begin(), formKeys.end());
+    order.insert(order.end(), {{"PU_ID", "1"}, {"PVD_ID", ""}});
+    return order;
+}
 
 // A personal transfer form (airport or station) opened from a home stack as the personal home
 // opens it, with requests and route searches held until the test delivers them.
@@ -60,23 +86,6 @@ class PersonalTransferTest : public PersonalFormTest<Form> {
         this->deliver();
     }
 
-    // "提交" with the open-order check answered as given, and the post when one is given.
-    void submitWith(const char* openOrder, const char* post = nullptr) {
-        this->harness.answer(kOpenOrderPath, openOrder);
-        if (post) {
-            this->harness.answer(kPostPath, post);
-        }
-        this->form->nextClick();
-        // The check's answer, then the post's, which goes out only once the check answered.
-        this->deliver();
-        this->deliver();
-    }
-
-    std::shared_ptr<orders::UseCarReasonPersonController> dispatchScreen() {
-        return std::dynamic_pointer_cast<orders::UseCarReasonPersonController>(
-            this->home->topViewController());
-    }
-
     // Taps a row that opens a picker. A terminal list is answered empty when the test leaves
     // it, so that its indicator does not stay over the form.
     bool tapToOpen(const ui::View& row) {
@@ -87,18 +96,6 @@ class PersonalTransferTest : public PersonalFormTest<Form> {
     void leavePicker() {
         this->home->pop(false);
         this->deliver();
-    }
-
-    // The title of the city button on the bar's right.
-    std::string cityButtonTitle() {
-        auto item = this->form->navigationItem()->rightBarButtonItem();
-        if (!item) {
-            return "(none)";
-        }
-        if (auto button = std::dynamic_pointer_cast<ui::Button>(item->customView())) {
-            return button->title();
-        }
-        return item->title();
     }
 
     std::string pickUpText() const { return this->form->panel()->pickUpLabel()->text(); }

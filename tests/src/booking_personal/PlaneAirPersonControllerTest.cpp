@@ -133,29 +133,11 @@ TEST_F(AirportTest, EachDirectionSendsItsCodesTheFlightAndTheAirportAndOpensTheD
         EXPECT_EQ((std::vector<std::string>{"12.00", "0.50", "2.80"}), shownFees());
 
         submitWith(kNoOpenOrder, kOrderCreated);
-        EXPECT_EQ(harness.lastParameters(kPostPath),
-                  (http::Parameters{{"VL_ID", "1"},
-                                    {"CT_ID", "1"},
-                                    {"PO_NAME", "陈静"},
-                                    {"PO_PHONE", "13900000001"},
-                                    {"PO_SERVICETYPE", std::to_string(c.code)},
-                                    {"PO_BOOKEDTIME", time},
-                                    {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
-                                    {"PO_PLACELONG", "121.473000"},
-                                    {"PO_PLACELAT", "31.230000"},
-                                    {"PO_FROM", "2"},
-                                    {"PO_BOOKINGADDRESS", from.name},
-                                    {"PO_BOOKINGLONG", from.lng},
-                                    {"PO_BOOKINGLAT", from.lat},
-                                    {"PO_ORDERADDRESS", to.name},
-                                    {"PO_ORDERLAT", to.lat},
-                                    {"PO_ORDERLONG", to.lng},
-                                    {"PO_WHETHERDESIGDRIVER", "0"},
-                                    {"PO_FLIGHTNUMBER", "MU5138"},
-                                    {c.dateKey, "2026-12-14 18:30"},
-                                    {"TSH_ID", "2"},
-                                    {"PU_ID", "1"},
-                                    {"PVD_ID", ""}}));
+        EXPECT_EQ(
+            harness.lastParameters(kPostPath),
+            transferOrderOf(
+                std::to_string(c.code), time, from, to,
+                {{"PO_FLIGHTNUMBER", "MU5138"}, {c.dateKey, "2026-12-14 18:30"}, {"TSH_ID", "2"}}));
         auto order = form->orderDictionary();
         for (const auto& [key, value] : order.items()) {
             EXPECT_EQ(value.is_number_integer(), key == "PO_SERVICETYPE") << key;

@@ -86,26 +86,8 @@ TEST_F(StationTest, EachDirectionSendsItsCodesAndAnOrderWithoutTheStation) {
 
         submitWith(kNoOpenOrder, kOrderCreated);
         std::string time = form->panel()->timeLabel()->text();
-        EXPECT_EQ(harness.lastParameters(kPostPath),
-                  (http::Parameters{{"VL_ID", "1"},
-                                    {"CT_ID", "1"},
-                                    {"PO_NAME", "陈静"},
-                                    {"PO_PHONE", "13900000001"},
-                                    {"PO_SERVICETYPE", code},
-                                    {"PO_BOOKEDTIME", time},
-                                    {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
-                                    {"PO_PLACELONG", "121.473000"},
-                                    {"PO_PLACELAT", "31.230000"},
-                                    {"PO_FROM", "2"},
-                                    {"PO_BOOKINGADDRESS", from.name},
-                                    {"PO_BOOKINGLONG", from.lng},
-                                    {"PO_BOOKINGLAT", from.lat},
-                                    {"PO_ORDERADDRESS", to.name},
-                                    {"PO_ORDERLAT", to.lat},
-                                    {"PO_ORDERLONG", to.lng},
-                                    {"PO_WHETHERDESIGDRIVER", "0"},
-                                    {"PU_ID", "1"},
-                                    {"PVD_ID", ""}}));
+        // No station id, although the station list gave one.
+        EXPECT_EQ(harness.lastParameters(kPostPath), transferOrderOf(code, time, from, to));
         auto order = form->orderDictionary();
         EXPECT_TRUE(order["PO_SERVICETYPE"].is_number_integer());
         auto dispatch = dispatchScreen();
