@@ -123,13 +123,7 @@ TEST_F(StationTest, SubmitRefusesInOrderWithoutAskingForOpenOrders) {
         SCOPED_TRACE(c.name);
         open();
         c.prepare();
-        clearMessages();
-        form->nextClick();
-        ASSERT_EQ(driver().alerts().size(), 1u);
-        EXPECT_EQ(driver().alerts()[0].message, c.message);
-        EXPECT_EQ(driver().alerts()[0].buttons, std::vector<std::string>{"知道了"});
-        EXPECT_EQ(harness.requestCount(kOpenOrderPath), 0u);
-        clearMessages();
+        expectNextRefused(c.message);
     }
 }
 
