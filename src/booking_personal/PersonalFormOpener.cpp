@@ -4,6 +4,8 @@
 
 #include "booking/ServiceButtons.h"
 #include "booking_personal/OneHourPersonController.h"
+#include "booking_personal/PlaneAirPersonController.h"
+#include "booking_personal/StationPersonController.h"
 #include "booking_personal/SubscribePersonController.h"
 #include "booking_personal/WithinCallViewController.h"
 
@@ -36,6 +38,8 @@ const std::map<int, Opening>& forms() {
         {booking::ServiceButtons::kOnCall, &opened<WithinCallViewController>},
         {booking::ServiceButtons::kReservation, &opened<SubscribePersonController>},
         {booking::ServiceButtons::kOneHour, &openedInCity<OneHourPersonController>},
+        {booking::ServiceButtons::kAirport, &opened<PlaneAirPersonController>},
+        {booking::ServiceButtons::kStation, &opened<StationPersonController>},
     };
     return table;
 }

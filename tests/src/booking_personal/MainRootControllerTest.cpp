@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "booking_personal/PlaneAirPersonController.h"
 #include "booking_personal/WithinCallViewController.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Text.h"
@@ -363,6 +364,32 @@ TEST_F(MainRootControllerTest, AFormStartsFromThePlacesOfTheTap) {
     EXPECT_EQ(form->nowAddress, kDeviceAddress);
     EXPECT_EQ(form->latitude, "31.230416");
     EXPECT_EQ(form->longtitude, "121.473701");
+}
+
+// The transfer forms take the device's place; neither end starts at the map centre.
+TEST_F(MainRootControllerTest, TheTransferButtonsOpenTheAirportAndTheStationForm) {
+    startLocated();
+    ASSERT_TRUE(harness.driver().tap(uitest::Selector::byId("VM_ID_Btn")));
+    harness.driver().waitForAnimationToEnd();
+    for (const char* button : {"接送机", "接送站"}) {
+        SCOPED_TRACE(button);
+        harness.answer("PersonalOrder/GetVehcLevelList", "[]");
+        ASSERT_TRUE(harness.driver().tapText(button));
+        auto form = std::dynamic_pointer_cast<booking_personal::PersonalTransferForm>(
+            harness.driver().topScreen());
+        ASSERT_TRUE(form);
+        bool airport = std::string(button) == "接送机";
+        EXPECT_EQ(bool(std::dynamic_pointer_cast<booking_personal::PlaneAirPersonController>(form)),
+                  airport);
+        EXPECT_EQ(form->segmentControl()->segmentTitles().front(), airport ? "接机" : "接站");
+        EXPECT_FALSE(stack->lastTransitionAnimated());
+        EXPECT_EQ(form->nowAddress, kDeviceAddress);
+        EXPECT_EQ(form->latitude, "31.230416");
+        EXPECT_EQ(form->longtitude, "121.473701");
+        EXPECT_EQ(form->panel()->pickUpLabel()->text(), form->direction().pickUpPrompt);
+        stack->pop(false);
+        harness.driver().settle();
+    }
 }
 
 // Buttons, the address bar and the menu.
