@@ -1,3 +1,20 @@
+# Precompiled headers, switched on by the test build. The application's files all parse the same
+# standard, JSON and view headers; parsing them once took about a third off the sanitized compile
+# of the application. The platform's and the tests' files showed no clear gain, so they parse as
+# before.
+option(ONDREL_PCH "Precompile the headers that the application's files include" OFF)
+set(ONDREL_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
+    <utility> <vector> <nlohmann/json.hpp>)
+
+# Gives a target of several files a precompiled header of the common headers and ARGN.
+function(ondrel_precompile_headers target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(ONDREL_PCH AND count GREATER_EQUAL 4)
+    target_precompile_headers(${target} PRIVATE ${ONDREL_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # A platform library or application subsystem: every .cpp of the folder, so that people working
 # on different files of one folder never edit the same list. A folder without sources yet makes
 # an interface target, so that dependants can already name it.
