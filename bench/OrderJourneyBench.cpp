@@ -52,17 +52,8 @@ bool reachReasonStep(uitest::AppDriver& driver, render::Renderer& renderer) {
     form->loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
     form->reloadCityName_andLat_andLog_andaddType_city_andismark(
         "东方明珠", "31.239663", "121.499809", false, "上海市", false);
-    if (!driver.waitUntil([&] { return form->estimate()->isPresent(); }, 30)) {
-        return false;
-    }
-    renderer.render(driver.window());
-    form->nextClick();
-    bool reached = driver.waitUntil([&] {
-        return std::dynamic_pointer_cast<booking_enterprise::UseCarReasonViewController>(
-                   driver.topScreen()) != nullptr;
-    });
-    renderer.render(driver.window());
-    return reached;
+    return bench::submitOnceEstimated<booking_enterprise::UseCarReasonViewController>(
+        driver, renderer, *form);
 }
 
 void BM_OrderJourneyPeakMemory(benchmark::State& state) {

@@ -48,17 +48,8 @@ bool reachDispatchScreen(uitest::AppDriver& driver, render::Renderer& renderer) 
     }
     form->reloadCityName_andLat_andLog_city_andIsmark("东方明珠上海市浦东新区世纪大道1号",
                                                       "31.239663", "121.499809", "上海市", false);
-    if (!driver.waitUntil([&] { return form->estimate()->isPresent(); }, 30)) {
-        return false;
-    }
-    renderer.render(driver.window());
-    form->nextClick();
-    bool reached = driver.waitUntil([&] {
-        return std::dynamic_pointer_cast<orders::UseCarReasonPersonController>(
-                   driver.topScreen()) != nullptr;
-    });
-    renderer.render(driver.window());
-    return reached;
+    return bench::submitOnceEstimated<orders::UseCarReasonPersonController>(driver, renderer,
+                                                                            *form);
 }
 
 void BM_PersonalJourneyPeakMemory(benchmark::State& state) {
