@@ -1,6 +1,7 @@
-// A request round trip on loopback through the client (submission to the transport's worker
-// thread, libcurl's multi interface, the answer posted back to the main run loop) against a bare
-// libcurl easy request on the calling thread. The difference is what the client's layer costs.
+// A request round trip on loopback through the client (the pending request with its timeout on the
+// run loop, libcurl's multi interface driven by the main run loop's wait over its sockets, the
+// answer handed over through the run loop) against a bare libcurl easy request on the calling
+// thread. The difference is what the client's layer costs.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

@@ -1,8 +1,52 @@
 #include "foundation/RunLoop.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <utility>
 
 namespace foundation {
+
+namespace {
+
+// Without a wake descriptor (the system refused one) a wait cannot be cut short by another
+// thread's post, so it is kept short enough for such a post to run in good time.
+constexpr double kWaitWithoutWakeSeconds = 0.01;
+
+unsigned readiness(short revents) {
+    unsigned events = 0;
+    // A hang-up is read as an end of stream, so it counts as readable as well.
+    if ((revents & (POLLIN | POLLHUP)) != 0) {
+        events |= FdWatch::Readable;
+    }
+    if ((revents & POLLOUT) != 0) {
+        events |= FdWatch::Writable;
+    }
+    if ((revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+        events |= FdWatch::Failed;
+    }
+    return events;
+}
+
+short pollEvents(unsigned events) {
+    short wanted = 0;
+    if ((events & FdWatch::Readable) != 0) {
+        wanted |= POLLIN;
+    }
+    if ((events & FdWatch::Writable) != 0) {
+        wanted |= POLLOUT;
+    }
+    return wanted;
+}
+
+timespec timeoutOf(double seconds) {
+    double whole = std::floor(seconds);
+    return timespec{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
+}
+
+}  // namespace
 
 RunLoop& RunLoop::main() {
     static RunLoop loop;
@@ -22,11 +66,23 @@ double RunLoop::now() const {
 }
 
 void RunLoop::post(Task task) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         posted_.push_back(std::move(task));
+        wake = claimWake();
     }
-    wake_.notify_all();
+    if (wake) {
+        wakeSignal_.signal();
+    }
+}
+
+bool RunLoop::claimWake() {
+    if (!sleeping_ || wakeSignalled_ || !wakeSignal_.isValid()) {
+        return false;
+    }
+    wakeSignalled_ = true;
+    return true;
 }
 
 void RunLoop::postAfter(double seconds, Task task) {
@@ -42,11 +98,25 @@ std::shared_ptr<Timer> RunLoop::scheduleTimer(double interval, bool repeats, Tim
 }
 
 void RunLoop::enqueueDelayed(double due, Delayed entry) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         delayed_.emplace(DueKey{due, sequence_++}, std::move(entry));
+        wake = claimWake();
     }
-    wake_.notify_all();
+    if (wake) {
+        wakeSignal_.signal();
+    }
+}
+
+FdWatch RunLoop::watch(int fd, unsigned events, WatchCallback callback) {
+    std::uint64_t id = nextWatchId_++;
+    watches_.emplace(id, Watched{fd, events, std::make_shared<WatchCallback>(std::move(callback))});
+    return FdWatch(*this, id);
+}
+
+void RunLoop::unwatch(std::uint64_t id) {
+    watches_.erase(id);
 }
 
 void RunLoop::useVirtualClock() {
@@ -101,9 +171,20 @@ void RunLoop::fire(Delayed& entry, double due) {
     }
 }
 
-// Runs what is ready now: every posted task, then every due delayed entry. Answers whether
-// anything ran.
+// Runs what is ready now: posted work and due timers, then the watched descriptors that are
+// ready, then what they posted. Answers whether anything ran.
 bool RunLoop::runReady() {
+    bool ran = drainQueues();
+    if (!watches_.empty() && serviceDescriptors(0)) {
+        drainQueues();
+        ran = true;
+    }
+    return ran;
+}
+
+// Runs every posted task, then every due delayed entry, until none is left. Answers whether
+// anything ran.
+bool RunLoop::drainQueues() {
     bool ran = false;
     for (;;) {
         std::vector<Task> batch;
@@ -164,18 +245,68 @@ bool RunLoop::runOnce(double maxWaitSeconds) {
     if (runReady()) {
         return true;
     }
-    {
-        std::unique_lock lock(mutex_);
-        double wait = maxWaitSeconds;
-        if (!delayed_.empty()) {
-            double untilDue = delayed_.begin()->first.first - (virtual_ ? virtualNow_ : realNow());
-            wait = std::min(wait, std::max(0.0, untilDue));
-        }
-        if (posted_.empty() && !stopped_ && wait > 0) {
-            wake_.wait_for(lock, std::chrono::duration<double>(wait));
-        }
+    double wait = beginWait(maxWaitSeconds);
+    bool serviced = (wait > 0 || !watches_.empty()) && serviceDescriptors(wait);
+    return drainQueues() || serviced;
+}
+
+double RunLoop::beginWait(double maxWaitSeconds) {
+    std::lock_guard lock(mutex_);
+    double wait = maxWaitSeconds;
+    if (!delayed_.empty()) {
+        double untilDue = delayed_.begin()->first.first - (virtual_ ? virtualNow_ : realNow());
+        wait = std::min(wait, std::max(0.0, untilDue));
     }
-    return runReady();
+    if (!wakeSignal_.isValid()) {
+        wait = std::min(wait, kWaitWithoutWakeSeconds);
+    }
+    if (!posted_.empty() || stopped_ || !(wait > 0)) {
+        return 0;
+    }
+    sleeping_ = true;
+    return wait;
+}
+
+void RunLoop::endWait() {
+    bool signalled = false;
+    {
+        std::lock_guard lock(mutex_);
+        sleeping_ = false;
+        signalled = std::exchange(wakeSignalled_, false);
+    }
+    if (signalled) {
+        wakeSignal_.drain();
+    }
+}
+
+bool RunLoop::serviceDescriptors(double waitSeconds) {
+    // Built afresh each time: a callback may add or end watches, or even turn the loop itself.
+    std::vector<pollfd> polled;
+    std::vector<std::uint64_t> ids;
+    polled.reserve(watches_.size() + 1);
+    ids.reserve(watches_.size());
+    polled.push_back(pollfd{wakeSignal_.fd(), POLLIN, 0});
+    for (const auto& [id, watched] : watches_) {
+        polled.push_back(pollfd{watched.fd, pollEvents(watched.events), 0});
+        ids.push_back(id);
+    }
+    timespec timeout = timeoutOf(waitSeconds);
+    int ready = ppoll(polled.data(), polled.size(), &timeout, nullptr);
+    if (waitSeconds > 0) {
+        endWait();
+    }
+    bool called = false;
+    for (std::size_t i = 1; ready > 0 && i < polled.size(); ++i) {
+        auto found = watches_.find(ids[i - 1]);
+        unsigned events = readiness(polled[i].revents);
+        if (found == watches_.end() || events == 0) {
+            continue;
+        }
+        auto callback = found->second.callback;
+        (*callback)(events);
+        called = true;
+    }
+    return called;
 }
 
 void RunLoop::run() {
@@ -195,11 +326,15 @@ void RunLoop::run() {
 }
 
 void RunLoop::stop() {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
+        wake = claimWake();
     }
-    wake_.notify_all();
+    if (wake) {
+        wakeSignal_.signal();
+    }
 }
 
 void RunLoop::reset() {

@@ -16,8 +16,8 @@ using CurlEasyHandle = std::unique_ptr<CURL, CurlEasyDeleter>;
 
 // Easy handles kept for the next requests, so that a request does not build a handle (and its
 // buffers) from nothing each time. A handle comes back reset to curl's defaults: no option of an
-// earlier request survives. Thread-safe: handles are taken where requests are sent and given
-// back on the transport's worker.
+// earlier request survives. Thread-safe: handles are taken on whichever thread sends a request
+// and given back on the main thread.
 class CurlHandlePool {
   public:
     // Idle handles kept at most; more would only hold memory after a burst.

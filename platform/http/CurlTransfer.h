@@ -12,7 +12,7 @@ namespace http {
 
 // One request carried by a libcurl easy handle: it configures the handle from the request,
 // collects the answer's body while it arrives, and turns the handle's final state into a Result.
-// It belongs to the transport's worker thread.
+// Once started it belongs to the main thread, where the transport drives curl.
 class CurlTransfer {
   public:
     // `handle` is a fresh or reset easy handle (see CurlHandlePool); a null one fails the
@@ -32,7 +32,7 @@ class CurlTransfer {
     Result result(CURLcode code);
     // The outcome of a transfer that could not start.
     Result configurationFailure() { return result(configured_); }
-    // Hands the result to whoever sent the request. Called once, on the worker thread.
+    // Hands the result to whoever sent the request. Called once.
     void complete(Result result);
 
     // Hands the easy handle over for another request, once no multi handle holds it; the

@@ -1,26 +1,28 @@
 #pragma once
 
-#include <curl/curl.h>
-
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "http/CurlHandlePool.h"
+#include "http/CurlMulti.h"
 #include "http/Transport.h"
 
 namespace http {
 
 class CurlTransfer;
 
-// Carries requests with libcurl's multi interface on one worker thread of its own, started with
-// the first request and joined when the transport is destroyed. Connections stay open in the multi
-// handle between requests, and easy handles are kept for the next requests. Completions run on that
-// worker thread. Redirects are not followed. Requests still in flight when the transport is
-// destroyed are dropped without a completion.
+// Carries requests with libcurl on the main run loop (see CurlMulti): a request sent on the main
+// thread starts at once, and its answer is read and completed on the main thread as soon as the
+// server's bytes arrive, so a round trip wakes no thread but the server's. Easy handles are kept
+// for the next requests. Redirects are not followed.
+//
+// `send` and `cancel` may still be called from other threads: the work is then posted to the main
+// run loop, in order. Requests still in flight when the transport is destroyed are dropped without
+// a completion. The transport is destroyed on the main thread, and not from its own completions.
 class CurlTransport : public Transport {
   public:
     CurlTransport();
@@ -29,36 +31,30 @@ class CurlTransport : public Transport {
     CurlTransport& operator=(const CurlTransport&) = delete;
 
     RequestId send(Request request, Completion completion) override;
-    // Progress is reported on the worker thread.
+    // Progress is reported on the main thread.
     RequestId sendWithProgress(Request request, Completion completion, Progress progress) override;
     void cancel(RequestId id) override;
 
   private:
-    struct MultiDeleter {
-        void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-    };
-
-    void run();
-    // Moves new requests into the multi handle and drops cancelled ones; false once stopping.
-    bool takeCommands();
+    // Whether work can be done right here: on the main thread, outside curl's callbacks, and with
+    // no earlier work of another thread still queued (which must go first).
+    bool canActNow() const;
     void start(std::unique_ptr<CurlTransfer> transfer);
-    void finishDoneTransfers();
-    void remove(RequestId id);
-    void removeAll();
+    // Starts what other threads sent, in order.
+    void startIncoming();
+    void stop(RequestId id);
+    void finish(const std::vector<CurlMulti::Finished>& finished);
 
-    std::unique_ptr<CURLM, MultiDeleter> multi_;
-    CurlHandlePool handles_;
-
-    // Shared between the senders and the worker, under the mutex.
-    std::mutex mutex_;
+    std::atomic<RequestId> nextId_{1};
+    // Sent from other threads and not started yet, under the mutex.
+    mutable std::mutex incomingMutex_;
     std::deque<std::unique_ptr<CurlTransfer>> incoming_;
-    std::vector<RequestId> cancelled_;
-    RequestId nextId_ = 1;
-    bool stopping_ = false;
-    std::thread worker_;
-
-    // The worker's own.
+    CurlHandlePool handles_;
+    CurlMulti multi_;
     std::map<RequestId, std::unique_ptr<CurlTransfer>> active_;
+    // Work posted from other threads holds this weakly, so that it is dropped once the transport
+    // is gone.
+    std::shared_ptr<CurlTransport*> self_;
 };
 
 }  // namespace http

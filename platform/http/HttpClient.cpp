@@ -11,8 +11,8 @@ namespace http {
 namespace {
 
 struct DefaultTransportSlot {
-    // The run loop is made first, so that it is destroyed after the slot: the default transport's
-    // worker may post into it until the transport is joined.
+    // The run loop is made first, so that it is destroyed after the slot: the default transport
+    // watches its sockets on the run loop until the transport is gone.
     DefaultTransportSlot() { foundation::RunLoop::main(); }
 
     std::mutex mutex;

@@ -1,15 +1,50 @@
 #include "foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using foundation::FdWatch;
 using foundation::RunLoop;
 using foundation::Timer;
+
+// A pipe whose ends are closed with it.
+class Pipe {
+  public:
+    Pipe() {
+        if (::pipe(ends_) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+    }
+    ~Pipe() {
+        closeWriteEnd();
+        ::close(ends_[0]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int readEnd() const { return ends_[0]; }
+    int writeEnd() const { return ends_[1]; }
+    void put() const { static_cast<void>(::write(ends_[1], "x", 1)); }
+    void take() const {
+        char byte = 0;
+        static_cast<void>(::read(ends_[0], &byte, 1));
+    }
+    void closeWriteEnd() {
+        if (ends_[1] >= 0) {
+            ::close(std::exchange(ends_[1], -1));
+        }
+    }
+
+  private:
+    int ends_[2] = {-1, -1};
+};
 
 class RunLoopTest : public ::testing::Test {
   protected:
@@ -103,6 +138,129 @@ TEST_F(RunLoopTest, RealClockRunOnceWakesForWorkFromAnotherThread) {
     worker.join();
     EXPECT_TRUE(loop.runOnce(5.0));
     EXPECT_TRUE(ran);
+}
+
+struct ReadinessCase {
+    const char* name;
+    bool watchesWriteEnd;
+    unsigned watchedFor;
+    void (*prepare)(Pipe&);
+    unsigned expected;
+};
+
+TEST_F(RunLoopTest, AWatchIsToldWhatItsDescriptorIsReadyFor) {
+    const ReadinessCase cases[] = {
+        {"data to read", false, FdWatch::Readable, [](Pipe& p) { p.put(); }, FdWatch::Readable},
+        {"room to write", true, FdWatch::Writable, [](Pipe&) {}, FdWatch::Writable},
+        // The writer gone: the reader reads an end of stream, and hears of the hang-up.
+        {"hang-up", false, FdWatch::Readable, [](Pipe& p) { p.closeWriteEnd(); },
+         FdWatch::Readable | FdWatch::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pipe pipe;
+        std::vector<unsigned> seen;
+        int fd = c.watchesWriteEnd ? pipe.writeEnd() : pipe.readEnd();
+        auto watch = loop.watch(fd, c.watchedFor, [&](unsigned events) { seen.push_back(events); });
+        c.prepare(pipe);
+        loop.runUntilIdle();
+        EXPECT_EQ(seen, std::vector<unsigned>{c.expected});
+    }
+}
+
+TEST_F(RunLoopTest, AReadyDescriptorIsServicedOncePerTurnUntilDrained) {
+    Pipe pipe;
+    int calls = 0;
+    bool drains = false;
+    auto watch = loop.watch(pipe.readEnd(), FdWatch::Readable, [&](unsigned) {
+        ++calls;
+        if (drains) {
+            pipe.take();
+        }
+    });
+    loop.runUntilIdle();
+    EXPECT_EQ(calls, 0) << "nothing to read yet";
+    pipe.put();
+    // Left unread it stays ready, so each turn calls again; but a turn does not spin on it.
+    loop.runUntilIdle();
+    loop.runUntilIdle();
+    EXPECT_EQ(calls, 2);
+    drains = true;
+    loop.runUntilIdle();
+    loop.runUntilIdle();
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(RunLoopTest, AWatchEndedInACallbackIsNotCalledAgainNotEvenInTheSameTurn) {
+    Pipe pipe;
+    pipe.put();
+    int firstCalls = 0;
+    int secondCalls = 0;
+    FdWatch first;
+    FdWatch second;
+    // Both are ready in the same turn; the first, called first, ends itself and the second.
+    first = loop.watch(pipe.readEnd(), FdWatch::Readable, [&](unsigned) {
+        ++firstCalls;
+        first.cancel();
+        second = FdWatch();
+    });
+    second = loop.watch(pipe.readEnd(), FdWatch::Readable, [&](unsigned) { ++secondCalls; });
+    loop.runUntilIdle();
+    loop.runUntilIdle();
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_FALSE(first.isActive());
+}
+
+TEST_F(RunLoopTest, ADescriptorClosedAfterItsWatchEndedIsLeftAlone) {
+    int calls = 0;
+    {
+        Pipe old;
+        auto watch = loop.watch(old.readEnd(), FdWatch::Readable, [&](unsigned) { ++calls; });
+    }
+    // The closed numbers are free again, and the next pipe is likely to get them.
+    Pipe next;
+    next.put();
+    loop.runUntilIdle();
+    loop.useRealClock();
+    loop.runOnce(0);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RunLoopTest, ARealClockWaitEndsWhenAWatchedDescriptorBecomesReady) {
+    loop.useRealClock();
+    Pipe pipe;
+    bool called = false;
+    auto watch = loop.watch(pipe.readEnd(), FdWatch::Readable, [&](unsigned) {
+        called = true;
+        pipe.take();
+    });
+    std::thread writer([&] { pipe.put(); });
+    // A wait that the descriptor did not end would last the hour and fail the test by its timeout.
+    EXPECT_TRUE(loop.runOnce(3600));
+    writer.join();
+    EXPECT_TRUE(called);
+}
+
+TEST_F(RunLoopTest, WorkFromAnotherThreadEndsAWaitOverDescriptors) {
+    loop.useRealClock();
+    Pipe pipe;
+    auto watch = loop.watch(pipe.readEnd(), FdWatch::Readable, [](unsigned) {});
+    // Posted at any moment of the main thread's turn: before, during or after its wait begins.
+    for (int round = 0; round < 20; ++round) {
+        bool ran = false;
+        std::thread poster([&] {
+            if (round % 2 == 0) {
+                loop.post([&] { ran = true; });
+            } else {
+                loop.postAfter(0, [&] { ran = true; });
+            }
+        });
+        // An hour's wait that the post did not end fails the test by its timeout.
+        EXPECT_TRUE(loop.runOnce(3600));
+        poster.join();
+        EXPECT_TRUE(ran);
+    }
 }
 
 }  // namespace

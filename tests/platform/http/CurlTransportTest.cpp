@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <thread>
 
 #include "LoopbackServer.h"
 #include "TestSocket.h"
+#include "foundation/RunLoop.h"
 
 namespace {
 
@@ -18,23 +18,27 @@ using httptest::LoopbackServer;
 using httptest::Reply;
 using httptest::TestSocket;
 
-// Catches the one result of a request, which arrives on the transport's worker thread.
+// Catches the one result of a request, which arrives on the main thread as the run loop turns.
 class ResultProbe {
   public:
     http::Transport::Completion completion() {
-        return [this](Result result) { promise_.set_value(std::move(result)); };
+        return [this](Result result) {
+            EXPECT_FALSE(result_) << "a second completion";
+            EXPECT_TRUE(foundation::RunLoop::main().isMainThread());
+            result_ = std::move(result);
+        };
     }
-    // Bounded, so a transport that never answers fails the test instead of hanging it.
+    // Turns the run loop until the result is in, for 20 seconds at most, so a transport that
+    // never answers fails the test instead of hanging it.
     std::optional<Result> wait() {
-        if (future_.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-            return std::nullopt;
+        for (int turn = 0; turn < 400 && !result_; ++turn) {
+            foundation::RunLoop::main().runOnce(0.05);
         }
-        return future_.get();
+        return std::move(result_);
     }
 
   private:
-    std::promise<Result> promise_;
-    std::future<Result> future_ = promise_.get_future();
+    std::optional<Result> result_;
 };
 
 std::optional<ErrorCode> errorCodeOf(const std::optional<Result>& result) {
@@ -52,12 +56,23 @@ Request getWithTimeout(std::string url, double seconds) {
 
 class CurlTransportTest : public ::testing::Test {
   protected:
+    void SetUp() override {
+        loop.reset();
+        loop.useRealClock();
+    }
+    void TearDown() override {
+        transport.reset();
+        loop.reset();
+        loop.useVirtualClock();
+    }
+
     std::optional<Result> sendAndWait(Request request) {
         ResultProbe probe;
         transport->send(std::move(request), probe.completion());
         return probe.wait();
     }
 
+    foundation::RunLoop& loop = foundation::RunLoop::main();
     LoopbackServer server{{{"/ok", Reply{200, "application/json", "{\"Code\":1}", {}}}}};
     std::shared_ptr<CurlTransport> transport = std::make_shared<CurlTransport>();
 };
@@ -123,8 +138,8 @@ TEST_F(CurlTransportTest, ACancelledRequestNeverCompletes) {
     bool called = false;
     auto id = transport->send(getWithTimeout(silent.url("x"), 30), [&](Result) { called = true; });
     transport->cancel(id);
-    // The worker takes commands in order, so by the time a later request has completed the
-    // cancellation has been carried out.
+    // Turning the loop until a later request has completed gives a live transfer every chance to
+    // complete.
     auto later = sendAndWait(getWithTimeout(server.url("ok"), 10));
     ASSERT_TRUE(later && later->response());
     transport.reset();
@@ -136,7 +151,7 @@ TEST_F(CurlTransportTest, DestroyingTheTransportDropsRequestsInFlight) {
     silent.listen();
     auto token = std::make_shared<int>(0);
     transport->send(getWithTimeout(silent.url("x"), 30), [token](Result) { ++*token; });
-    // Let the worker start the transfer before the transport goes.
+    // Let the transfer connect and send before the transport goes.
     ASSERT_TRUE(sendAndWait(getWithTimeout(server.url("ok"), 10)));
     transport.reset();
     EXPECT_EQ(token.use_count(), 1) << "the completion is destroyed with the transport";
@@ -182,6 +197,36 @@ TEST_F(CurlTransportTest, ARequestAfterAnotherCarriesNothingOfIt) {
     EXPECT_EQ(received[1].method, "GET");
     EXPECT_EQ(received[1].contentType, "");
     EXPECT_EQ(received[1].body, "");
+}
+
+TEST_F(CurlTransportTest, ACancelWhileTheServerAnswersDropsTheAnswer) {
+    server.holdAnswers();
+    bool called = false;
+    auto id = transport->send(getWithTimeout(server.url("ok"), 10), [&](Result) { called = true; });
+    for (int turn = 0; turn < 400 && server.received().empty(); ++turn) {
+        loop.runOnce(0.05);
+    }
+    ASSERT_EQ(server.received().size(), 1u);
+    transport->cancel(id);
+    server.releaseAnswers();
+    auto later = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    ASSERT_TRUE(later && later->response());
+    EXPECT_FALSE(called);
+}
+
+TEST_F(CurlTransportTest, ARequestSentAndCancelledOnAnotherThreadNeverCompletes) {
+    TestSocket silent;
+    silent.listen();
+    bool called = false;
+    std::thread([&] {
+        auto id =
+            transport->send(getWithTimeout(silent.url("x"), 30), [&](Result) { called = true; });
+        transport->cancel(id);
+    }).join();
+    auto later = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    ASSERT_TRUE(later && later->response());
+    transport.reset();
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -31,6 +33,14 @@ class HttpClientLoopbackTest : public ::testing::Test {
         loop.useRealClock();
     }
     void TearDown() override { loop.reset(); }
+
+    // Turns the run loop until `condition` holds, for 20 seconds at most.
+    bool turnUntil(const std::function<bool()>& condition) {
+        for (int turn = 0; turn < 400 && !condition(); ++turn) {
+            loop.runOnce(0.05);
+        }
+        return condition();
+    }
 
     // Sends the request and turns the run loop until the completion has run, for 20 seconds at
     // most.
@@ -151,6 +161,60 @@ TEST_F(HttpClientLoopbackTest, ARefusedConnectionFailsWithItsDescription) {
     ASSERT_TRUE(result && result->error());
     EXPECT_EQ(result->error()->code(), http::ErrorCode::CannotConnect);
     EXPECT_EQ(result->error()->description(), "无法连接服务器。");
+}
+
+TEST_F(HttpClientLoopbackTest, RequestsOverFourToAHostWaitForAFreeConnection) {
+    server.holdAnswers();
+    std::vector<std::optional<Result>> results(6);
+    for (auto& slot : results) {
+        client.send(Request::get(server.url("json"), {}),
+                    [&slot](Result result) { slot = std::move(result); });
+    }
+    // Held, the first four keep their connections busy; the others cannot have started.
+    ASSERT_TRUE(turnUntil([&] { return server.received().size() >= 4; }));
+    server.releaseAnswers();
+    ASSERT_TRUE(turnUntil(
+        [&] { return std::ranges::all_of(results, [](const auto& r) { return r.has_value(); }); }));
+    for (const auto& result : results) {
+        ASSERT_TRUE(result->response());
+        EXPECT_EQ(result->response()->body, "{\"Code\":1}");
+    }
+    std::set<int> connections;
+    for (const auto& received : server.received()) {
+        connections.insert(received.remotePort);
+    }
+    EXPECT_EQ(server.received().size(), 6u);
+    EXPECT_LE(connections.size(), 4u);
+}
+
+TEST_F(HttpClientLoopbackTest, ARequestCancelledInFlightEndsAsCancelledAndTheNextIsCarried) {
+    server.holdAnswers();
+    std::optional<Result> cancelled;
+    auto handle = client.send(Request::get(server.url("json"), {}),
+                              [&](Result result) { cancelled = std::move(result); });
+    ASSERT_TRUE(turnUntil([&] { return server.received().size() == 1; }));
+    handle.cancel();
+    server.releaseAnswers();
+    auto next = sendAndWait(Request::get(server.url("plain"), {}));
+    ASSERT_TRUE(next && next->response());
+    EXPECT_EQ(next->response()->body, "OK");
+    ASSERT_TRUE(cancelled && cancelled->error());
+    EXPECT_EQ(cancelled->error()->code(), http::ErrorCode::Cancelled);
+}
+
+TEST_F(HttpClientLoopbackTest, ATransportDestroyedWithARequestInFlightNeverAnswersIt) {
+    server.holdAnswers();
+    int answers = 0;
+    {
+        HttpClient own{std::make_shared<http::CurlTransport>()};
+        own.send(Request::get(server.url("json"), {}), [&](Result) { ++answers; });
+        ASSERT_TRUE(turnUntil([&] { return server.received().size() == 1; }));
+    }
+    // The server answers a connection that is gone; the loop carries on with other requests.
+    server.releaseAnswers();
+    auto next = sendAndWait(Request::get(server.url("plain"), {}));
+    ASSERT_TRUE(next && next->response());
+    EXPECT_EQ(answers, 0);
 }
 
 }  // namespace

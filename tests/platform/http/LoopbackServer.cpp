@@ -25,6 +25,7 @@ LoopbackServer::LoopbackServer(std::map<std::string, Reply> replies)
 }
 
 LoopbackServer::~LoopbackServer() {
+    releaseAnswers();
     server_.stop();
     thread_.join();
 }
@@ -38,12 +39,32 @@ std::vector<Received> LoopbackServer::received() const {
     return received_;
 }
 
+void LoopbackServer::holdAnswers() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void LoopbackServer::releaseAnswers() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    released_.notify_all();
+}
+
+void LoopbackServer::waitWhileHeld() {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [this] { return !held_; });
+}
+
 void LoopbackServer::answer(const httplib::Request& request, httplib::Response& response) {
     {
         std::lock_guard lock(mutex_);
         received_.push_back(Received{request.method, request.target,
-                                     request.get_header_value("Content-Type"), request.body});
+                                     request.get_header_value("Content-Type"), request.body,
+                                     request.remote_port});
     }
+    waitWhileHeld();
     auto found = replies_.find(request.path);
     Reply reply =
         found != replies_.end() ? found->second : Reply{404, "text/plain", "no such path", {}};

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +28,8 @@ struct Received {
     std::string target;
     std::string contentType;
     std::string body;
+    // The client's port: one per connection, so requests on the same connection share it.
+    int remotePort = 0;
 };
 
 // An HTTP server on 127.0.0.1 and a port the system picks, running on its own thread for the
@@ -42,8 +45,14 @@ class LoopbackServer {
     std::string url(std::string_view path) const;
     std::vector<Received> received() const;
 
+    // Requests that arrive from now on are recorded at once but answered only once released, so
+    // that a test can act while they are in flight.
+    void holdAnswers();
+    void releaseAnswers();
+
   private:
     void answer(const httplib::Request& request, httplib::Response& response);
+    void waitWhileHeld();
 
     std::map<std::string, Reply> replies_;
     httplib::Server server_;
@@ -51,6 +60,8 @@ class LoopbackServer {
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<Received> received_;
+    bool held_ = false;
+    std::condition_variable released_;
 };
 
 }  // namespace httptest
