@@ -359,6 +359,12 @@ void RunLoop::dropPendingWork() {
             posted.swap(posted_);
             delayed.swap(delayed_);
         }
+        // A dropped timer never fires, so whoever keeps it sees it invalid.
+        for (auto& [key, entry] : delayed) {
+            if (entry.timer) {
+                entry.timer->invalidate();
+            }
+        }
     }
 }
 

@@ -73,7 +73,13 @@ CurlMulti::~CurlMulti() {
 }
 
 CURLMcode CurlMulti::add(CURL* easy) {
-    return curl_multi_add_handle(multi_.get(), easy);
+    CURLMcode code = curl_multi_add_handle(multi_.get(), easy);
+    // curl asks for a timer only when its next timeout changes; one that the run loop dropped
+    // (a reset between tests) would leave the new transfer waiting, so it is asked for again.
+    if (code == CURLM_OK && (!timeout_ || !timeout_->isValid())) {
+        scheduleTimeout(0);
+    }
+    return code;
 }
 
 void CurlMulti::remove(CURL* easy) {

@@ -113,6 +113,15 @@ TEST_F(RunLoopTest, InvalidatedTimerNeverFires) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(RunLoopTest, ATimerDroppedByAResetIsInvalidAndNeverFires) {
+    int fired = 0;
+    auto timer = loop.scheduleTimer(1.0, true, [&](Timer&) { ++fired; });
+    loop.reset();
+    EXPECT_FALSE(timer->isValid());
+    loop.advance(5);
+    EXPECT_EQ(fired, 0);
+}
+
 TEST_F(RunLoopTest, OneShotTimerIsInvalidAfterFiring) {
     int fired = 0;
     auto timer = loop.scheduleTimer(0.5, false, [&](Timer& t) {
