@@ -7,6 +7,7 @@
 #include "ui/Application.h"
 #include "web/LineBreakSplitter.h"
 #include "web/LinkResolution.h"
+#include "web/PageElements.h"
 
 namespace web {
 
@@ -270,8 +271,9 @@ void CanvasContainer::get_client_rect(litehtml::position& client) const {
 }
 
 std::shared_ptr<litehtml::element> CanvasContainer::create_element(
-    const char*, const litehtml::string_map&, const std::shared_ptr<litehtml::document>&) {
-    return nullptr;
+    const char* tag_name, const litehtml::string_map&,
+    const std::shared_ptr<litehtml::document>& doc) {
+    return PageElements::create(tag_name, doc);
 }
 
 void CanvasContainer::get_media_features(litehtml::media_features& media) const {

@@ -13,8 +13,9 @@ namespace web {
 
 // What the layout engine asks of its host, answered with the ui library: fonts and widths from
 // the current text measurer, painting on the canvas that `draw` is given. One pixel of the page
-// is one point; the renderer's scale makes it sharp. Images, imported style sheets and custom
-// elements are not supported: pages bring their style inline and show no pictures.
+// is one point; the renderer's scale makes it sharp. Images and imported style sheets are not
+// supported: pages bring their style inline and show no pictures. Elements are made by
+// PageElements, so that each style rule is parsed once.
 //
 // Words that follow each other on a line in one font and colour are painted as one piece of
 // text: the engine hands them over a word (or a CJK character) at a time, and painting each alone

@@ -1,0 +1,34 @@
+#include "web/ParsedStyles.h"
+
+namespace web {
+
+ParsedStyles& ParsedStyles::shared() {
+    static ParsedStyles styles;
+    return styles;
+}
+
+bool ParsedStyles::isCacheable(std::string_view declarations) {
+    return declarations.find("var(") == std::string_view::npos;
+}
+
+const litehtml::style& ParsedStyles::parsed(const std::string& declarations,
+                                            const std::string& baseUrl,
+                                            const litehtml::element* element) {
+    auto rules = kept_.find(baseUrl);
+    if (rules != kept_.end()) {
+        auto known = rules->second.find(declarations);
+        if (known != rules->second.end()) {
+            return known->second;
+        }
+    }
+    if (size_ >= kMaxKept) {
+        kept_.clear();
+        size_ = 0;
+    }
+    litehtml::style& style = kept_[baseUrl][declarations];
+    ++size_;
+    style.add(declarations.c_str(), baseUrl.c_str(), element);
+    return style;
+}
+
+}  // namespace web

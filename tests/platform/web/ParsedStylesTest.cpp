@@ -1,0 +1,165 @@
+#include "web/ParsedStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/Bitmap.h"
+#include "render/CairoCanvas.h"
+#include "render/Renderer.h"
+#include "web/PageDocument.h"
+
+namespace {
+
+using web::ParsedStyles;
+
+// The properties the cases below touch, longhands of the shorthands included.
+const std::vector<std::string> kProperties{
+    "color",          "display",          "margin-top",       "margin-left",
+    "padding-top",    "border-top-width", "border-top-style", "border-left-color",
+    "font-size",      "font-weight",      "background-color", "text-align",
+    "vertical-align", "white-space",      "text-decoration",  "width",
+};
+
+std::string described(const litehtml::style& style) {
+    std::string text;
+    for (const auto& name : kProperties) {
+        const char* value = style.get_property(name.c_str());
+        text += name + "=" + (value ? value : "(none)") + "; ";
+    }
+    return text;
+}
+
+struct MergeCase {
+    const char* name;
+    // What the element's style holds before the rule comes.
+    const char* existing;
+    const char* rule;
+
+    friend void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ParsedStyleMergeTest : public ::testing::TestWithParam<MergeCase> {};
+
+// A rule parsed once and merged into an element's style leaves the element as parsing the rule
+// on it would.
+TEST_P(ParsedStyleMergeTest, MergingTheParsedRuleEqualsParsingItOnTheElement) {
+    const MergeCase& c = GetParam();
+    litehtml::style parsedThere;
+    parsedThere.add(c.existing, "", nullptr);
+    litehtml::style merged = parsedThere;
+    parsedThere.add(c.rule, "", nullptr);
+    merged.combine(ParsedStyles::shared().parsed(c.rule, "", nullptr));
+    EXPECT_EQ(described(merged), described(parsedThere));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ParsedStyleMergeTest,
+    ::testing::Values(
+        MergeCase{"OntoNothing", "", "color: #333; text-align: center"},
+        MergeCase{"OverPlainValues", "color: red; margin-top: 4px", "color: blue; margin: 0"},
+        MergeCase{"UnderImportantValues", "color: red !important; width: 10px !important",
+                  "color: blue; width: 50%"},
+        MergeCase{"ImportantOverImportant", "color: red !important",
+                  "color: green !important; font-weight: bold"},
+        MergeCase{"LaterDeclarationWinsWithinTheRule", "color: red", "color: blue; color: green"},
+        MergeCase{"ImportantDeclarationWinsWithinTheRule", "",
+                  "color: red !important; color: blue"},
+        MergeCase{"ImportantWithinTheRuleOverAnImportantValue", "color: black !important",
+                  "color: red !important; color: blue"},
+        MergeCase{"Shorthands", "border-top-width: 3px; padding-top: 9px",
+                  "border: 1px solid #e0e0e0; padding: 4px; font: bold 12px sans-serif; "
+                  "background: #fafafa"},
+        MergeCase{"InvalidValuesAreDropped", "display: block; white-space: pre",
+                  "display: sideways; white-space: nowrap; vertical-align: inherit"}));
+
+TEST(ParsedStylesTest, ParsesARuleOnceAndKeepsRulesApartByTheirBaseAddress) {
+    ParsedStyles styles;
+    const litehtml::style& first = styles.parsed("color: red", "http://a/", nullptr);
+    EXPECT_EQ(&styles.parsed("color: red", "http://a/", nullptr), &first);
+    EXPECT_NE(&styles.parsed("color: red", "http://b/", nullptr), &first);
+    EXPECT_EQ(styles.size(), 2u);
+}
+
+TEST(ParsedStylesTest, KeepsABoundedNumberOfRules) {
+    ParsedStyles styles;
+    for (std::size_t i = 0; i < ParsedStyles::kMaxKept * 2 + 5; ++i) {
+        const litehtml::style& style =
+            styles.parsed("width: " + std::to_string(i) + "px", "", nullptr);
+        EXPECT_EQ(std::string(style.get_property("width")), std::to_string(i) + "px");
+        ASSERT_LE(styles.size(), ParsedStyles::kMaxKept);
+    }
+}
+
+TEST(ParsedStylesTest, RulesNamingCustomPropertiesAreNotKept) {
+    EXPECT_TRUE(ParsedStyles::isCacheable("color: red; width: 10px"));
+    EXPECT_FALSE(ParsedStyles::isCacheable("color: var(--accent)"));
+}
+
+// Pages drawn at scale 2 into a bitmap, for the colours their rules give.
+class StyledPageTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { render::Renderer::installPlatformServices(); }
+
+    // The page's content painted; the texts' places by their text.
+    void paint(const std::string& html) {
+        web::PageDocument page(html, "http://host/page", web::DataDetectorTypes::None);
+        page.layout({320, 504});
+        render::CairoContextPtr cr(cairo_create(bitmap_.surface()));
+        cairo_scale(cr.get(), 2, 2);
+        render::CairoCanvas canvas(cr.get());
+        page.draw(canvas, {0, 0, 320, 504});
+        runs_ = page.textRuns();
+    }
+
+    // Whether some pixel of the run reading `text` is mostly of the colour channel asked for.
+    bool hasInkOf(const std::string& text, char channel) const {
+        for (const auto& run : runs_) {
+            if (run.text != text) {
+                continue;
+            }
+            for (int y = static_cast<int>(run.frame.y() * 2); y < run.frame.maxY() * 2; ++y) {
+                for (int x = static_cast<int>(run.frame.x() * 2); x < run.frame.maxX() * 2; ++x) {
+                    render::Pixel p = bitmap_.pixel(x, y);
+                    int mine = channel == 'r' ? p.red : channel == 'g' ? p.green : p.blue;
+                    if (p.alpha > 200 && mine > 150 && p.red + p.green + p.blue - mine < 100) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+  private:
+    render::Bitmap bitmap_{640, 1008};
+    std::vector<web::PageTextRun> runs_;
+};
+
+// One rule text lands on elements whose custom properties differ: each gets its own colour.
+TEST_F(StyledPageTest, ARuleWithCustomPropertiesFollowsEachElement) {
+    paint(
+        "<style>.warm{--ink:#ff0000}.cold{--ink:#0000ff}p{color:var(--ink)}</style>"
+        "<div class=\"warm\"><p>WARMTEXT</p></div><div class=\"cold\"><p>COLDTEXT</p></div>");
+    EXPECT_TRUE(hasInkOf("WARMTEXT", 'r'));
+    EXPECT_TRUE(hasInkOf("COLDTEXT", 'b'));
+    EXPECT_FALSE(hasInkOf("COLDTEXT", 'r'));
+}
+
+// The same rules on every cell of a table and on a second page: each cell and page keeps the
+// colours its rules and its own attributes give it.
+TEST_F(StyledPageTest, SharedRulesKeepEachElementsOwnStyle) {
+    const std::string page =
+        "<style>td{color:#0000ff}td.hot{color:#ff0000 !important}td{color:#00c000}</style>"
+        "<table><tr><td>GREENCELL</td><td class=\"hot\" style=\"color:#0000ff\">HOTCELL</td>"
+        "<td style=\"color:#0000ff\">BLUECELL</td></tr></table>";
+    for (int load = 0; load < 2; ++load) {
+        paint(page);
+        EXPECT_TRUE(hasInkOf("GREENCELL", 'g'));
+        EXPECT_TRUE(hasInkOf("HOTCELL", 'r'));
+        EXPECT_TRUE(hasInkOf("BLUECELL", 'b'));
+    }
+}
+
+}  // namespace
