@@ -97,6 +97,21 @@ void CairoCanvas::fillRect(const ui::Rect& rect, const ui::Color& color, double 
     cairo_fill(cr_);
 }
 
+void CairoCanvas::fillRects(std::span<const ui::Rect> rects, const ui::Color& color) {
+    if (!setSource(color)) {
+        return;
+    }
+    for (const ui::Rect& rect : rects) {
+        if (!rect.isEmpty()) {
+            cairo_rectangle(cr_, rect.x(), rect.y(), rect.width(), rect.height());
+        }
+    }
+    // One path whose rectangles all turn the same way: by the winding rule, overlaps are filled
+    // once (a path filled before may have left the even-odd rule set).
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr_);
+}
+
 void CairoCanvas::strokeRect(const ui::Rect& rect, const ui::Color& color, double lineWidth,
                              double cornerRadius) {
     if (rect.isEmpty() || lineWidth <= 0 || !setSource(color)) {

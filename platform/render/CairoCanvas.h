@@ -29,6 +29,7 @@ class CairoCanvas : public ui::Canvas {
     void clip(const ui::Rect& rect, double cornerRadius) override;
 
     void fillRect(const ui::Rect& rect, const ui::Color& color, double cornerRadius = 0) override;
+    void fillRects(std::span<const ui::Rect> rects, const ui::Color& color) override;
     void strokeRect(const ui::Rect& rect, const ui::Color& color, double lineWidth,
                     double cornerRadius = 0) override;
     void drawLine(ui::Point from, ui::Point to, const ui::Color& color, double lineWidth) override;

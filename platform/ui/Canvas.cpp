@@ -78,6 +78,12 @@ void TextMeasurer::install(const TextMeasurer* measurer) {
     gCurrent = measurer ? measurer : &gEstimate;
 }
 
+void Canvas::fillRects(std::span<const Rect> rects, const Color& color) {
+    for (const Rect& rect : rects) {
+        fillRect(rect, color);
+    }
+}
+
 void Canvas::fillPath(const Path&, const Color&) {}
 
 void Canvas::strokePath(const Path&, const StrokeStyle&) {}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ class Canvas {
     virtual void clip(const Rect& rect, double cornerRadius) = 0;
 
     virtual void fillRect(const Rect& rect, const Color& color, double cornerRadius = 0) = 0;
+    // Fills all of `rects` in one colour, where they overlap as much as where they do not. Many
+    // rectangles at once (a table's rules) are quicker so than one by one.
+    virtual void fillRects(std::span<const Rect> rects, const Color& color);
     virtual void strokeRect(const Rect& rect, const Color& color, double lineWidth,
                             double cornerRadius = 0) = 0;
     virtual void drawLine(Point from, Point to, const Color& color, double lineWidth) = 0;

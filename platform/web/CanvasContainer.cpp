@@ -89,6 +89,7 @@ void CanvasContainer::draw_text(litehtml::uint_ptr, const char* text, litehtml::
     if (!canvas_ || !text || !*text) {
         return;
     }
+    flushRules();
     if (joinsPendingText(font, color, pos)) {
         const WebFonts::Entry* entry = fonts_.entry(font);
         if (pos.x - pending_->pos.right() > entry->measures->spaceWidth / 2) {
@@ -100,6 +101,11 @@ void CanvasContainer::draw_text(litehtml::uint_ptr, const char* text, litehtml::
     }
     flushText();
     pending_ = PendingText{text, font, color, pos};
+}
+
+void CanvasContainer::flushPending() {
+    flushText();
+    flushRules();
 }
 
 void CanvasContainer::flushText() {
@@ -152,7 +158,7 @@ void CanvasContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_
     if (!canvas_) {
         return;
     }
-    flushText();
+    flushPending();
     ui::Rect box = toRect(marker.pos);
     ui::Color color = toColor(marker.color);
     switch (marker.marker_type) {
@@ -178,7 +184,7 @@ void CanvasContainer::draw_background(litehtml::uint_ptr, const litehtml::backgr
     if (!canvas_ || bg.color.alpha == 0) {
         return;
     }
-    flushText();
+    flushPending();
     canvas_->fillRect(toRect(bg.clip_box), toColor(bg.color),
                       std::max(0, bg.border_radius.top_left_x));
 }
@@ -193,7 +199,7 @@ void CanvasContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& 
     ui::Rect box = toRect(draw_pos);
     auto side = [&](const litehtml::border& border, ui::Rect strip) {
         if (isDrawn(border)) {
-            canvas_->fillRect(strip, toColor(border.color));
+            fillRule(strip, border.color);
         }
     };
     side(borders.top, {box.x(), box.y(), box.width(), bounded(borders.top.width)});
@@ -202,6 +208,21 @@ void CanvasContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& 
     side(borders.left, {box.x(), box.y(), bounded(borders.left.width), box.height()});
     side(borders.right, {box.maxX() - bounded(borders.right.width), box.y(),
                          bounded(borders.right.width), box.height()});
+}
+
+void CanvasContainer::fillRule(const ui::Rect& strip, const litehtml::web_color& color) {
+    if (!pendingRules_.empty() && !sameColor(pendingRuleColor_, color)) {
+        flushRules();
+    }
+    pendingRuleColor_ = color;
+    pendingRules_.push_back(strip);
+}
+
+void CanvasContainer::flushRules() {
+    if (!pendingRules_.empty()) {
+        canvas_->fillRects(pendingRules_, toColor(pendingRuleColor_));
+        pendingRules_.clear();
+    }
 }
 
 void CanvasContainer::set_caption(const char* caption) {
@@ -250,7 +271,7 @@ void CanvasContainer::set_clip(const litehtml::position& pos,
     if (!canvas_) {
         return;
     }
-    flushText();
+    flushPending();
     canvas_->save();
     canvas_->clip(toRect(pos), std::max(0, radius.top_left_x));
     ++clipDepth_;
@@ -260,7 +281,7 @@ void CanvasContainer::del_clip() {
     if (!canvas_ || clipDepth_ == 0) {
         return;
     }
-    flushText();
+    flushPending();
     canvas_->restore();
     --clipDepth_;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/Canvas.h"
 #include "web/WebFonts.h"
@@ -19,7 +20,8 @@ namespace web {
 //
 // Words that follow each other on a line in one font and colour are painted as one piece of
 // text: the engine hands them over a word (or a CJK character) at a time, and painting each alone
-// would lay out hundreds of texts for one screen.
+// would lay out hundreds of texts for one screen. Likewise the borders that follow each other in
+// one colour (a table's rules) are filled together.
 //
 // Text is cut into the pieces a line may break between by LineBreakSplitter, which keeps Chinese
 // punctuation with the character it belongs to.
@@ -35,7 +37,7 @@ class CanvasContainer final : public litehtml::document_container {
         canvas_ = &canvas;
         clipDepth_ = 0;
         paint();
-        flushText();
+        flushPending();
         for (; clipDepth_ > 0; --clipDepth_) {
             canvas.restore();
         }
@@ -100,11 +102,17 @@ class CanvasContainer final : public litehtml::document_container {
                           const litehtml::position& pos) const;
     void flushText();
     void paintText(const PendingText& text);
+    void fillRule(const ui::Rect& strip, const litehtml::web_color& color);
+    void flushRules();
+    // Paints the text or the rules still waiting, before anything else is painted.
+    void flushPending();
 
     WebFonts fonts_;
     ui::Canvas* canvas_ = nullptr;
     int clipDepth_ = 0;
     std::optional<PendingText> pending_;
+    std::vector<ui::Rect> pendingRules_;
+    litehtml::web_color pendingRuleColor_;
     ui::Size viewport_{320, 568};
     std::string baseUrl_;
     std::string caption_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RenderTestSupport.h"
 
 namespace {
@@ -112,6 +114,27 @@ TEST_F(CairoCanvasTest, AFilledPathLeavesItsInnerRingAsAHole) {
     EXPECT_TRUE(isColor(bitmap.pixel(20, 20), Color::redColor()));
     EXPECT_TRUE(isColor(bitmap.pixel(50, 50), Color::white())) << "the island";
     EXPECT_TRUE(isColor(bitmap.pixel(5, 5), Color::white()));
+}
+
+// Rectangles filled at once lay a translucent colour once where they overlap, even after a path
+// was filled by the even-odd rule; empty ones and clear colours paint nothing.
+TEST_F(CairoCanvasTest, RectanglesFilledAtOnceCoverTheirOverlapOnce) {
+    render::CairoCanvas canvas(cr.get());
+    ui::Path square;
+    square.moveTo({90, 90});
+    square.lineTo({100, 90});
+    square.lineTo({100, 100});
+    square.close();
+    canvas.fillPath(square, Color::redColor());
+    const std::vector<ui::Rect> cross{{0, 40, 80, 10}, {30, 0, 10, 80}, {60, 60, 0, 20}};
+    canvas.fillRects(cross, Color{0, 0, 1, 0.5});
+    canvas.fillRects(cross, Color::clear());
+    render::Pixel arm = bitmap.pixel(10, 45);
+    EXPECT_FALSE(isColor(arm, Color::white()));
+    EXPECT_EQ(bitmap.pixel(35, 45), arm) << "the overlap";
+    EXPECT_EQ(bitmap.pixel(35, 10), arm);
+    EXPECT_TRUE(isColor(bitmap.pixel(60, 70), Color::white())) << "the empty rectangle";
+    EXPECT_TRUE(isColor(bitmap.pixel(10, 10), Color::white()));
 }
 
 TEST_F(CairoCanvasTest, AStrokedPathTakesItsWidthCapsAndDashes) {

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Bitmap.h"
-#include "render/CairoCanvas.h"
-#include "render/Renderer.h"
-#include "web/PageDocument.h"
+#include "PaintedPage.h"
 
 namespace {
 
@@ -97,68 +94,28 @@ TEST(ParsedStylesTest, RulesNamingCustomPropertiesAreNotKept) {
     EXPECT_FALSE(ParsedStyles::isCacheable("color: var(--accent)"));
 }
 
-// Pages drawn at scale 2 into a bitmap, for the colours their rules give.
-class StyledPageTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { render::Renderer::installPlatformServices(); }
-
-    // The page's content painted; the texts' places by their text.
-    void paint(const std::string& html) {
-        web::PageDocument page(html, "http://host/page", web::DataDetectorTypes::None);
-        page.layout({320, 504});
-        render::CairoContextPtr cr(cairo_create(bitmap_.surface()));
-        cairo_scale(cr.get(), 2, 2);
-        render::CairoCanvas canvas(cr.get());
-        page.draw(canvas, {0, 0, 320, 504});
-        runs_ = page.textRuns();
-    }
-
-    // Whether some pixel of the run reading `text` is mostly of the colour channel asked for.
-    bool hasInkOf(const std::string& text, char channel) const {
-        for (const auto& run : runs_) {
-            if (run.text != text) {
-                continue;
-            }
-            for (int y = static_cast<int>(run.frame.y() * 2); y < run.frame.maxY() * 2; ++y) {
-                for (int x = static_cast<int>(run.frame.x() * 2); x < run.frame.maxX() * 2; ++x) {
-                    render::Pixel p = bitmap_.pixel(x, y);
-                    int mine = channel == 'r' ? p.red : channel == 'g' ? p.green : p.blue;
-                    if (p.alpha > 200 && mine > 150 && p.red + p.green + p.blue - mine < 100) {
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    }
-
-  private:
-    render::Bitmap bitmap_{640, 1008};
-    std::vector<web::PageTextRun> runs_;
-};
-
 // One rule text lands on elements whose custom properties differ: each gets its own colour.
-TEST_F(StyledPageTest, ARuleWithCustomPropertiesFollowsEachElement) {
-    paint(
+TEST(StyledPageTest, ARuleWithCustomPropertiesFollowsEachElement) {
+    webtest::PaintedPage page(
         "<style>.warm{--ink:#ff0000}.cold{--ink:#0000ff}p{color:var(--ink)}</style>"
         "<div class=\"warm\"><p>WARMTEXT</p></div><div class=\"cold\"><p>COLDTEXT</p></div>");
-    EXPECT_TRUE(hasInkOf("WARMTEXT", 'r'));
-    EXPECT_TRUE(hasInkOf("COLDTEXT", 'b'));
-    EXPECT_FALSE(hasInkOf("COLDTEXT", 'r'));
+    EXPECT_TRUE(page.hasInkOf("WARMTEXT", 'r'));
+    EXPECT_TRUE(page.hasInkOf("COLDTEXT", 'b'));
+    EXPECT_FALSE(page.hasInkOf("COLDTEXT", 'r'));
 }
 
 // The same rules on every cell of a table and on a second page: each cell and page keeps the
 // colours its rules and its own attributes give it.
-TEST_F(StyledPageTest, SharedRulesKeepEachElementsOwnStyle) {
-    const std::string page =
+TEST(StyledPageTest, SharedRulesKeepEachElementsOwnStyle) {
+    const std::string html =
         "<style>td{color:#0000ff}td.hot{color:#ff0000 !important}td{color:#00c000}</style>"
         "<table><tr><td>GREENCELL</td><td class=\"hot\" style=\"color:#0000ff\">HOTCELL</td>"
         "<td style=\"color:#0000ff\">BLUECELL</td></tr></table>";
     for (int load = 0; load < 2; ++load) {
-        paint(page);
-        EXPECT_TRUE(hasInkOf("GREENCELL", 'g'));
-        EXPECT_TRUE(hasInkOf("HOTCELL", 'r'));
-        EXPECT_TRUE(hasInkOf("BLUECELL", 'b'));
+        webtest::PaintedPage page(html);
+        EXPECT_TRUE(page.hasInkOf("GREENCELL", 'g'));
+        EXPECT_TRUE(page.hasInkOf("HOTCELL", 'r'));
+        EXPECT_TRUE(page.hasInkOf("BLUECELL", 'b'));
     }
 }
 
