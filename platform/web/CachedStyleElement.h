@@ -9,7 +9,9 @@
 namespace web {
 
 // An element of the layout engine's kind `Base` that takes the style rules matching it from
-// ParsedStyles instead of parsing each rule again.
+// ParsedStyles instead of parsing each rule again, and turns away the rules for other tags
+// before the engine's full matching: every element is tried against every rule of the master
+// style sheet and the page's, and most name another tag.
 template <typename Base>
 class CachedStyleElement final : public Base {
   public:
@@ -23,6 +25,15 @@ class CachedStyleElement final : public Base {
             return;
         }
         this->m_style.combine(ParsedStyles::shared().parsed(declarations, baseUrl, this));
+    }
+
+    using Base::select;
+    int select(const litehtml::css_element_selector& selector, bool applyPseudo) override {
+        const litehtml::tstring& tag = selector.m_tag;
+        if (!tag.empty() && tag != this->m_tag && tag != "*") {
+            return litehtml::select_no_match;
+        }
+        return Base::select(selector, applyPseudo);
     }
 };
 
