@@ -119,4 +119,23 @@ TEST(StyledPageTest, SharedRulesKeepEachElementsOwnStyle) {
     }
 }
 
+// Rules for every tag, for classes and attributes alone, for a tag inside another and for
+// another tag each reach the elements they name and no other.
+TEST(StyledPageTest, EachKindOfSelectorReachesTheElementsItNames) {
+    webtest::PaintedPage page(
+        "<style>*{color:#00c000}.hot{color:#ff0000}[title]{color:#0000ff}div b{color:#ff0000}"
+        "p{color:#0000ff}</style><div><span>ANYTAG</span></div><div><span "
+        "class=\"hot\">CLASSED</span></div><div><span title=\"t\">TITLED</span></div>"
+        "<div><b>NESTED</b></div><p>PARAGRAPH</p>");
+    struct Expected {
+        const char* text;
+        char channel;
+    };
+    for (const Expected& e :
+         {Expected{"ANYTAG", 'g'}, Expected{"CLASSED", 'r'}, Expected{"TITLED", 'b'},
+          Expected{"NESTED", 'r'}, Expected{"PARAGRAPH", 'b'}}) {
+        EXPECT_TRUE(page.hasInkOf(e.text, e.channel)) << e.text;
+    }
+}
+
 }  // namespace
