@@ -27,13 +27,20 @@ class CachedStyleElement final : public Base {
         this->m_style.combine(ParsedStyles::shared().parsed(declarations, baseUrl, this));
     }
 
-    using Base::select;
+    // A rule matches only when its rightmost part matches this element.
+    int select(const litehtml::css_selector& selector, bool applyPseudo) override {
+        return namesOtherTag(selector.m_right) ? litehtml::select_no_match
+                                               : Base::select(selector, applyPseudo);
+    }
     int select(const litehtml::css_element_selector& selector, bool applyPseudo) override {
+        return namesOtherTag(selector) ? litehtml::select_no_match
+                                       : Base::select(selector, applyPseudo);
+    }
+
+  private:
+    bool namesOtherTag(const litehtml::css_element_selector& selector) const {
         const litehtml::tstring& tag = selector.m_tag;
-        if (!tag.empty() && tag != this->m_tag && tag != "*") {
-            return litehtml::select_no_match;
-        }
-        return Base::select(selector, applyPseudo);
+        return !tag.empty() && tag != this->m_tag && tag != "*";
     }
 };
 
