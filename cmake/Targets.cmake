@@ -1,8 +1,9 @@
-# Precompiled headers, switched on by the test build. The application's files all parse the same
-# standard, JSON and view headers; parsing them once took about a third off the sanitized compile
-# of the application. The platform's and the tests' files showed no clear gain, so they parse as
-# before.
-option(ONDREL_PCH "Precompile the headers that the application's files include" OFF)
+# Precompiled headers, switched on by the test build. Most files parse the same standard, JSON
+# and test framework headers, and the stand-in service's files its HTTP library: parsing them once
+# per target took about a third off the sanitized compile of the application's files, a fifth off
+# a test file and half off a service file. A target of a few files pays more for its precompiled
+# header than it saves, so it parses as before.
+option(ONDREL_PCH "Precompile the headers that most files of a target include" OFF)
 set(ONDREL_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
     <utility> <vector> <nlohmann/json.hpp>)
 
@@ -48,14 +49,16 @@ if(IS_DIRECTORY /dev/shm)
   list(APPEND ONDREL_TEST_ENVIRONMENT "TMPDIR=/dev/shm")
 endif()
 
+# PCH names headers that the target's files include besides the common ones and the framework's.
 function(ondrel_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;PCH" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  ondrel_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h> ${T_PCH})
   list(LENGTH sources files)
   math(EXPR shards "(${files} + ${ONDREL_TEST_FILES_PER_SHARD} - 1) / ${ONDREL_TEST_FILES_PER_SHARD}")
   math(EXPR last "${shards} - 1")
