@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "foundation/LeakCheck.h"
 #include "foundation/Log.h"
 #include "map/CityMapLoader.h"
 #include "map/OfflinePackageChoice.h"
@@ -95,6 +96,10 @@ void startLocked(State& s) {
     }
     std::promise<Loaded> promise;
     s.loading = promise.get_future().share();
+    // The thread's own record of its work is held only by the thread, where the leak checker does
+    // not look before the thread runs or once it is ending: a program that quits at that moment
+    // would be reported as leaking it.
+    foundation::LeakCheckExemption exemption;
     std::thread([promise = std::move(promise), folder = folderLocked(s),
                  generation = ++s.generation]() mutable {
         // Ready only once the thread has let go of everything, so a reset that waits for the

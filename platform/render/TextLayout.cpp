@@ -5,14 +5,7 @@
 
 #include <pango/pangocairo.h>
 
-// GCC announces AddressSanitizer with a macro, Clang through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define ONDREL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ONDREL_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "foundation/LeakCheck.h"
 
 #if defined(ONDREL_ADDRESS_SANITIZER)
 // Fontconfig keeps a configuration it allocates once per process and never frees; that is not a
