@@ -21,6 +21,7 @@ ul, ol { padding-left: 40px; }
 ul { list-style-type: disc; }
 ol { list-style-type: decimal; }
 li { display: list-item; }
+br { display: block; }
 dd { margin-left: 40px; }
 table { display: table; border-spacing: 2px; }
 caption { display: table-caption; text-align: center; }

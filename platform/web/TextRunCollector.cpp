@@ -28,20 +28,35 @@ bool isInline(const litehtml::element& element) {
     return display == litehtml::display_inline || display == litehtml::display_inline_text;
 }
 
+// A line break is laid out as a block of its own, yet it belongs to the text around it.
 bool holdsOnlyInlineContent(const litehtml::element& element) {
     for (std::size_t i = 0; i < element.get_children_count(); ++i) {
         auto child = element.get_child(static_cast<int>(i));
-        if (child->get_display() != litehtml::display_none && !isInline(*child)) {
+        if (child->get_display() != litehtml::display_none && !isInline(*child) &&
+            !child->is_break()) {
             return false;
         }
     }
     return true;
 }
 
+// The element's text with each line break read as a space.
+void appendText(litehtml::element& element, litehtml::tstring& raw) {
+    if (element.is_break()) {
+        raw += ' ';
+    } else if (element.get_children_count() == 0) {
+        element.get_text(raw);
+    } else {
+        for (std::size_t i = 0; i < element.get_children_count(); ++i) {
+            appendText(*element.get_child(static_cast<int>(i)), raw);
+        }
+    }
+}
+
 // The element's text as it reads: white space collapsed to single spaces, none at the ends.
 std::string readableText(litehtml::element& element) {
     litehtml::tstring raw;
-    element.get_text(raw);
+    appendText(element, raw);
     std::string text;
     bool space = false;
     for (char c : raw) {

@@ -51,3 +51,17 @@ TEST(PagePaintingTest, EachCellShowsItsBorderInItsColourAroundItsBackground) {
 }
 
 }  // namespace
+
+// A line break starts a new line, in a paragraph as in a table's cell, and the text reads on
+// across it.
+TEST(PagePaintingTest, ALineBreakStartsANewLineWithinItsText) {
+    webtest::PaintedPage page(
+        "<p>single</p><p>first<br>second</p><table><tr><td>2<br>3</td></tr></table>");
+    double line = page.run("single").frame.height();
+    ASSERT_GT(line, 0);
+    for (const char* text : {"first second", "2 3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_GT(page.run(text).frame.height(), 1.5 * line);
+        EXPECT_TRUE(page.hasDarkInk(text));
+    }
+}
