@@ -333,4 +333,18 @@ void OrderForm::alert(const std::string& message) {
     ui::AlertView::create("提示", message, {}, "知道了")->show();
 }
 
+void OrderForm::showPickUp(const std::string& place, const std::string& lat,
+                           const std::string& lng) {
+    yuyuelat = lat;
+    yuyuelng = lng;
+    panel_->pickUpLabel()->setText(place);
+}
+
+void OrderForm::showDestination(const std::string& place, const std::string& lat,
+                                const std::string& lng) {
+    mdLat = lat;
+    mdlng = lng;
+    panel_->destinationLabel()->setText(place);
+}
+
 }  // namespace booking

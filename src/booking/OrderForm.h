@@ -155,6 +155,10 @@ class OrderForm : public ui::ViewController,
     const OrderFormTraits& traits() const { return traits_; }
     const std::shared_ptr<OrderFormPanel>& formPanel() const { return panel_; }
 
+    // A place chosen for one end: its coordinates, and its row showing it.
+    void showPickUp(const std::string& place, const std::string& lat, const std::string& lng);
+    void showDestination(const std::string& place, const std::string& lat, const std::string& lng);
+
   private:
     void layoutForm();
     // The level pager and the fee panel under the rows.

@@ -32,10 +32,8 @@ void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
     const std::string& place, const std::string& lat, const std::string& lng, bool,
     const std::optional<std::string>& city, bool ismark) {
     if (ismark) {
-        yuyuelat = lat;
-        yuyuelng = lng;
+        showPickUp(place, lat, lng);
         address = place;
-        panel()->pickUpLabel()->setText(place);
         // The form's city is the pick-up's: its id is asked again, and none holds meanwhile.
         if (city && !city->empty()) {
             City_Name = *city;
@@ -43,9 +41,7 @@ void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
         CityId.reset();
         postCityID();
     } else {
-        mdLat = lat;
-        mdlng = lng;
-        panel()->destinationLabel()->setText(place);
+        showDestination(place, lat, lng);
     }
     estimate()->measure();
 }

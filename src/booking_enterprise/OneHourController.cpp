@@ -66,13 +66,9 @@ void OneHourController::reloadCityName_andLat_andLog_andaddType_city_andismark(
         return;
     }
     if (addType) {
-        yuyuelat = lat;
-        yuyuelng = lng;
-        panel()->pickUpLabel()->setText(place);
+        showPickUp(place, lat, lng);
     } else {
-        mdLat = lat;
-        mdlng = lng;
-        panel()->destinationLabel()->setText(place);
+        showDestination(place, lat, lng);
     }
     // Either end prices the order: a new pick-up is measured as a new destination is.
     estimate()->measure();

@@ -36,9 +36,7 @@ void OwnOrderViewController::openDestinationPicker() {
 void OwnOrderViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
     const std::string& place, const std::string& lat, const std::string& lng, bool,
     const std::optional<std::string>&, bool) {
-    mdLat = lat;
-    mdlng = lng;
-    panel()->destinationLabel()->setText(place);
+    showDestination(place, lat, lng);
 }
 
 void OwnOrderViewController::confirmTime() {

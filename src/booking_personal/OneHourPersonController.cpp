@@ -47,13 +47,9 @@ void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const 
         return;
     }
     if (ismark) {
-        yuyuelat = lat;
-        yuyuelng = lng;
-        panel()->pickUpLabel()->setText(place);
+        showPickUp(place, lat, lng);
     } else {
-        mdLat = lat;
-        mdlng = lng;
-        panel()->destinationLabel()->setText(place);
+        showDestination(place, lat, lng);
     }
     // Either end prices the package: a new pick-up is measured as a new destination is.
     estimate()->measure();

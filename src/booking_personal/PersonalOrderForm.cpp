@@ -106,19 +106,15 @@ void PersonalOrderForm::reloadCityName_andLat_andLog_city_andIsmark(const std::s
                                                                     const std::string& city,
                                                                     bool ismark) {
     if (ismark) {
-        yuyuelat = lat;
-        yuyuelng = lng;
+        showPickUp(place, lat, lng);
         address = place;
-        panel_->pickUpLabel()->setText(place);
         // A common address comes without its city: the form's city stays.
         if (!city.empty()) {
             cityAddressName = city;
         }
         requestLevels();
     } else {
-        mdLat = lat;
-        mdlng = lng;
-        panel_->destinationLabel()->setText(place);
+        showDestination(place, lat, lng);
     }
     estimate()->measure();
 }
