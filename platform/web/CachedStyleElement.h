@@ -2,9 +2,12 @@
 
 #include <litehtml/litehtml.h>
 
+#include <strings.h>
+
 #include <memory>
 
 #include "web/ParsedStyles.h"
+#include "web/SharedStyle.h"
 
 namespace web {
 
@@ -12,6 +15,10 @@ namespace web {
 // ParsedStyles instead of parsing each rule again, and turns away the rules for other tags
 // before the engine's full matching: every element is tried against every rule of the master
 // style sheet and the page's, and most name another tag.
+//
+// Until something of its own goes into its style (an inline style, a presentational attribute,
+// a rule the process does not keep), the element holds a SharedStyle: the rules it matches are
+// merged once for every element they match alike, and its properties are looked up there.
 template <typename Base>
 class CachedStyleElement final : public Base {
   public:
@@ -21,10 +28,57 @@ class CachedStyleElement final : public Base {
     void add_style(const litehtml::tstring& declarations,
                    const litehtml::tstring& baseUrl) override {
         if (!ParsedStyles::isCacheable(declarations)) {
+            leaveShared();
             Base::add_style(declarations, baseUrl);
             return;
         }
-        this->m_style.combine(ParsedStyles::shared().parsed(declarations, baseUrl, this));
+        const ParsedRule& rule = ParsedStyles::shared().parsed(declarations, baseUrl, this);
+        if (shared_) {
+            shared_ = shared_->merged(rule);
+            styleWritten_ = false;
+        } else {
+            this->m_style.combine(rule.style);
+        }
+    }
+
+    // The engine writes an element's presentational attributes (a cell's width or colour) and
+    // its inline style into the style itself, making it the element's own.
+    void parse_attributes() override {
+        if (!this->m_attrs.empty()) {
+            leaveShared();
+        }
+        Base::parse_attributes();
+    }
+
+    void parse_styles(bool isReparse) override {
+        if (!this->m_attrs.empty()) {
+            leaveShared();
+        }
+        writeStyle();
+        Base::parse_styles(isReparse);
+    }
+
+    // The engine clears the style and merges the rules again.
+    void refresh_styles() override {
+        shared_.reset();
+        Base::refresh_styles();
+    }
+
+    // As the engine looks a property up: the element's own value, else its parent's where the
+    // property is inherited or the value says "inherit", else `fallback`.
+    const litehtml::tchar_t* get_style_property(const litehtml::tchar_t* name, bool inherited,
+                                                const litehtml::tchar_t* fallback) const override {
+        if (!shared_ || !name) {
+            return Base::get_style_property(name, inherited, fallback);
+        }
+        const litehtml::tchar_t* own = shared_->property(name);
+        bool fromParent = own ? strcasecmp(own, "inherit") == 0 : inherited;
+        auto parent = fromParent ? this->parent() : nullptr;
+        if (!parent) {
+            return own ? own : fallback;
+        }
+        const litehtml::tchar_t* value = parent->get_style_property(name, inherited, nullptr);
+        return value ? value : fallback;
     }
 
     // A rule matches only when its rightmost part matches this element.
@@ -38,10 +92,30 @@ class CachedStyleElement final : public Base {
     }
 
   private:
+    // Copies the shared style into the element's own, where the engine reads and writes it. Rules
+    // merged one after another are copied once, when the element's style is worked out.
+    void writeStyle() {
+        if (shared_ && !styleWritten_) {
+            this->m_style = shared_->style();
+            styleWritten_ = true;
+        }
+    }
+
+    // Gives up the shared style, before the element's style gets something of its own.
+    void leaveShared() {
+        writeStyle();
+        shared_.reset();
+    }
+
     bool namesOtherTag(const litehtml::css_element_selector& selector) const {
         const litehtml::tstring& tag = selector.m_tag;
         return !tag.empty() && tag != this->m_tag && tag != "*";
     }
+
+    // The shared style that the element's style equals, while nothing of the element's own has
+    // gone into it; whether the element's style has been brought up to it yet.
+    std::shared_ptr<const SharedStyle> shared_ = SharedStyle::empty();
+    bool styleWritten_ = true;
 };
 
 }  // namespace web

@@ -2,6 +2,13 @@
 
 namespace web {
 
+namespace {
+
+// Numbers rules across every ParsedStyles of the process.
+std::uint64_t lastRuleId = 0;
+
+}  // namespace
+
 ParsedStyles& ParsedStyles::shared() {
     static ParsedStyles styles;
     return styles;
@@ -11,9 +18,8 @@ bool ParsedStyles::isCacheable(std::string_view declarations) {
     return declarations.find("var(") == std::string_view::npos;
 }
 
-const litehtml::style& ParsedStyles::parsed(const std::string& declarations,
-                                            const std::string& baseUrl,
-                                            const litehtml::element* element) {
+const ParsedRule& ParsedStyles::parsed(const std::string& declarations, const std::string& baseUrl,
+                                       const litehtml::element* element) {
     auto rules = kept_.find(baseUrl);
     if (rules != kept_.end()) {
         auto known = rules->second.find(declarations);
@@ -25,10 +31,11 @@ const litehtml::style& ParsedStyles::parsed(const std::string& declarations,
         kept_.clear();
         size_ = 0;
     }
-    litehtml::style& style = kept_[baseUrl][declarations];
+    ParsedRule& rule = kept_[baseUrl][declarations];
     ++size_;
-    style.add(declarations.c_str(), baseUrl.c_str(), element);
-    return style;
+    rule.style.add(declarations.c_str(), baseUrl.c_str(), element);
+    rule.id = ++lastRuleId;
+    return rule;
 }
 
 }  // namespace web

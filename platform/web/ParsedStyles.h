@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,13 @@ namespace web {
 //
 // Declarations that name custom properties ("var(") depend on the element they land on and are
 // never kept. Main thread only.
+
+// One rule's declarations, parsed, with a number that no other parse in the process gets.
+struct ParsedRule {
+    litehtml::style style;
+    std::uint64_t id = 0;
+};
+
 class ParsedStyles {
   public:
     // How many rules the process keeps before it starts afresh.
@@ -31,14 +39,14 @@ class ParsedStyles {
 
     // `declarations` (with `baseUrl` for the addresses in them) parsed, parsing them on `element`
     // the first time they are asked for. The result stays valid until the next call.
-    const litehtml::style& parsed(const std::string& declarations, const std::string& baseUrl,
-                                  const litehtml::element* element);
+    const ParsedRule& parsed(const std::string& declarations, const std::string& baseUrl,
+                             const litehtml::element* element);
 
     // How many rules are kept.
     std::size_t size() const { return size_; }
 
   private:
-    using Rules = std::unordered_map<std::string, litehtml::style>;
+    using Rules = std::unordered_map<std::string, ParsedRule>;
 
     // By base address, then by declarations: a page's rules share one address.
     std::unordered_map<std::string, Rules> kept_;

@@ -47,7 +47,7 @@ TEST_P(ParsedStyleMergeTest, MergingTheParsedRuleEqualsParsingItOnTheElement) {
     parsedThere.add(c.existing, "", nullptr);
     litehtml::style merged = parsedThere;
     parsedThere.add(c.rule, "", nullptr);
-    merged.combine(ParsedStyles::shared().parsed(c.rule, "", nullptr));
+    merged.combine(ParsedStyles::shared().parsed(c.rule, "", nullptr).style);
     EXPECT_EQ(described(merged), described(parsedThere));
 }
 
@@ -73,9 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParsedStylesTest, ParsesARuleOnceAndKeepsRulesApartByTheirBaseAddress) {
     ParsedStyles styles;
-    const litehtml::style& first = styles.parsed("color: red", "http://a/", nullptr);
+    const web::ParsedRule& first = styles.parsed("color: red", "http://a/", nullptr);
     EXPECT_EQ(&styles.parsed("color: red", "http://a/", nullptr), &first);
-    EXPECT_NE(&styles.parsed("color: red", "http://b/", nullptr), &first);
+    const web::ParsedRule& other = styles.parsed("color: red", "http://b/", nullptr);
+    EXPECT_NE(&other, &first);
+    EXPECT_NE(other.id, first.id);
     EXPECT_EQ(styles.size(), 2u);
 }
 
@@ -83,7 +85,7 @@ TEST(ParsedStylesTest, KeepsABoundedNumberOfRules) {
     ParsedStyles styles;
     for (std::size_t i = 0; i < ParsedStyles::kMaxKept * 2 + 5; ++i) {
         const litehtml::style& style =
-            styles.parsed("width: " + std::to_string(i) + "px", "", nullptr);
+            styles.parsed("width: " + std::to_string(i) + "px", "", nullptr).style;
         EXPECT_EQ(std::string(style.get_property("width")), std::to_string(i) + "px");
         ASSERT_LE(styles.size(), ParsedStyles::kMaxKept);
     }
