@@ -17,8 +17,9 @@ namespace web {
 // style sheet and the page's, and most name another tag.
 //
 // Until something of its own goes into its style (an inline style, a presentational attribute,
-// a rule the process does not keep), the element holds a SharedStyle: the rules it matches are
-// merged once for every element they match alike, and its properties are looked up there.
+// a rule the process does not keep, a restyle), the element holds a SharedStyle instead of a
+// style of its own: the rules it matches are merged once for every element they match alike,
+// and its properties are looked up there.
 template <typename Base>
 class CachedStyleElement final : public Base {
   public:
@@ -35,7 +36,6 @@ class CachedStyleElement final : public Base {
         const ParsedRule& rule = ParsedStyles::shared().parsed(declarations, baseUrl, this);
         if (shared_) {
             shared_ = shared_->merged(rule);
-            styleWritten_ = false;
         } else {
             this->m_style.combine(rule.style);
         }
@@ -54,7 +54,6 @@ class CachedStyleElement final : public Base {
         if (!this->m_attrs.empty()) {
             leaveShared();
         }
-        writeStyle();
         Base::parse_styles(isReparse);
     }
 
@@ -92,19 +91,15 @@ class CachedStyleElement final : public Base {
     }
 
   private:
-    // Copies the shared style into the element's own, where the engine reads and writes it. Rules
-    // merged one after another are copied once, when the element's style is worked out.
-    void writeStyle() {
-        if (shared_ && !styleWritten_) {
-            this->m_style = shared_->style();
-            styleWritten_ = true;
-        }
-    }
-
-    // Gives up the shared style, before the element's style gets something of its own.
+    // Gives up the shared style, copying it into the element's own, before the element's style
+    // gets something of its own. The engine reads an element's own style only where it writes
+    // into it (attributes, an inline style, a restyle) or through get_style_property, so a
+    // shared style is copied only for such an element.
     void leaveShared() {
-        writeStyle();
-        shared_.reset();
+        if (shared_) {
+            this->m_style = shared_->style();
+            shared_.reset();
+        }
     }
 
     bool namesOtherTag(const litehtml::css_element_selector& selector) const {
@@ -112,10 +107,8 @@ class CachedStyleElement final : public Base {
         return !tag.empty() && tag != this->m_tag && tag != "*";
     }
 
-    // The shared style that the element's style equals, while nothing of the element's own has
-    // gone into it; whether the element's style has been brought up to it yet.
+    // What stands for the element's style while nothing of the element's own has gone into it.
     std::shared_ptr<const SharedStyle> shared_ = SharedStyle::empty();
-    bool styleWritten_ = true;
 };
 
 }  // namespace web
