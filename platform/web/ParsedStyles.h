@@ -10,6 +10,12 @@
 
 namespace web {
 
+// One rule's declarations, parsed, with a number that no other parse in the process gets.
+struct ParsedRule {
+    litehtml::style style;
+    std::uint64_t id = 0;
+};
+
 // The declarations of style rules, parsed once for the whole process. The layout engine keeps a
 // rule's declarations as text and parses them again for every element the rule matches: on a page
 // with a table, the cells' rules are parsed once per cell, for every load of the page. Parsed
@@ -19,13 +25,6 @@ namespace web {
 //
 // Declarations that name custom properties ("var(") depend on the element they land on and are
 // never kept. Main thread only.
-
-// One rule's declarations, parsed, with a number that no other parse in the process gets.
-struct ParsedRule {
-    litehtml::style style;
-    std::uint64_t id = 0;
-};
-
 class ParsedStyles {
   public:
     // How many rules the process keeps before it starts afresh.

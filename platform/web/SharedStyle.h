@@ -15,9 +15,9 @@ namespace web {
 // A style that many elements hold alike: the elements of one tag that the same rules match, in
 // the same order (the cells of a table, the rows, the paragraphs). The style is reached from the
 // empty one through the rules merged into it, and each step is taken once for the process, so
-// each element copies a finished style instead of merging rule after rule into its own, and
+// each element holds a finished style instead of merging rule after rule into its own, and
 // looks its properties up in a table shared with every element like it instead of the style's
-// ordered map. A shared style never changes. Main thread only.
+// ordered map. A shared style's properties never change. Main thread only.
 class SharedStyle {
   public:
     // How many styles the process keeps before it starts afresh; elements keep theirs.
