@@ -275,6 +275,9 @@ void OrderDetailController::createNewOrderLabel() {
 
 void OrderDetailController::createfinishTbview() {
     ui::Size screen = screenSize();
+    // The order is shown again after a coupon or a return to the screen: the page stays where
+    // the person had scrolled it, instead of jumping back to its top.
+    ui::Point scrolled = backScrollview ? backScrollview->contentOffset() : ui::Point{};
     auto page = ui::ScrollView::create({0, 0, screen.width, screen.height});
     page->setBackgroundColor(common::Theme::screenBackground());
     replaceBuild(page);
@@ -287,6 +290,7 @@ void OrderDetailController::createfinishTbview() {
     double barTop = addBelowFinishedCard(*page, cardBottom);
     double barBottom = addFinishedBar(*page, barTop);
     addRating(*page, barBottom + kMargin);
+    page->setContentOffset(scrolled);
 }
 
 double OrderDetailController::addBelowFinishedCard(ui::View& /*page*/, double cardBottom) {

@@ -226,6 +226,28 @@ TEST_F(OrderDetailPersonTest, AChosenCouponIsDeductedAndTheOrderShownAgain) {
     EXPECT_EQ(screen->priceLabel->text(), "¥56.00");
 }
 
+// The order is shown again after a coupon (and on every return to the screen): the person stays
+// at the coupon row they scrolled to, with the new price beside it.
+TEST_F(OrderDetailPersonTest, TheOrderShownAgainStaysWhereThePersonScrolled) {
+    open("订单完成", finished());
+    ASSERT_TRUE(harness.driver().scrollUntilVisible(
+        uitest::Selector::byText(OrderDetailPersonController::kChooseCoupon),
+        uitest::Direction::Down));
+    auto before = screen->backScrollview;
+    double scrolled = before->contentOffset().y;
+    ASSERT_GT(scrolled, 0);
+
+    harness.answer(kDeductPath, R"({"Code": 1, "Message": "优惠券使用成功"})");
+    harness.answer(kDetailPath, finished({{"O_FACEVALUE", "20.00"}, {"O_AMOUNT", "66.00"}}));
+    screen->changeDisCount(std::string("7"));
+    harness.driver().settle();
+
+    ASSERT_NE(screen->backScrollview, before) << "the order was not shown again";
+    EXPECT_EQ(screen->backScrollview->contentOffset().y, scrolled);
+    EXPECT_TRUE(shows(OrderDetailPersonController::kRemoveCoupon));
+    EXPECT_TRUE(shows("¥66.00"));
+}
+
 TEST_F(OrderDetailPersonTest, ARefusedCouponLeavesTheChoiceOpen) {
     open("订单完成", finished());
     harness.answer(kDeductPath, R"({"Code": 0, "Message": "订单金额未满50元，不能使用该优惠券"})");
