@@ -41,20 +41,14 @@ class CachedStyleElement final : public Base {
         }
     }
 
-    // The engine writes an element's presentational attributes (a cell's width or colour) and
-    // its inline style into the style itself, making it the element's own.
+    // The engine writes an element's presentational attributes (a cell's width or colour) into
+    // the style itself as it reads them, and its inline style as it works the style out: an
+    // element with attributes gets a style of its own.
     void parse_attributes() override {
         if (!this->m_attrs.empty()) {
             leaveShared();
         }
         Base::parse_attributes();
-    }
-
-    void parse_styles(bool isReparse) override {
-        if (!this->m_attrs.empty()) {
-            leaveShared();
-        }
-        Base::parse_styles(isReparse);
     }
 
     // The engine clears the style and merges the rules again.
