@@ -6,6 +6,7 @@
 
 #include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
+#include "foundation/NoDestructor.h"
 #include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "http/FormEncoding.h"
@@ -21,6 +22,17 @@ constexpr const char* kCompiledBaseURL = "http://127.0.0.1:8094/";
 constexpr const char* kWebPort = "8093";
 constexpr std::array<std::string_view, 4> kAcceptedContentTypes = {"application/json", "text/json",
                                                                    "text/javascript", "text/html"};
+
+ZOTAHttp::SentObserver& sentObserver() {
+    static foundation::NoDestructor<ZOTAHttp::SentObserver> observer;
+    return *observer;
+}
+
+void tellObserver(const std::string& path, const Parameters& parameters) {
+    if (const auto& observer = sentObserver()) {
+        observer(path, parameters);
+    }
+}
 
 // Each value travels as its text: a text as it is, a number in its decimal form.
 http::Parameters wireParameters(const Parameters& parameters) {
@@ -92,8 +104,13 @@ std::string ZOTAHttp::webBaseURL() {
     return url.back() == '/' ? url : url + "/";
 }
 
+void ZOTAHttp::setSentObserverForTesting(SentObserver observer) {
+    sentObserver() = std::move(observer);
+}
+
 void ZOTAHttp::GET_parameters_success_failure(const std::string& path, const Parameters& parameters,
                                               Success success, Failure failure) {
+    tellObserver(path, parameters);
     auto request = http::Request::get(baseURL() + path, wireParameters(parameters));
     send(std::move(request),
          [success = std::move(success), failure = std::move(failure)](http::Result result) {
@@ -119,6 +136,7 @@ void ZOTAHttp::GET_parameters_success_failure(const std::string& path, const Par
 void ZOTAHttp::POST_parameters_success_failure(const std::string& path,
                                                const Parameters& parameters, Success success,
                                                Failure failure) {
+    tellObserver(path, parameters);
     auto request = http::Request::postForm(baseURL() + path, wireParameters(parameters));
     send(std::move(request),
          [success = std::move(success), failure = std::move(failure)](http::Result result) {

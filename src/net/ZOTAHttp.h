@@ -24,6 +24,9 @@ class ZOTAHttp {
     // a body that is not JSON).
     using Success = std::function<void(const std::optional<Json>& answer)>;
     using Failure = std::function<void(const http::Error& error)>;
+    // Sees a request's path and parameters as the caller built them, before each value becomes
+    // its text: the one place where a number still differs from a text holding its digits.
+    using SentObserver = std::function<void(const std::string& path, const Parameters& parameters)>;
 
     static constexpr double kTimeoutSeconds = 180.0;
 
@@ -44,6 +47,10 @@ class ZOTAHttp {
     // The service's web pages (billing rules, the recharge agreement): ONDREL_WEB_URL when set,
     // else "http://<the service's host>:8093/". Always ends in "/".
     static std::string webBaseURL();
+
+    // For tests that pin down the kinds of the values sent: `observer` sees every request from
+    // now on, on the thread that sends it, until another (or none) takes its place.
+    static void setSentObserverForTesting(SentObserver observer);
 };
 
 }  // namespace net
