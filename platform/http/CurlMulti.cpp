@@ -1,6 +1,7 @@
 #include "http/CurlMulti.h"
 
 #include "foundation/RunLoop.h"
+#include "http/CurlPollEvents.h"
 
 namespace http {
 
@@ -20,31 +21,6 @@ CURLM* makeMultiHandle() {
         curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
     }
     return multi;
-}
-
-unsigned watchedEvents(int what) {
-    switch (what) {
-        case CURL_POLL_IN:
-            return foundation::FdWatch::Readable;
-        case CURL_POLL_OUT:
-            return foundation::FdWatch::Writable;
-        default:
-            return foundation::FdWatch::Readable | foundation::FdWatch::Writable;
-    }
-}
-
-int curlEvents(unsigned ready) {
-    int events = 0;
-    if ((ready & foundation::FdWatch::Readable) != 0) {
-        events |= CURL_CSELECT_IN;
-    }
-    if ((ready & foundation::FdWatch::Writable) != 0) {
-        events |= CURL_CSELECT_OUT;
-    }
-    if ((ready & foundation::FdWatch::Failed) != 0) {
-        events |= CURL_CSELECT_ERR;
-    }
-    return events;
 }
 
 }  // namespace
@@ -97,15 +73,15 @@ int CurlMulti::onTimer(CURLM*, long timeoutMilliseconds, void* self) {
 }
 
 void CurlMulti::watchSocket(curl_socket_t socket, int what) {
-    if (what == CURL_POLL_REMOVE) {
+    // A new watch, or none, replaces the socket's earlier one, whose callback may be the one
+    // running now; the run loop keeps that alive until it returns.
+    unsigned events = watchedEvents(what);
+    if (events == 0) {
         sockets_.erase(socket);
         return;
     }
-    // A new watch replaces the socket's earlier one, whose callback may be the one running now;
-    // the run loop keeps that alive until it returns.
     sockets_[socket] = foundation::RunLoop::main().watch(
-        socket, watchedEvents(what),
-        [this, socket](unsigned ready) { drive(socket, curlEvents(ready)); });
+        socket, events, [this, socket](unsigned ready) { drive(socket, curlSelectEvents(ready)); });
 }
 
 void CurlMulti::scheduleTimeout(long timeoutMilliseconds) {
