@@ -16,6 +16,13 @@ bool hasHttpScheme(std::string_view url) {
     return startsWith("http://") || startsWith("https://");
 }
 
+// A kept connection is reused only while it has been idle less than a second (curl counts whole
+// seconds, and reuses a connection idle for no more than this many). Servers close idle
+// connections after a few seconds at the least (the stand-in after 2); one reused as the server
+// closes it costs a resend on a new connection (see wasLostOnKeptConnection), one opened afresh
+// only a connect.
+constexpr long kMaxIdleWholeSeconds = 0;
+
 // curl takes the timeout in milliseconds as a long; a longer one is held at the largest it can
 // take, since converting a double beyond a long's range is undefined.
 long timeoutMilliseconds(double seconds) {
@@ -66,6 +73,7 @@ CURLcode CurlTransfer::configure() {
     set(CURLOPT_TIMEOUT_MS, timeoutMs);
     // A redirect is an answer of its own for the caller to judge.
     set(CURLOPT_FOLLOWLOCATION, 0L);
+    set(CURLOPT_MAXAGE_CONN, kMaxIdleWholeSeconds);
     set(CURLOPT_WRITEFUNCTION, &CurlTransfer::appendBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     if (code != CURLE_OK) {
@@ -198,6 +206,35 @@ Error CurlTransfer::error(CURLcode code) const {
         default:
             return Error(ErrorCode::Other, curl_easy_strerror(code));
     }
+}
+
+bool CurlTransfer::wasLostOnKeptConnection(CURLcode code) const {
+    // A server closes a kept connection between requests only: one that has read a request
+    // answers it, if only with an error status, before it closes. So when a request sent on a
+    // kept connection gets not a byte back, the server closed that connection as the request went
+    // out (its idle timeout ran out), without reading it. Sending it again on a new connection
+    // then cannot run it twice, whatever its method. libcurl resends many of these itself; the
+    // ones it reports instead (an error polled on the socket, its own resends given up) are sent
+    // again here, once.
+    if (resent_ ||
+        (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING)) {
+        return false;
+    }
+    CURL* easy = easy_.get();
+    long connectionsOpened = -1;
+    long headerBytes = -1;
+    curl_off_t bodyBytes = -1;
+    curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connectionsOpened);
+    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headerBytes);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &bodyBytes);
+    // No connection opened for this transfer: it went out on a kept one.
+    return connectionsOpened == 0 && headerBytes == 0 && bodyBytes == 0;
+}
+
+CURLcode CurlTransfer::prepareResend() {
+    resent_ = true;
+    body_.clear();
+    return curl_easy_setopt(easy_.get(), CURLOPT_FRESH_CONNECT, 1L);
 }
 
 void CurlTransfer::complete(Result result) {

@@ -32,6 +32,13 @@ class CurlTransfer {
     Result result(CURLcode code);
     // The outcome of a transfer that could not start.
     Result configurationFailure() { return result(configured_); }
+    // Whether the transfer ended with `code` because the connection it was sent on, kept from an
+    // earlier request, was closed by the server before a byte of an answer came; only the
+    // transfer's first sending counts.
+    bool wasLostOnKeptConnection(CURLcode code) const;
+    // Sets the handle to send the request once more, on a new connection; the transfer is then
+    // started again.
+    CURLcode prepareResend();
     // Hands the result to whoever sent the request. Called once.
     void complete(Result result);
 
@@ -69,6 +76,7 @@ class CurlTransfer {
     std::unique_ptr<curl_slist, ListDeleter> headerList_;
     std::string body_;
     CURLcode configured_ = CURLE_OK;
+    bool resent_ = false;
 };
 
 }  // namespace http

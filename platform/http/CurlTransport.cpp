@@ -109,14 +109,22 @@ void CurlTransport::finish(const std::vector<CurlMulti::Finished>& finished) {
         ended.emplace_back(CurlTransfer::from(done.easy)->id(), done.code);
     }
     for (const auto& [id, code] : ended) {
-        auto node = active_.extract(id);
-        if (!node) {
+        auto found = active_.find(id);
+        if (found == active_.end()) {
             continue;
         }
+        if (found->second->wasLostOnKeptConnection(code) && resend(*found->second)) {
+            continue;
+        }
+        auto node = active_.extract(found);
         Result result = node.mapped()->result(code);
         handles_.giveBack(node.mapped()->releaseHandle());
         node.mapped()->complete(std::move(result));
     }
+}
+
+bool CurlTransport::resend(CurlTransfer& transfer) {
+    return transfer.prepareResend() == CURLE_OK && multi_.add(transfer.handle()) == CURLM_OK;
 }
 
 }  // namespace http

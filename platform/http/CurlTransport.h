@@ -44,6 +44,8 @@ class CurlTransport : public Transport {
     void startIncoming();
     void stop(RequestId id);
     void finish(const std::vector<CurlMulti::Finished>& finished);
+    // Starts a transfer that was lost on a kept connection once more; false when it cannot be.
+    bool resend(CurlTransfer& transfer);
 
     std::atomic<RequestId> nextId_{1};
     // Sent from other threads and not started yet, under the mutex.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
+#include "IdleClosingServer.h"
 #include "LoopbackServer.h"
 #include "TestSocket.h"
 #include "foundation/RunLoop.h"
@@ -14,6 +16,7 @@ using http::CurlTransport;
 using http::ErrorCode;
 using http::Request;
 using http::Result;
+using httptest::IdleClosingServer;
 using httptest::LoopbackServer;
 using httptest::Reply;
 using httptest::TestSocket;
@@ -197,6 +200,51 @@ TEST_F(CurlTransportTest, ARequestAfterAnotherCarriesNothingOfIt) {
     EXPECT_EQ(received[1].method, "GET");
     EXPECT_EQ(received[1].contentType, "");
     EXPECT_EQ(received[1].body, "");
+}
+
+// A server closes a kept connection as the next request arrives on it, unread: that request is
+// sent again on a new connection, and reaches the server once. Many rounds, each on a kept
+// connection: libcurl resends a few of them on its own, but only so many over a handle's life.
+TEST_F(CurlTransportTest, ARequestOnAConnectionClosedAsItIsReusedIsSentAgainOnce) {
+    IdleClosingServer idleClosing;
+    constexpr int rounds = 10;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const std::string path = "r" + std::to_string(round);
+        Request request = round % 2 == 0
+                              ? getWithTimeout(idleClosing.url(path), 10)
+                              : Request::postForm(idleClosing.url(path), {{"Round", path}});
+        request.timeoutSeconds = 10;
+        auto result = sendAndWait(std::move(request));
+        ASSERT_TRUE(result && result->response())
+            << (result && result->error() ? result->error()->description() : "no answer");
+        EXPECT_EQ(result->response()->body, IdleClosingServer::kAnswer);
+    }
+    const auto received = idleClosing.received();
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(rounds));
+    for (int round = 0; round < rounds; ++round) {
+        const std::string path = "r" + std::to_string(round);
+        EXPECT_EQ(received[round].target, "/" + path);
+        EXPECT_EQ(received[round].method, round % 2 == 0 ? "GET" : "POST");
+        EXPECT_EQ(received[round].body, round % 2 == 0 ? "" : "Round=" + path);
+        // Every request but the first went out on the previous one's connection first.
+        EXPECT_EQ(received[round].connection, round + 1);
+    }
+}
+
+// Servers close idle connections after a few seconds; one kept idle that long is not reused, even
+// where the server (here, after 5 seconds) would still take it.
+TEST_F(CurlTransportTest, AConnectionKeptIdleForOverASecondIsNotReused) {
+    auto first = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    auto soon = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    auto later = sendAndWait(getWithTimeout(server.url("ok"), 10));
+    ASSERT_TRUE(first && first->response() && soon && soon->response() && later &&
+                later->response());
+    const auto received = server.received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[1].remotePort, received[0].remotePort) << "reused at once";
+    EXPECT_NE(received[2].remotePort, received[1].remotePort) << "reused after being idle";
 }
 
 TEST_F(CurlTransportTest, ACancelWhileTheServerAnswersDropsTheAnswer) {
