@@ -1,12 +1,13 @@
 #include "pay/ChatApi.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "pay/ChatPaySession.h"
@@ -20,24 +21,12 @@ struct State {
     std::mutex mutex;
     std::optional<std::string> appId;
     std::optional<std::string> description;
-    std::vector<std::thread> deliveries;
     std::optional<bool> installed;
     std::vector<PayReq> sent;
     std::vector<std::weak_ptr<PaymentSession>> sessions;
     ScriptedOutcomes outcomes;
-
-    ~State() { joinAll(); }
-
-    void joinAll() {
-        std::vector<std::thread> running;
-        {
-            std::lock_guard lock(mutex);
-            running.swap(deliveries);
-        }
-        for (auto& thread : running) {
-            thread.join();
-        }
-    }
+    // Deliveries carry the generation they were made in; a reset makes the pending ones stale.
+    std::uint64_t generation = 0;
 };
 
 State& state() {
@@ -118,6 +107,7 @@ bool ChatApi::handleOpenURL(const std::string& text, std::weak_ptr<ChatApiDelega
         response.kind = ChatResponse::Kind::Payment;
         response.errorCode = foundation::Text::intValue(url->queryValue("ret").value_or("-1"));
         response.errorText = url->queryValue("errStr").value_or("");
+        response.prepayId = url->queryValue("prepayid").value_or("");
     } else if (url->host() != "msg") {
         return false;
     }
@@ -126,23 +116,31 @@ bool ChatApi::handleOpenURL(const std::string& text, std::weak_ptr<ChatApiDelega
 }
 
 void ChatApi::deliver(const ChatResponse& response, std::weak_ptr<ChatApiDelegate> delegate) {
-    std::lock_guard lock(state().mutex);
-    state().deliveries.emplace_back([response, delegate = std::move(delegate)] {
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(state().mutex);
+        generation = state().generation;
+    }
+    // The main run loop holds only a weak reference: a delegate gone by then gets nothing, and a
+    // delivery still pending as the application ends is dropped with the loop's work.
+    foundation::RunLoop::main().post([response, generation, delegate = std::move(delegate)] {
+        {
+            std::lock_guard lock(state().mutex);
+            if (generation != state().generation) {
+                return;
+            }
+        }
         if (auto receiver = delegate.lock()) {
             receiver->onResp(response);
         }
     });
 }
 
-void ChatApi::waitForDeliveries() {
-    state().joinAll();
-}
-
 void ChatApi::resetForTesting() {
-    state().joinAll();
     std::vector<std::weak_ptr<PaymentSession>> sessions;
     {
         std::lock_guard lock(state().mutex);
+        ++state().generation;
         state().appId.reset();
         state().description.reset();
         state().installed.reset();

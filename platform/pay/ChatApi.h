@@ -16,6 +16,9 @@ struct ChatResponse {
     Kind kind = Kind::Message;
     int errorCode = 0;
     std::string errorText;
+    // The prepay id of the pay request a payment response answers; empty when the chat
+    // application did not say.
+    std::string prepayId;
 };
 
 class ChatApiDelegate {
@@ -28,8 +31,8 @@ class ChatApiDelegate {
 // registers once at launch. A pay request goes to the chat application, which asks the person in
 // its panel "微信支付（模拟）", settles a confirmed payment with the payment platform, and
 // reopens this application with the outcome (ChatPaySession). When the chat application reopens
-// it with a URL, the SDK decodes the URL and hands the response to the delegate on the SDK's own
-// thread, as the real SDK does.
+// it with a URL, the SDK decodes the URL and hands the response to the delegate on a later turn
+// of the main run loop, so the delegate is only ever used, and released, on the main thread.
 class ChatApi {
   public:
     ChatApi() = delete;
@@ -39,8 +42,9 @@ class ChatApi {
     static std::optional<std::string> registeredDescription();
 
     // Answers whether the URL was the SDK's own ("<appId>://pay/?ret=<code>&errStr=<text>" for a
-    // payment, "<appId>://msg/..." for a shared message). A response is delivered on a thread of
-    // the SDK to the delegate, which must still be alive then.
+    // payment, with "&prepayid=<id>" naming the request it answers; "<appId>://msg/..." for a
+    // shared message). The response reaches the delegate on a later turn of the main run loop,
+    // if the delegate is still alive then. Main thread.
     static bool handleOpenURL(const std::string& url, std::weak_ptr<ChatApiDelegate> delegate);
 
     // Hands the request to the chat application; false when the application is not registered
@@ -56,13 +60,12 @@ class ChatApi {
 
     // Test seams: the requests accepted so far; an outcome for the next request accepted, taken
     // instead of asking the person (ONDREL_PAY_OUTCOME does the same for every request when no
-    // outcome is queued); deliver a response as if the chat application sent it, on the SDK's
-    // thread; wait until every delivery has run; forget everything, withdrawing the payments
-    // under way.
+    // outcome is queued); deliver a response as if the chat application sent it, through the
+    // main run loop; forget everything, withdrawing the payments under way and dropping the
+    // deliveries not yet made.
     static std::vector<PayReq> sentRequests();
     static void queueOutcome(PaymentOutcome outcome);
     static void deliver(const ChatResponse& response, std::weak_ptr<ChatApiDelegate> delegate);
-    static void waitForDeliveries();
     static void resetForTesting();
 };
 

@@ -31,7 +31,8 @@ std::string ChatPaySession::returnURL(PaymentOutcome outcome) const {
 
 std::string ChatPaySession::returnURL(int ret, const std::string& errStr) const {
     return appId_ + "://pay/?returnKey=&ret=" + std::to_string(ret) +
-           "&errStr=" + foundation::Text::percentEscape(errStr);
+           "&errStr=" + foundation::Text::percentEscape(errStr) +
+           "&prepayid=" + foundation::Text::percentEscape(request_.prepayId);
 }
 
 }  // namespace pay

@@ -9,8 +9,8 @@ namespace pay {
 
 // A payment in the chat application's stand-in. Its panel shows the amount the platform holds
 // for the prepared payment; it reopens this application with
-// "<appId>://pay/?returnKey=&ret=<code>&errStr=<text>": 0 paid, -1 failed or refused by the
-// platform, -2 cancelled.
+// "<appId>://pay/?returnKey=&ret=<code>&errStr=<text>&prepayid=<id>": 0 paid, -1 failed or
+// refused by the platform, -2 cancelled; the prepay id names the request the outcome answers.
 class ChatPaySession : public PaymentSession {
   public:
     static constexpr const char* kTitle = "微信支付（模拟）";

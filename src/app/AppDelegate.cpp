@@ -1,13 +1,10 @@
 #include "app/AppDelegate.h"
 
-#include <nlohmann/json.hpp>
-
+#include "app/ChatPayResult.h"
 #include "crash/CrashReporter.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
-#include "foundation/RunLoop.h"
 #include "foundation/Url.h"
-#include "net/Describe.h"
 #include "pay/WalletApi.h"
 #include "ui/Application.h"
 #include "ui/NavigationController.h"
@@ -50,7 +47,10 @@ bool AppDelegate::application_openURL_sourceApplication_annotation(
     if (parsed && parsed->host() == "safepay") {
         pay::WalletApi::defaultService().processOrderWithPaymentResult(
             url, [](const pay::WalletApi::Result& result) {
-                foundation::Log::write("result = " + net::describe(nlohmann::json(result)));
+                // The result text holds the signed order: only its status is worth a line.
+                auto status = result.find("resultStatus");
+                foundation::Log::write("resultStatus = " +
+                                       (status == result.end() ? "(null)" : status->second));
             });
         return true;
     }
@@ -61,19 +61,14 @@ void AppDelegate::onResp(const pay::ChatResponse& response) {
     if (response.kind != pay::ChatResponse::Kind::Payment) {
         return;
     }
-    // The SDK calls from its own thread, and the observers update the screen: the answer is
-    // handed to them on the main thread.
-    foundation::RunLoop::main().post([response] {
-        if (response.errorCode == 0) {
-            foundation::NotificationCenter::defaultCenter().post("ORDER_PAY_NOTIFICATION",
-                                                                 std::string("success"));
-            return;
-        }
+    ChatPayResult result{ChatPayResult::kSuccess, response.prepayId};
+    if (response.errorCode != 0) {
         foundation::Log::write("错误，retcode = " + std::to_string(response.errorCode) +
                                ", retstr = " + response.errorText);
-        foundation::NotificationCenter::defaultCenter().post("ORDER_PAY_NOTIFICATION",
-                                                             std::string("fail"));
-    });
+        result.status = ChatPayResult::kFail;
+    }
+    foundation::NotificationCenter::defaultCenter().post(ChatPayResult::kNotification,
+                                                         std::move(result));
 }
 
 }  // namespace app

@@ -16,8 +16,8 @@ namespace app {
 
 // Starts the platform services in a fixed order, puts the login screen on the window, routes the
 // URLs through which the payment applications reopen the application, turns the chat
-// application's payment answer into "ORDER_PAY_NOTIFICATION", and holds the session for the
-// whole run. Other screens reach the session through `AppDelegate::shared()`.
+// application's payment answer into "ORDER_PAY_NOTIFICATION" (ChatPayResult), and holds the session
+// for the whole run. Other screens reach the session through `AppDelegate::shared()`.
 class AppDelegate : public ui::ApplicationDelegate,
                     public pay::ChatApiDelegate,
                     public std::enable_shared_from_this<AppDelegate> {
@@ -34,7 +34,7 @@ class AppDelegate : public ui::ApplicationDelegate,
     void applicationDidBecomeActive();
     bool application_openURL_sourceApplication_annotation(const std::string& url,
                                                           const std::string& sourceApplication);
-    // Called on the chat application SDK's thread.
+    // Called by the chat application's SDK on the main thread.
     void onResp(const pay::ChatResponse& response) override;
 
     // Every return to the login screen (start-up, sign-out, password change, session takeover):

@@ -1,8 +1,10 @@
 #include "wallet/ChatAppPayment.h"
 
+#include <algorithm>
 #include <any>
 #include <limits>
 
+#include "app/ChatPayResult.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Text.h"
 #include "models/Mapper.h"
@@ -23,11 +25,6 @@ std::uint32_t timeStampOf(const std::string& text) {
     }
     constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(seconds > kLargest ? kLargest : seconds);
-}
-
-bool reportsSuccess(const std::any& object) {
-    const auto* text = std::any_cast<std::string>(&object);
-    return text && *text == "success";
 }
 
 }  // namespace
@@ -59,22 +56,28 @@ void ChatAppPayment::pay(const models::WeiChatModel& model, const RechargeAttemp
         }
         return;
     }
-    waiting_.push_back({attempt, request.description()});
+    waiting_.push_back({request.prepayId, attempt});
     if (!observation_.isActive()) {
         // The token lives in this payment, which the screen owns, so `this` outlives it.
         observation_ = foundation::NotificationCenter::defaultCenter().addObserver(
-            kOutcomeNotification, [this](const foundation::Notification& notification) {
+            app::ChatPayResult::kNotification,
+            [this](const foundation::Notification& notification) {
                 getOrderPayResult(notification);
             });
     }
 }
 
 void ChatAppPayment::getOrderPayResult(const foundation::Notification& notification) {
-    if (waiting_.empty()) {
+    const auto* result = std::any_cast<app::ChatPayResult>(&notification.object);
+    if (!result || result->prepayId.empty()) {
         return;
     }
-    Waiting waited = std::move(waiting_.front());
-    waiting_.pop_front();
+    auto answered = std::ranges::find(waiting_, result->prepayId, &Waiting::prepayId);
+    if (answered == waiting_.end()) {
+        return;
+    }
+    RechargeAttempt attempt = std::move(answered->attempt);
+    waiting_.erase(answered);
     if (waiting_.empty()) {
         observation_.cancel();
     }
@@ -82,9 +85,9 @@ void ChatAppPayment::getOrderPayResult(const foundation::Notification& notificat
     if (!screen) {
         return;
     }
-    if (reportsSuccess(notification.object)) {
+    if (result->succeeded()) {
         screen->showToast(kPaidToast);
-        screen->paymentTaken(waited.attempt, waited.result);
+        screen->paymentTaken(attempt, result->status);
     } else {
         screen->showToast(kFailedToast);
     }

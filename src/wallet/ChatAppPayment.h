@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Notification.h"
 #include "foundation/ObserverToken.h"
@@ -19,15 +19,15 @@ namespace wallet {
 // back as "ORDER_PAY_NOTIFICATION" ("success" or "fail") when the chat application reopens this
 // one.
 //
-// Each request the chat application accepts gets exactly one outcome, and outcomes come in the
-// order of the requests. The payment keeps the attempts still waiting, oldest first, and
-// observes the notification from the first accepted request until every attempt has had its
-// outcome, whichever screen is on top meanwhile: a payment never goes unconfirmed because the
-// person looked at the gift rules while paying.
+// An outcome belongs to the request it answers, named by its prepay id: the payment keeps the
+// attempts still waiting by prepay id, and an outcome that answers none of them (a stale one, or
+// one that names no request) confirms nothing. It observes the notification from the first
+// accepted request until every attempt has had its outcome, whichever screen is on top
+// meanwhile: a payment never goes unconfirmed because the person looked at the gift rules while
+// paying.
 class ChatAppPayment : public RechargePayment {
   public:
     static constexpr const char* kOrderPath = "PersonalUser/GetUnifiedOrderResult";
-    static constexpr const char* kOutcomeNotification = "ORDER_PAY_NOTIFICATION";
     static constexpr const char* kPackage = "Sign=WXPay";
 
     explicit ChatAppPayment(std::weak_ptr<RechargePaymentHost> host);
@@ -43,7 +43,7 @@ class ChatAppPayment : public RechargePayment {
 
     // Hands the pay request to the chat application; when it is not installed, says so.
     void pay(const models::WeiChatModel& model, const RechargeAttempt& attempt);
-    // The outcome of the oldest attempt still waiting: "success" has it confirmed.
+    // The outcome of the attempt whose request it answers: "success" has it confirmed.
     void getOrderPayResult(const foundation::Notification& notification);
 
     bool isObserving() const { return observation_.isActive(); }
@@ -51,13 +51,12 @@ class ChatAppPayment : public RechargePayment {
 
   private:
     struct Waiting {
+        std::string prepayId;
         RechargeAttempt attempt;
-        // The pay request as text, handed on to the confirmation's log.
-        std::string result;
     };
 
     std::optional<models::WeiChatModel> weichatModel_;
-    std::deque<Waiting> waiting_;
+    std::vector<Waiting> waiting_;
     foundation::ObserverToken observation_;
 };
 

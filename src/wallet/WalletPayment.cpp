@@ -46,8 +46,7 @@ void WalletPayment::paymentAnswered(RechargePaymentHost& screen, const RechargeA
     if (foundation::Text::intValue(statusText) != kPaidStatus) {
         return;
     }
-    auto text = result.find("result");
-    screen.paymentTaken(attempt, text == result.end() ? std::string() : text->second);
+    screen.paymentTaken(attempt, statusText);
 }
 
 }  // namespace wallet

@@ -5,6 +5,7 @@
 #include <any>
 #include <thread>
 
+#include "app/ChatPayResult.h"
 #include "crash/CrashReporter.h"
 #include "foundation/LogCapture.h"
 #include "foundation/NotificationCenter.h"
@@ -23,9 +24,10 @@ class NotificationRecorder {
     explicit NotificationRecorder(const std::string& name)
         : token_(foundation::NotificationCenter::defaultCenter().addObserver(
               name, [this](const foundation::Notification& notification) {
-                  objects.push_back(notification.object.has_value()
-                                        ? std::any_cast<std::string>(notification.object)
-                                        : std::string("(none)"));
+                  const auto* result = std::any_cast<app::ChatPayResult>(&notification.object);
+                  objects.push_back(result ? result->status + " " + result->prepayId
+                                    : notification.object.has_value() ? std::string("(other)")
+                                                                      : std::string("(none)"));
                   threads.push_back(std::this_thread::get_id());
               })) {}
     std::vector<std::string> objects;
@@ -91,10 +93,14 @@ TEST_F(AppDelegateTest, BecomingActivePostsHuifuEachTime) {
 TEST_F(AppDelegateTest, ReturnUrlsGoToTheWalletBySafepayHostAndOtherwiseToTheChatSdk) {
     ASSERT_TRUE(launch());
     foundation::LogCapture log;
+    // With no payment waiting, the stand-by handler logs the status only: the result holds the
+    // signed order.
     EXPECT_TRUE(delegate->application_openURL_sourceApplication_annotation(
-        "ondrel://safepay/?resultStatus=4000", "wallet"));
+        "ondrel://safepay/?resultStatus=4000&result=partner%3D%222088%22%26sign%3D%22c2lnbmVk%22"
+        "&memo=",
+        "wallet"));
     EXPECT_EQ(pay::WalletApi::defaultService().processedUrls().size(), 1u);
-    EXPECT_TRUE(log.contains("result = {\"resultStatus\":\"4000\"}"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"resultStatus = 4000"});
 
     // Not the wallet's: the chat SDK answers, whether or not the URL is its own.
     EXPECT_TRUE(delegate->application_openURL_sourceApplication_annotation(
@@ -103,7 +109,6 @@ TEST_F(AppDelegateTest, ReturnUrlsGoToTheWalletBySafepayHostAndOtherwiseToTheCha
     EXPECT_FALSE(delegate->application_openURL_sourceApplication_annotation(
         "other://safepay.example/", "x"));
     EXPECT_EQ(pay::WalletApi::defaultService().processedUrls().size(), 1u);
-    pay::ChatApi::waitForDeliveries();
 }
 
 TEST_F(AppDelegateTest, PaymentAnswersReachObserversOnTheMainThread) {
@@ -115,18 +120,15 @@ TEST_F(AppDelegateTest, PaymentAnswersReachObserversOnTheMainThread) {
         const char* object;
     };
     const Case cases[] = {
-        {{pay::ChatResponse::Kind::Payment, 0, ""}, "success"},
-        {{pay::ChatResponse::Kind::Payment, -2, "用户取消"}, "fail"},
-        {{pay::ChatResponse::Kind::Payment, 3, "x"}, "fail"},
+        {{pay::ChatResponse::Kind::Payment, 0, "", "prepay1"}, "success prepay1"},
+        {{pay::ChatResponse::Kind::Payment, -2, "用户取消", "prepay2"}, "fail prepay2"},
+        {{pay::ChatResponse::Kind::Payment, 3, "x", ""}, "fail "},
     };
-    // Each answer arrives on a thread of its own; one at a time keeps their order known.
     for (const auto& c : cases) {
         pay::ChatApi::deliver(c.response, delegate);
-        pay::ChatApi::waitForDeliveries();
     }
-    pay::ChatApi::deliver({pay::ChatResponse::Kind::Message, 0, ""}, delegate);
-    pay::ChatApi::waitForDeliveries();
-    EXPECT_TRUE(payments.objects.empty());  // nothing reaches observers off the main thread
+    pay::ChatApi::deliver({pay::ChatResponse::Kind::Message, 0, "", ""}, delegate);
+    EXPECT_TRUE(payments.objects.empty());  // never inside the SDK's call
     driver.settle();
 
     ASSERT_EQ(payments.objects.size(), 3u);

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "app/ChatPayResult.h"
 #include "foundation/LogCapture.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/ObserverToken.h"
@@ -20,16 +21,11 @@ class PaymentReturnTest : public ::testing::Test {
         harness.launch();
         token = foundation::NotificationCenter::defaultCenter().addObserver(
             "ORDER_PAY_NOTIFICATION", [this](const foundation::Notification& notification) {
-                outcomes.push_back(std::any_cast<std::string>(notification.object));
+                const auto& result = std::any_cast<const app::ChatPayResult&>(notification.object);
+                outcomes.push_back(result.status + " " + result.prepayId);
             });
     }
     uitest::AppDriver& driver() { return harness.driver(); }
-    // Lets the chat SDK's own thread hand the response over, and the main thread post it.
-    void settleChatResponse() {
-        driver().settle();
-        pay::ChatApi::waitForDeliveries();
-        driver().settle();
-    }
 
     testsupport::AppHarness harness;
     foundation::ObserverToken token;
@@ -43,8 +39,9 @@ TEST_F(PaymentReturnTest, ChatPaymentsReachTheObserversAsSuccessOrFail) {
         const char* object;
         std::size_t platformCalls;
     };
-    for (const auto& c : {Case{"确认付款", "success", 1}, Case{"付款失败", "fail", 0},
-                          Case{"取消付款", "fail", 0}}) {
+    for (const auto& c :
+         {Case{"确认付款", "success prepay9001", 1}, Case{"付款失败", "fail prepay9001", 0},
+          Case{"取消付款", "fail prepay9001", 0}}) {
         SCOPED_TRACE(c.button);
         outcomes.clear();
         harness.answer("_pay/chat/order", R"({"amount":"300.00"})");
@@ -52,7 +49,7 @@ TEST_F(PaymentReturnTest, ChatPaymentsReachTheObserversAsSuccessOrFail) {
         ASSERT_TRUE(pay::ChatApi::sendReq(request));
         driver().settle();
         ASSERT_TRUE(driver().tapText(c.button));
-        settleChatResponse();
+        driver().settle();
         EXPECT_EQ(outcomes, std::vector<std::string>{c.object});
         EXPECT_EQ(harness.requestCount("_pay/chat/pay"), c.platformCalls);
         harness.transport().reset();
@@ -73,7 +70,7 @@ TEST_F(PaymentReturnTest, TheWalletResultGoesToThePaymentsCallbackNotTheStandbyH
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].at("resultStatus"), "9000");
     EXPECT_EQ(results[0].at("result"), "done");
-    EXPECT_FALSE(log.contains("result = "));
+    EXPECT_FALSE(log.contains("result"));
     EXPECT_TRUE(outcomes.empty());
 }
 

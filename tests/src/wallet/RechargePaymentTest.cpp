@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "RechargeScreen.h"
+#include "app/ChatPayResult.h"
+#include "foundation/LogCapture.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/Text.h"
 #include "pay/WalletApi.h"
 #include "wallet/CZXYViewController.h"
 
@@ -16,6 +19,16 @@ using wallettest::kConfirmPath;
 using wallettest::kWalletOrderPath;
 
 constexpr const char* kConfirmed = R"({"Code":1,"Message":"充值成功"})";
+
+// The Base64 signature of the order text, from its escaped form.
+std::string unescapedSignature(std::string text) {
+    for (auto [escaped, plain] : {std::pair{"%2B", "+"}, {"%2F", "/"}, {"%3D", "="}}) {
+        for (auto at = text.find(escaped); at != std::string::npos; at = text.find(escaped)) {
+            text.replace(at, 3, plain);
+        }
+    }
+    return text;
+}
 
 // The payments of the recharge screen, with the payment applications' stand-ins and the payment
 // platform answered from the script.
@@ -120,8 +133,8 @@ TEST_F(RechargePaymentTest, AnOutcomeWhileTheAgreementIsOnTopIsHandledOnce) {
     EXPECT_EQ(recharge->AllMoney->text(), "598.5");
 
     // A stray outcome afterwards is nobody's: nothing is confirmed again.
-    foundation::NotificationCenter::defaultCenter().post("ORDER_PAY_NOTIFICATION",
-                                                         std::string("success"));
+    foundation::NotificationCenter::defaultCenter().post(
+        app::ChatPayResult::kNotification, app::ChatPayResult{"success", "prepay9001"});
     driver().settle();
     EXPECT_EQ(harness.requestCount(kConfirmPath), 1u);
     ASSERT_TRUE(driver().back());
@@ -157,6 +170,89 @@ TEST_F(RechargePaymentTest, EachChatAttemptIsConfirmedWithItsOwnOrderAndGift) {
     expectConfirmed(0, "9001", "30.00");
     expectConfirmed(1, "9002", "750.00");
     EXPECT_FALSE(recharge->chatPayment().isObserving());
+}
+
+// The person leaves the chat application without an answer, then pays a second recharge: the
+// outcome confirms the order of the request it answers, and an outcome that answers no waiting
+// request confirms nothing.
+TEST_F(RechargePaymentTest, AChatOutcomeConfirmsOnlyTheRequestItAnswers) {
+    open();
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    harness.answer(kChatOrderPath, chatOrder(9001));
+    harness.answer(kChatOrderPath, chatOrder(9002));
+    ASSERT_TRUE(pay("300元", "微信支付"));
+    deliverOrder(0);
+    ASSERT_TRUE(pay("5000元", "微信支付"));
+    deliverOrder(1);
+    ASSERT_EQ(recharge->chatPayment().attemptsWaiting(), 2u);
+
+    auto answer = [&](const std::string& prepayId, int code = 0) {
+        pay::ChatApi::deliver({pay::ChatResponse::Kind::Payment, code, "", prepayId},
+                              harness.delegate());
+        driver().settle();
+        for (const auto& request : harness.transport().requestsTo(kConfirmPath)) {
+            harness.transport().deliver(request.id);
+        }
+        driver().settle();
+    };
+    answerConfirmation("1018.5");
+    answer("prepay9002");
+    ASSERT_EQ(harness.requestCount(kConfirmPath), 1u);
+    expectConfirmed(0, "9002", "750.00");
+    EXPECT_EQ(recharge->chatPayment().attemptsWaiting(), 1u);
+
+    // Stale outcomes: the answered request again, a request never made, one that names none.
+    for (const char* prepayId : {"prepay9002", "prepay7777", ""}) {
+        answer(prepayId);
+        answer(prepayId, -1);
+    }
+    EXPECT_EQ(harness.requestCount(kConfirmPath), 1u);
+    EXPECT_EQ(recharge->chatPayment().attemptsWaiting(), 1u);
+    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"您已成功支付啦!"});
+
+    // The first request's own outcome still confirms the first order.
+    answer("prepay9001");
+    ASSERT_EQ(harness.requestCount(kConfirmPath), 2u);
+    expectConfirmed(1, "9001", "30.00");
+    EXPECT_FALSE(recharge->chatPayment().isObserving());
+}
+
+// The log says which order was paid and how, never the signed order text or its signature, in
+// any form.
+TEST_F(RechargePaymentTest, AWalletPaymentLogsTheOrderAndStatusButNeverTheSignedText) {
+    open();
+    harness.answer(kWalletOrderPath, walletOrder(9002));
+    answerConfirmation("598.5");
+    foundation::LogCapture log;
+    ASSERT_TRUE(pay("300元", "支付宝支付"));
+    const auto& orders = pay::WalletApi::defaultService().payOrders();
+    ASSERT_EQ(orders.size(), 1u);
+    const std::string text = orders[0].orderString;
+    auto signAt = text.find(R"(&sign=")");
+    ASSERT_NE(signAt, std::string::npos);
+    std::string sign = text.substr(signAt + 7, text.find('"', signAt + 7) - signAt - 7);
+    // The platform answers as the real one does: the whole signed text, marked successful.
+    harness.answer(
+        "_pay/wallet/pay",
+        net::Json{{"resultStatus", "9000"}, {"result", text + R"(&success="true")"}, {"memo", ""}}
+            .dump());
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().isTextVisible("确认付款"); }));
+    ASSERT_TRUE(driver().tapText("确认付款"));
+    settlePayments();
+    ASSERT_EQ(harness.requestCount(kConfirmPath), 1u);
+
+    EXPECT_TRUE(log.contains("充值订单 = 9002, 支付结果 = 9000"));
+    const std::string forms[] = {sign,
+                                 foundation::Text::percentEscape(sign),
+                                 unescapedSignature(sign),
+                                 sign.substr(0, 16),
+                                 "sign=",
+                                 "sign%3D"};
+    for (const auto& line : log.lines()) {
+        for (const auto& form : forms) {
+            EXPECT_EQ(line.find(form), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(RechargePaymentTest, ATypedAmountIsPaidThroughTheWalletWithItsSignedOrder) {
@@ -241,8 +337,7 @@ TEST_F(RechargePaymentTest, ARefusedConfirmationOrAFailedRefreshKeepsWhatIsShown
     harness.answer("_pay/wallet/pay", R"({"resultStatus":"9000","result":"paid","memo":""})");
     harness.answer(kConfirmPath, R"({"Code":0,"Message":"订单未支付"})");
     ASSERT_TRUE(typeAmount("300"));
-    ASSERT_TRUE(driver().pressReturn());
-    ASSERT_TRUE(pay("300元", "支付宝支付"));
+    ASSERT_TRUE(driver().tapText("充值") && driver().tapText("支付宝支付"));
     ASSERT_TRUE(driver().waitUntil([&] { return driver().isTextVisible("确认付款"); }));
     ASSERT_TRUE(driver().tapText("确认付款"));
     settlePayments();

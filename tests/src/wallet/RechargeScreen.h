@@ -57,13 +57,9 @@ class RechargeScreen : public ::testing::Test {
     bool pay(const std::string& preset, const std::string& method) {
         return driver().tapText(preset) && driver().tapText("充值") && driver().tapText(method);
     }
-    // Lets the payment applications come back: the chat SDK's thread hands its response over and
-    // the main thread posts it.
-    void settlePayments() {
-        driver().settle();
-        pay::ChatApi::waitForDeliveries();
-        driver().settle();
-    }
+    // Lets the payment applications come back: the chat SDK hands its response over on a later
+    // turn of the main run loop.
+    void settlePayments() { driver().settle(); }
     static std::string chatOrder(int id) {
         return R"({"Code":1,"Message":"下单成功","O_ID":)" + std::to_string(id) +
                R"(,"appid":"wxe1f07b9d3a6c5847","partnerid":"1230000109","prepayid":"prepay)" +
