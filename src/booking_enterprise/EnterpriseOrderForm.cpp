@@ -8,6 +8,7 @@
 #include "common/Common.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
+#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "places/CurrentPositionController.h"
 #include "ui/AlertView.h"
@@ -177,7 +178,7 @@ void EnterpriseOrderForm::submit(net::Parameters messdic) {
     if (enterprise_.guardsAtHandOver) {
         runSessionGuard();
     }
-    foundation::Log::write("下单参数 ＝ " + messdic.dump());
+    foundation::Log::write("下单参数 ＝ " + net::describe(messdic));
     auto reason = UseCarReasonViewController::create();
     reason->messdic = std::move(messdic);
     if (traits().pricesTheOrder) {

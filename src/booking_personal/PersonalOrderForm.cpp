@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
+#include "net/Describe.h"
 #include "net/Envelope.h"
 #include "orders/UseCarReasonPersonController.h"
 #include "places/ChooiceCityViewController.h"
@@ -284,7 +285,7 @@ void PersonalOrderForm::submit(net::Parameters dictionary) {
         return;
     }
     if (!personal_.orderLog.empty()) {
-        foundation::Log::write(personal_.orderLog + dictionary.dump());
+        foundation::Log::write(personal_.orderLog + net::describe(dictionary));
     }
     common::ServiceCall::post(kPostPath, std::move(dictionary))
         .busy(common::ServiceCall::Busy::Window)
