@@ -6,8 +6,10 @@ namespace {
 
 // DEMO KEY. A 1024-bit RSA key made for this project's demo merchant, whose public half the
 // stand-in service's payment platform holds. It is not, and must never be replaced by, a real
-// merchant's key: whoever has this program can read it and sign wallet orders with it. The
-// literal pieces join into one line of 848 characters.
+// merchant's key: whoever has this program can read it and sign wallet orders with it. A real
+// merchant signs its orders on its own server, which hands the application the signed text; a
+// private key never ships inside an application. The literal pieces join into one line of 848
+// characters.
 // clang-format off
 constexpr std::string_view kDemoPrivateKey =
     "MIICdgIBADANBgkqhkiG9w0BAQEFAASCAmAwggJcAgEAAoGBANHpvEDEk6QtO8SoxxuQTYaDWfGjihLeu25W9i5J"

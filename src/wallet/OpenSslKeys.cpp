@@ -35,8 +35,9 @@ const unsigned char* bytesOf(std::string_view text) {
 
 }  // namespace
 
-Bytes OpenSslKeys::derOfKeyText(std::string_view keyText) {
-    return Base64::decodeString(wrappedLines(keyText, 0));
+Wiped<Bytes> OpenSslKeys::derOfKeyText(std::string_view keyText) {
+    Wiped<std::string> oneLine(wrappedLines(keyText, 0));
+    return Wiped<Bytes>(Base64::decodeString(oneLine.get()));
 }
 
 std::string OpenSslKeys::wrappedLines(std::string_view keyText, std::size_t lineLength) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "wallet/Base64.h"
+#include "wallet/Wiped.h"
 
 namespace wallet {
 
@@ -24,8 +25,9 @@ class OpenSslKeys {
     OpenSslKeys() = delete;
 
     // The DER bytes of a key text given on one line or broken into lines ("\n" or "\r\n"); empty
-    // when the rest is not Base64.
-    static Bytes derOfKeyText(std::string_view keyText);
+    // when the rest is not Base64. They, and the copy of the text read on the way, are wiped when
+    // they go.
+    static Wiped<Bytes> derOfKeyText(std::string_view keyText);
     // The key text's characters without line breaks, with "\n" after every `lineLength` of them
     // (so a text whose length is a multiple of it ends with "\n"): the body of a PEM text.
     static std::string wrappedLines(std::string_view keyText, std::size_t lineLength);

@@ -22,7 +22,7 @@ std::unique_ptr<RSADataSigner> makeRsaDataSigner(std::string keyText) {
 }
 
 std::optional<std::string> RSADataSigner::signString(std::string_view text) const {
-    auto key = OpenSslKeys::rsaPrivateKey(OpenSslKeys::derOfKeyText(privateKey_));
+    auto key = OpenSslKeys::rsaPrivateKey(OpenSslKeys::derOfKeyText(privateKey_.get()).get());
     if (!key) {
         foundation::Log::write("rsa_private read error : private key is NULL");
         return std::nullopt;
@@ -35,8 +35,14 @@ std::optional<std::string> RSADataSigner::signString(std::string_view text) cons
 }
 
 std::string RSADataSigner::formatPrivateKey(std::string_view keyText) {
-    return "-----BEGIN PRIVATE KEY-----\n" + OpenSslKeys::wrappedLines(keyText, kPemLineLength) +
-           "\n-----END PRIVATE KEY-----";
+    constexpr std::string_view kBegin = "-----BEGIN PRIVATE KEY-----\n";
+    constexpr std::string_view kEnd = "\n-----END PRIVATE KEY-----";
+    Wiped<std::string> lines(OpenSslKeys::wrappedLines(keyText, kPemLineLength));
+    // Sized once, so that no outgrown buffer with the key in it is freed unwiped.
+    std::string pem;
+    pem.reserve(kBegin.size() + lines.get().size() + kEnd.size());
+    pem.append(kBegin).append(lines.get()).append(kEnd);
+    return pem;
 }
 
 std::string RSADataSigner::urlEncodedString(std::string_view text) {

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "wallet/DataSigner.h"
+#include "wallet/Wiped.h"
 
 namespace wallet {
 
 // Signs a payment order's text with the merchant's RSA private key: SHA-1, PKCS #1 version 1.5,
 // Base64, then URL escaping. The key is the Base64 text of its PKCS #8 DER encoding, on one line
 // or broken into lines. It is read in memory for every signature and never written anywhere,
-// nor logged.
+// nor logged; every copy of it the signer makes is wiped when it goes.
 class RSADataSigner : public DataSigner {
   public:
     static std::unique_ptr<RSADataSigner> initWithPrivateKey(std::string keyText);
@@ -32,7 +33,7 @@ class RSADataSigner : public DataSigner {
   private:
     explicit RSADataSigner(std::string keyText) : privateKey_(std::move(keyText)) {}
 
-    std::string privateKey_;
+    Wiped<std::string> privateKey_;
 };
 
 // A signer for the key text.

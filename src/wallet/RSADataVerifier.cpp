@@ -22,7 +22,7 @@ bool RSADataVerifier::verifyString_withSign(std::string_view text,
 
 bool verifySignature(std::string_view message, std::string_view signature,
                      std::string_view publicKeyText) {
-    auto key = OpenSslKeys::rsaPublicKey(OpenSslKeys::derOfKeyText(publicKeyText));
+    auto key = OpenSslKeys::rsaPublicKey(OpenSslKeys::derOfKeyText(publicKeyText).get());
     auto bytes = decodeBase64(signature);
     return key && !bytes.empty() && OpenSslKeys::verifySha1(*key, message, bytes);
 }
