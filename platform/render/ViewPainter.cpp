@@ -27,7 +27,8 @@ void ViewPainter::paint(ui::View& view) {
     }
     canvas_.save();
     const ui::Rect bounds = view.bounds();
-    canvas_.translate(view.frame().x() - bounds.x(), view.frame().y() - bounds.y());
+    const ui::Point origin = ui::Animator::presentedOrigin(view);
+    canvas_.translate(origin.x - bounds.x(), origin.y - bounds.y());
     if (scale != 1) {
         ui::Point centre = bounds.center();
         canvas_.translate(centre.x, centre.y);

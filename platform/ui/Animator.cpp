@@ -100,6 +100,14 @@ double Animator::presentedScale(const View& view) {
     return presented(view, Property::Scale, view.scale());
 }
 
+Point Animator::presentedOrigin(const View& view) {
+    Point origin = view.frame().origin;
+    if (state().tweens.empty()) {
+        return origin;
+    }
+    return {presented(view, Property::X, origin.x), presented(view, Property::Y, origin.y)};
+}
+
 bool Animator::hasRunningAnimations() {
     double time = now();
     auto& s = state();

@@ -27,6 +27,12 @@ void View::setFrame(const Rect& frame) {
         return;
     }
     bool resized = frame.size != frame_.size;
+    if (frame.origin.x != frame_.origin.x) {
+        Animator::noteChange(*this, Animator::Property::X, frame_.origin.x, frame.origin.x);
+    }
+    if (frame.origin.y != frame_.origin.y) {
+        Animator::noteChange(*this, Animator::Property::Y, frame_.origin.y, frame.origin.y);
+    }
     frame_ = frame;
     if (resized) {
         setNeedsLayout();

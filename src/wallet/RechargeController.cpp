@@ -11,6 +11,7 @@
 #include "models/Mapper.h"
 #include "net/Envelope.h"
 #include "ui/AlertView.h"
+#include "ui/Animator.h"
 #include "ui/NavigationController.h"
 #include "ui/TapGestureRecognizer.h"
 #include "wallet/BilingRulesViewController.h"
@@ -40,7 +41,8 @@ constexpr double kAgreementHeight = 20;
 constexpr double kTextSize = 15;
 constexpr double kNoteSize = 13;
 // While the amount is typed the screen moves up, so that the field stays above the keyboard.
-constexpr double kEditingViewTop = -50;
+constexpr double kEditingLift = 50;
+constexpr double kLiftSeconds = 0.5;
 
 constexpr const char* kChooseAmount = "请选择充值金额";
 constexpr const char* kAgreementLink = "“《充值协议》”";
@@ -146,7 +148,8 @@ void RechargeController::createAmountField(double top, double width) {
     otherField->setTextColor(ui::Color::black());
     otherField->setBackgroundColor(ui::Color::white());
     otherField->setFont(ui::Font::system(kTextSize));
-    otherField->setKeyboardType(ui::KeyboardType::NamePhonePad);
+    // Money: digits and a decimal point.
+    otherField->setKeyboardType(ui::KeyboardType::DecimalPad);
     otherField->setDelegate(sharedAs<RechargeController>());
     otherField->addTarget(ui::ControlEvent::EditingChanged, whileAlive([this](ui::Control&) {
                               textFieldValueExchange(*otherField);
@@ -188,11 +191,15 @@ void RechargeController::giftRulesAnswered(const common::ServiceCall::Answer& an
 
 // Choosing the amount.
 
+// One amount at a time: what the screen shows chosen (a preset, or the typed text) is what the
+// gift line describes and what "充值" charges. A preset clears the typed text; typing clears the
+// preset.
+
 void RechargeController::postMoneyClick(const ui::Button& sender) {
     common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
-    // A preset tapped while an amount is typed ends the typing first, so that the amount and
-    // its gift both come from the preset: the last choice wins.
+    // A preset tapped while an amount is typed ends the typing first: the last choice wins.
     otherField->resignFirstResponder();
+    otherField->setText("");
     std::size_t index = presets_->indexOf(sender);
     chargeMoney = PresetAmounts::kAmounts[index];
     presets_->choose(index);
@@ -203,15 +210,17 @@ void RechargeController::textFieldValueExchange(ui::TextField& field) {
     showGift(givenTheAmountOfMoneyWithSaveMoney(field.text()));
 }
 
-void RechargeController::textFieldDidBeginEditing(ui::TextField&) {
+void RechargeController::textFieldDidBeginEditing(ui::TextField& field) {
     liftView(true);
     presets_->choose(std::nullopt);
+    chargeMoney.reset();
+    showGift(givenTheAmountOfMoneyWithSaveMoney(field.text()));
 }
 
 void RechargeController::textFieldDidEndEditing(ui::TextField& field) {
     chargeMoney = field.text();
-    // Beginning to type and leaving the text as it was must not leave a preset's gift beside
-    // the typed amount.
+    // The gift line describes the typed amount, which is now the one chosen; a preset's gift
+    // would describe an amount no longer chosen.
     showGift(givenTheAmountOfMoneyWithSaveMoney(field.text()));
     liftView(false);
 }
@@ -222,7 +231,9 @@ bool RechargeController::textFieldShouldReturn(ui::TextField& field) {
 }
 
 std::string RechargeController::givenTheAmountOfMoneyWithSaveMoney(const std::string& amount) {
-    RechargeGift gift = GiftComputation::giftFor(data, amount);
+    // An amount "充值" would refuse gets no gift: the gift line never promises one for it.
+    RechargeGift gift =
+        RechargeAmount::accepts(amount) ? GiftComputation::giftFor(data, amount) : RechargeGift{};
     realMoney = gift.perMultiple;
     return gift.total;
 }
@@ -234,16 +245,17 @@ void RechargeController::showGift(std::string gift) {
 
 void RechargeController::liftView(bool lifted) {
     ui::Rect frame = view()->frame();
+    if (lifted == restingTop_.has_value()) {
+        return;
+    }
     if (lifted) {
-        if (!restingTop_) {
-            restingTop_ = frame.origin.y;
-        }
-        frame.origin.y = kEditingViewTop;
-    } else if (restingTop_) {
+        restingTop_ = frame.origin.y;
+        frame.origin.y -= kEditingLift;
+    } else {
         frame.origin.y = *restingTop_;
         restingTop_.reset();
     }
-    view()->setFrame(frame);
+    ui::Animator::animate(kLiftSeconds, [&] { view()->setFrame(frame); });
 }
 
 // Paying.
@@ -309,15 +321,15 @@ void RechargeController::paymentOrderAnswered(RechargePayment& payment, Recharge
     payment.handOver(*answer, attempt);
 }
 
-void RechargeController::paymentTaken(const RechargeAttempt& attempt, const std::string& result) {
-    postPayMoney_Andorderid(result, attempt);
+void RechargeController::paymentTaken(const RechargeAttempt& attempt, const std::string& status) {
+    postPayMoney_Andorderid(status, attempt);
 }
 
 // The confirmation and the balance the service then holds.
 
-void RechargeController::postPayMoney_Andorderid(const std::string& result,
+void RechargeController::postPayMoney_Andorderid(const std::string& status,
                                                  const RechargeAttempt& attempt) {
-    foundation::Log::write("充值订单 = " + attempt.orderId + ", 支付结果 = " + result);
+    foundation::Log::write("充值订单 = " + attempt.orderId + ", 支付结果 = " + status);
     net::Parameters parameters = net::Parameters::object();
     parameters["O_ID"] = attempt.orderId;
     parameters["returnMsg"] = kConfirmedMessage;
@@ -331,7 +343,13 @@ void RechargeController::confirmationAnswered(const common::ServiceCall::Answer&
         showToast(net::Envelope::messageOr(answer));
         return;
     }
+    // A paid typed amount is done with: the field, the amount and its gift go together. A paid
+    // preset stays chosen, as the field holds nothing then.
     otherField->setText("");
+    if (!presets_->chosen()) {
+        chargeMoney.reset();
+        showGift(givenTheAmountOfMoneyWithSaveMoney(""));
+    }
     rearchFee();
 }
 
@@ -350,6 +368,9 @@ void RechargeController::balanceAnswered(const common::ServiceCall::Answer& answ
     // Shown exactly as the service writes it; an answer without a balance keeps the one shown.
     if (auto balance = net::Envelope::text(net::Envelope::find(answer, "UserBalance"))) {
         AllMoney->setText(*balance);
+        if (balanceChanged) {
+            balanceChanged(*balance);
+        }
     }
 }
 

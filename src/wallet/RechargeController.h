@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ class RechargeController : public common::MenuDestinationController,
     // Set by the opener before the view loads.
     std::string UserBalance;
     bool pushType = false;
+    // Told the balance as the service states it after a confirmed recharge, so that an opener
+    // that shows the balance shows the one this screen ends with; optional.
+    std::function<void(const std::string& balance)> balanceChanged;
 
     // The amount chosen, as decimal text; none until a preset or the end of typing.
     std::optional<std::string> chargeMoney;
@@ -82,15 +86,16 @@ class RechargeController : public common::MenuDestinationController,
     // The gift of an amount text under the rules held; sets `realMoney` to its gift per multiple.
     std::string givenTheAmountOfMoneyWithSaveMoney(const std::string& amount);
 
-    // Confirms a paid attempt to the service, then reloads the balance.
-    void postPayMoney_Andorderid(const std::string& result, const RechargeAttempt& attempt);
+    // Confirms a paid attempt to the service, then reloads the balance. `status` is what the
+    // payment application reported; the signed order text never reaches the log.
+    void postPayMoney_Andorderid(const std::string& status, const RechargeAttempt& attempt);
     void rearchFee();
 
     void textFieldDidBeginEditing(ui::TextField& field) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
     bool textFieldShouldReturn(ui::TextField& field) override;
     void actionSheetClickedButton(ui::ActionSheet& sheet, int buttonIndex) override;
-    void paymentTaken(const RechargeAttempt& attempt, const std::string& result) override;
+    void paymentTaken(const RechargeAttempt& attempt, const std::string& status) override;
     void showToast(const std::string& message) override;
 
   protected:

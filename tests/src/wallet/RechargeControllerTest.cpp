@@ -7,6 +7,7 @@
 #include "RechargeScreen.h"
 #include "app/HomeNavigation.h"
 #include "common/Theme.h"
+#include "ui/Animator.h"
 #include "ui/SideMenuController.h"
 #include "wallet/BilingRulesViewController.h"
 #include "wallet/CZXYViewController.h"
@@ -67,25 +68,96 @@ TEST_F(RechargeControllerTest, ATypedAmountShowsItsGiftAsTypedAndBecomesTheAmoun
     ASSERT_TRUE(typeAmount("2500"));
     EXPECT_FALSE(recharge->presets().chosen());
     EXPECT_EQ(giftLine(), "充值赠送:300.00(元)");
-    EXPECT_EQ(recharge->chargeMoney, "100");
+    EXPECT_FALSE(recharge->chargeMoney);  // the typed text becomes the amount at the end
     ASSERT_TRUE(driver().pressReturn());
     EXPECT_EQ(recharge->chargeMoney, "2500");
     EXPECT_EQ(recharge->devote, "300.00");
     EXPECT_EQ(recharge->realMoney, "150");
 }
 
-TEST_F(RechargeControllerTest, AbsurdTypedAmountsGiveAGiftWithoutFault) {
+// The gift line describes the amount "充值" would charge, or nothing: a refused amount gets no
+// gift, while typed or once typing has ended.
+TEST_F(RechargeControllerTest, ATypedAmountThatIsRefusedPromisesNoGift) {
     open();
     struct Case {
         const char* typed;
         const char* gift;
     };
-    for (const auto& c : {Case{"1e999", "0"}, Case{"99999999999", "322122450.00"}, Case{"abc", "0"},
-                          Case{"-300", "0"}, Case{"999.99", "60.00"}}) {
+    for (const auto& c : {Case{"1e999", "0"}, Case{"99999999999", "0"}, Case{"abc", "0"},
+                          Case{"-300", "0"}, Case{"250.5+", "0"}, Case{"12.345", "0"},
+                          Case{"1000.123", "0"}, Case{"999.99", "60.00"}, Case{"250.5", "20.00"}}) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(typeAmount(c.typed));
         EXPECT_EQ(giftLine(), std::string("充值赠送:") + c.gift + "(元)");
+        ASSERT_TRUE(driver().pressReturn());
+        EXPECT_EQ(giftLine(), std::string("充值赠送:") + c.gift + "(元)");
+        EXPECT_EQ(recharge->realMoney, std::string(c.gift) == "0" ? "0" : "10");
     }
+}
+
+// One amount at a time: a preset clears the typed text, typing clears the preset, and what
+// shows as chosen is what the gift line describes and what is charged.
+TEST_F(RechargeControllerTest, APresetTappedAfterTypingReplacesTheTypedAmount) {
+    open();
+    ASSERT_TRUE(typeAmount("150"));
+    ASSERT_TRUE(driver().pressReturn());
+    ASSERT_TRUE(driver().tapText("500元"));
+    EXPECT_EQ(recharge->otherField->text(), "");
+    EXPECT_FALSE(driver().isTextVisible("150"));
+    EXPECT_TRUE(presetChosen(2));
+    EXPECT_EQ(giftLine(), "充值赠送:60.00(元)");
+    harness.answer(kChatOrderPath, R"({"Code":0,"Message":"stop"})");
+    ASSERT_TRUE(driver().tapText("充值"));
+    ASSERT_TRUE(driver().tapText("微信支付"));
+    EXPECT_EQ(parameter(kChatOrderPath, "amount"), "500");
+    EXPECT_EQ(parameter(kChatOrderPath, "giftamount"), "60");
+
+    // Typing takes the preset's place.
+    ASSERT_TRUE(typeAmount("120"));
+    EXPECT_FALSE(recharge->presets().chosen());
+    EXPECT_FALSE(presetChosen(2));
+    EXPECT_EQ(giftLine(), "充值赠送:10.00(元)");
+}
+
+// The amount is typed on a pad of digits and a decimal point, which is how money is typed.
+TEST_F(RechargeControllerTest, TheAmountIsTypedOnADecimalPad) {
+    open();
+    ASSERT_TRUE(driver().tap(uitest::Selector::byText("请输入充值金额")));
+    EXPECT_EQ(recharge->otherField->keyboardType(), ui::KeyboardType::DecimalPad);
+    EXPECT_FALSE(driver().isVisible(uitest::Selector::byId("key-+")));
+    for (const char* key : {"key-2", "key-5", "key-0", "key-.", "key-5"}) {
+        ASSERT_TRUE(driver().tap(uitest::Selector::byId(key))) << key;
+    }
+    EXPECT_EQ(recharge->otherField->text(), "250.5");
+    ASSERT_TRUE(driver().pressReturn());
+    EXPECT_EQ(recharge->chargeMoney, "250.5");
+    EXPECT_EQ(giftLine(), "充值赠送:20.00(元)");
+}
+
+// While the amount is typed the screen sits 50 points higher, moved there and back over half a
+// second.
+TEST_F(RechargeControllerTest, TheScreenMovesUpWhileTheAmountIsTypedWithAnAnimation) {
+    open();
+    double resting = recharge->view()->frame().y();
+    ASSERT_TRUE(driver().tap(uitest::Selector::byText("请输入充值金额")));
+    EXPECT_EQ(recharge->view()->frame().y(), resting - 50);
+    ASSERT_TRUE(ui::Animator::hasRunningAnimations());
+    double shown = ui::Animator::presentedOrigin(*recharge->view()).y;
+    EXPECT_GT(shown, resting - 50);
+    EXPECT_LE(shown, resting);
+    driver().advance(0.25);
+    shown = ui::Animator::presentedOrigin(*recharge->view()).y;
+    EXPECT_GT(shown, resting - 50);
+    EXPECT_LT(shown, resting);
+    driver().advance(0.3);
+    EXPECT_FALSE(ui::Animator::hasRunningAnimations());
+    EXPECT_EQ(ui::Animator::presentedOrigin(*recharge->view()).y, resting - 50);
+
+    ASSERT_TRUE(driver().pressReturn());
+    EXPECT_EQ(recharge->view()->frame().y(), resting);
+    EXPECT_TRUE(ui::Animator::hasRunningAnimations());
+    driver().advance(0.5);
+    EXPECT_EQ(ui::Animator::presentedOrigin(*recharge->view()).y, resting);
 }
 
 TEST_F(RechargeControllerTest, APresetTappedWhileTypingWinsWithItsOwnGift) {
@@ -93,6 +165,7 @@ TEST_F(RechargeControllerTest, APresetTappedWhileTypingWinsWithItsOwnGift) {
     ASSERT_TRUE(typeAmount("2500"));
     // While the amount is typed the screen sits higher, its first row of presets under the bar.
     ASSERT_TRUE(driver().tapText("1000元"));
+    EXPECT_EQ(recharge->otherField->text(), "");
     EXPECT_EQ(recharge->chargeMoney, "1000");
     EXPECT_EQ(recharge->devote, "150.00");
     EXPECT_EQ(recharge->realMoney, "150");
@@ -103,12 +176,14 @@ TEST_F(RechargeControllerTest, APresetTappedWhileTypingWinsWithItsOwnGift) {
     EXPECT_EQ(parameter(kChatOrderPath, "amount"), "1000");
     EXPECT_EQ(parameter(kChatOrderPath, "giftamount"), "150");
 
-    // Typing again, then leaving the field untouched, makes its text the amount with its gift.
+    // Beginning to type, then leaving the field empty, leaves no amount and promises no gift:
+    // the preset's gift would describe an amount no longer chosen.
     ASSERT_TRUE(driver().tapText("5000元"));
-    ASSERT_TRUE(driver().tap(uitest::Selector::byText("2500")));
+    ASSERT_TRUE(driver().tap(uitest::Selector::byText("请输入充值金额")));
+    EXPECT_FALSE(recharge->presets().chosen());
     ASSERT_TRUE(driver().pressReturn());
-    EXPECT_EQ(recharge->chargeMoney, "2500");
-    EXPECT_EQ(recharge->devote, "300.00");
+    EXPECT_EQ(recharge->chargeMoney, "");
+    EXPECT_EQ(giftLine(), "充值赠送:0(元)");
 }
 
 TEST_F(RechargeControllerTest, AnAmountThatIsNotMoneyShowsNoSheet) {
