@@ -59,10 +59,17 @@ void AccountManagetnController::CardClick(const ui::Button& sender) {
         auto recharge = RechargeController::create();
         recharge->UserBalance = userbalance;
         recharge->pushType = false;
+        recharge->balanceChanged =
+            whileAlive([this](const std::string& balance) { showBalance(balance); });
         navigation->push(recharge, true);
     } else {
         navigation->push(CreaditCardController::create(), true);
     }
+}
+
+void AccountManagetnController::showBalance(const std::string& balance) {
+    userbalance = balance;
+    userbalaceLabel->setText(balance);
 }
 
 }  // namespace wallet

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/HomeNavigation.h"
+#include "models/UserModel.h"
+#include "pay/ChatApi.h"
 #include "support/AppHarness.h"
 #include "ui/NavigationController.h"
 #include "ui/SideMenuController.h"
@@ -54,9 +56,6 @@ TEST_F(AccountManagetnControllerTest, TheBalanceIsShownExactlyAsHandedOver) {
         EXPECT_EQ(account->navigationItem()->title(), "账户管理");
         EXPECT_TRUE(harness.driver().isTextVisible("账户余额"));
         EXPECT_EQ(account->userbalaceLabel->text(), balance);
-        // A later change does not reach the label.
-        account->userbalance = "99";
-        EXPECT_EQ(account->userbalaceLabel->text(), balance);
     }
 }
 
@@ -76,6 +75,43 @@ TEST_F(AccountManagetnControllerTest, RechargeIsPushedOnTheAccountsStackAndComes
         EXPECT_EQ(stack().topViewController(), account);
         EXPECT_EQ(account->userbalaceLabel->text(), balance);
     }
+}
+
+// A recharge made from the account screen changes the balance the person sees there: back from
+// the recharge screen, the account screen shows the balance that screen ended with.
+TEST_F(AccountManagetnControllerTest, BackFromAPaidRechargeTheNewBalanceShows) {
+    auto person = std::make_shared<models::UserModel>();
+    person->PU_ID = "31";
+    harness.delegate()->userPersonModel = person;
+    open("869");
+    harness.answer("PersonalUser/GetPresetruleSetting",
+                   R"([{"PRS_ID":1,"PRS_GIFTAMOUNT":100,"PRS_WHETHERTOGIVEAWAY":"10"}])");
+    harness.answer(
+        "PersonalUser/GetUnifiedOrderResult",
+        R"({"Code":1,"Message":"下单成功","O_ID":9001,"partnerid":"1230000109",)"
+        R"("prepayid":"prepay9001","noncestr":"n","timestamp":"1700000000","sign":"S"})");
+    harness.answer("_pay/chat/pay", R"({"ret":0})");
+    harness.answer("PersonalUser/RechargeAmount", R"({"Code":1,"Message":"充值成功"})");
+    harness.answer("PersonalOrder/GetOrderStatisticById", R"({"UserBalance":979})");
+    pay::ChatApi::queueOutcome(pay::PaymentOutcome::Paid);
+
+    auto& driver = harness.driver();
+    ASSERT_TRUE(driver.tapText("充值"));
+    auto recharge =
+        std::dynamic_pointer_cast<wallet::RechargeController>(stack().topViewController());
+    ASSERT_TRUE(recharge);
+    ASSERT_TRUE(driver.tapText("100元") && driver.tapText("充值") && driver.tapText("微信支付"));
+    ASSERT_TRUE(driver.waitUntil([&] { return recharge->AllMoney->text() == "979"; }));
+
+    ASSERT_TRUE(driver.back());
+    EXPECT_EQ(stack().topViewController(), account);
+    EXPECT_EQ(account->userbalaceLabel->text(), "979");
+    EXPECT_TRUE(driver.isTextVisible("979"));
+    // Recharging again starts from the balance shown.
+    ASSERT_TRUE(driver.tapText("充值"));
+    recharge = std::dynamic_pointer_cast<wallet::RechargeController>(stack().topViewController());
+    ASSERT_TRUE(recharge);
+    EXPECT_EQ(recharge->UserBalance, "979");
 }
 
 TEST_F(AccountManagetnControllerTest, AnotherSenderOpensTheCardEntry) {
