@@ -29,14 +29,23 @@ constexpr int kHeaderSection = 0;
 constexpr double kHeaderRowHeight = 343;
 constexpr double kBalanceRowHeight = 44;
 
-// "%@" of the coupon total: a number or a text as it is. A missing or unusable value is no
-// count at all, which the row shows as none rather than "(null)".
+// "%@" of the coupon total: a number or a text of digits as it is. A missing or unusable value
+// is no count at all, which the row shows as absent: neither "(null)" nor a made-up 0.
 std::string couponTotal(const net::Json& answer) {
     auto found = answer.find("iTotalRecords");
-    if (found == answer.end() || !(found->is_number() || found->is_string())) {
-        return "0";
+    if (found == answer.end()) {
+        return "";
     }
-    return foundation::Text::describe(*found);
+    if (found->is_number()) {
+        return foundation::Text::describe(*found);
+    }
+    constexpr std::size_t kLongestCount = 9;
+    if (const auto* text = found->get_ptr<const std::string*>();
+        text && !text->empty() && text->size() <= kLongestCount &&
+        text->find_first_not_of("0123456789") == std::string::npos) {
+        return *text;
+    }
+    return "";
 }
 }  // namespace
 
@@ -138,7 +147,7 @@ std::shared_ptr<ui::TableViewCell> MenuController::balanceCell(ui::TableView& ta
     cell->setBackgroundColor(ui::Color::clear());
     cell->textLabel()->setTextColor(ui::Color::white());
     cell->textLabel()->setText("账户余额 " +
-                               common::MoneyText::twoDecimals(menumodel_.UserBalance));
+                               common::MoneyText::twoDecimalsOrAbsent(menumodel_.UserBalance));
     cell->detailTextLabel()->setText("充值");
     cell->detailTextLabel()->setTextColor(common::Theme::linkBlue());
     cell->setAccessoryType(ui::TableViewCellAccessoryType::None);

@@ -83,9 +83,9 @@ void MunePersonCell::setAllLableTestwith(const models::MenuModel& model) {
     name->setText(model.PU_NAME.value_or(""));
     Telphone->setText(model.PU_PHONE.value_or(""));
     allCount->setText(model.UserOrderAmount.value_or(""));
-    allFee->setText(common::MoneyText::twoDecimals(model.OrderMoney));
+    allFee->setText(common::MoneyText::twoDecimalsOrAbsent(model.OrderMoney));
     acountCount->setText(model.MonthorderCount.value_or(""));
-    acountFee->setText(common::MoneyText::twoDecimals(model.MonthAmount));
+    acountFee->setText(common::MoneyText::twoDecimalsOrAbsent(model.MonthAmount));
     cancelCount->setText(model.MonthcancelOrderCount.value_or(""));
     allcancelCount->setText(model.UserCancelOrderAmount.value_or(""));
     TheMonthTotalFee->setText(model.MonthRealAmount.value_or(""));

@@ -14,6 +14,9 @@ class MoneyText {
 
     static std::string twoDecimals(const std::optional<std::string>& amount);
     static std::string twoDecimals(double amount);
+    // A figure the service sent, with two decimals; empty when there is none to show: no text,
+    // or one that does not start with a number a double holds. Never a made-up "0.00".
+    static std::string twoDecimalsOrAbsent(const std::optional<std::string>& amount);
 };
 
 }  // namespace common

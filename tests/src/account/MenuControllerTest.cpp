@@ -57,7 +57,7 @@ std::string literally(const std::string& text) {
     return pattern;
 }
 
-const Header kEmptyHeader{"", "", "", "0.00", "", "0.00", "", "", "", ""};
+const Header kEmptyHeader{"", "", "", "", "", "", "", "", "", ""};
 
 class MenuControllerTest : public account_test::SideMenuTest {
   protected:
@@ -141,7 +141,7 @@ TEST_F(MenuControllerTest, OpeningAsksForStatisticsAndCouponsWithoutTheGuard) {
     EXPECT_TRUE(menuProgressShown());
     EXPECT_TRUE(harness.driver().isBusyIndicatorShown());
     EXPECT_EQ(header(), kEmptyHeader);
-    EXPECT_EQ(balanceText(), "账户余额 0.00");
+    EXPECT_EQ(balanceText(), "账户余额 ");
     EXPECT_EQ(couponRowText(), "");
     auto cell = headerCell();
     ASSERT_TRUE(cell);
@@ -166,11 +166,22 @@ TEST_F(MenuControllerTest, StatisticsFillTheHeaderAndTheBalanceRow) {
         {R"({"OrderMoney": "1234567.89", "MonthAmount": 16777217.01, "UserBalance": "99999.99"})",
          {"", "", "", "1234567.89", "", "16777217.01", "", "", "", ""},
          "账户余额 99999.99"},
-        // Money that is no number reads as none.
+        // A figure the service did not send, or sent as no number, shows as absent: never as a
+        // zero the service did not state.
         {R"({"OrderMoney": "abc", "MonthAmount": null, "UserBalance": "", "PU_NAME": "王"})",
-         {"王", "", "", "0.00", "", "0.00", "", "", "", ""},
+         {"王", "", "", "", "", "", "", "", "", ""},
+         "账户余额 "},
+        {"{}", kEmptyHeader, "账户余额 "},
+        {R"({"Code": 1, "Message": "ok"})", kEmptyHeader, "账户余额 "},
+        {R"({"UserBalance": "99999999999999999999999999999999999999999999999999999999999999999)"
+         R"(999999999999999999999999999999999999999999999999999999999999999999999999999999999)"
+         R"(999999999999999999999999999999999999999999999999999999999999999999999999999999999)"
+         R"(999999999999999999999999999999999999999999999999999999999999999999999999999999999)",)"
+         R"( "OrderMoney": "1e999"})",
+         kEmptyHeader, "账户余额 "},
+        {R"({"UserBalance": 0, "OrderMoney": "0"})",
+         {"", "", "", "0.00", "", "", "", "", "", ""},
          "账户余额 0.00"},
-        {"{}", kEmptyHeader, "账户余额 0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -192,9 +203,12 @@ TEST_F(MenuControllerTest, TheCouponRowShowsTheServersCountAndNeverNull) {
         {R"({"iTotalRecords": 12, "aaData": [{"PV_ID": 1}]})", "优惠券(12)张"},
         {R"({"iTotalRecords": "7"})", "优惠券(7)张"},
         {R"({"iTotalRecords": 0})", "优惠券(0)张"},
-        // No count at all is no coupons, not "(null)" or "<null>".
-        {R"({"aaData": []})", "优惠券(0)张"},
-        {R"({"iTotalRecords": null})", "优惠券(0)张"},
+        // No count at all shows as absent: not "(null)" or "<null>", nor a made-up 0.
+        {R"({"aaData": []})", "优惠券()张"},
+        {R"({"iTotalRecords": null})", "优惠券()张"},
+        {"{}", "优惠券()张"},
+        {R"({"iTotalRecords": "12345678901234567890123456789"})", "优惠券()张"},
+        {R"({"iTotalRecords": "many"})", "优惠券()张"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
