@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "service/ApiRouter.h"
+#include "service/CouponRules.h"
 #include "service/LocalTime.h"
 #include "service/Money.h"
 #include "service/OrderRow.h"
@@ -63,6 +64,9 @@ nlohmann::json CouponOrderRoutes::deduct(const RequestParams& params) {
     if (fare < condition) {
         throw Refusal("订单金额未满" + RecordTable::textOf(coupon["PV_CONDITIONAMOUNT"]) +
                       "元，不能使用该优惠券");
+    }
+    if (auto refusal = CouponRules(state_.table("couponRules").rows()).refusal(coupon, order)) {
+        throw Refusal(*refusal);
     }
     // Handlers run one at a time under the service's lock, so the order is as checked above.
     state_.orders(Edition::Personal)

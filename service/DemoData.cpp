@@ -25,7 +25,7 @@ const char* const kTables[] = {
     "stations",       "vehicles",         "orders",
     "personalOrders", "cityServices",     "personalCityServices",
     "ownVehicles",    "ownDrivers",       "giftRules",
-    "rechargeOrders",
+    "rechargeOrders", "couponRules",
 };
 
 [[noreturn]] void fail(const std::string& problem) {

@@ -79,8 +79,8 @@ TEST_F(CouponOrderTest, ADeductedCouponLowersTheAmountAndClearingItRestoresIt) {
     EXPECT_EQ(again["Code"], 0);
     EXPECT_EQ(again["Message"], "该订单未使用优惠券");
     // Another coupon may be used now.
-    EXPECT_EQ(deduct(kPersonalUnsettled, "3")["Code"], 1);
-    EXPECT_EQ(detail("personal", kPersonalUnsettled)["O_AMOUNT"], "76.00");
+    EXPECT_EQ(deduct(kPersonalUnsettled, "7")["Code"], 1);
+    EXPECT_EQ(detail("personal", kPersonalUnsettled)["O_AMOUNT"], "66.00");
 }
 
 TEST_F(CouponOrderTest, CouponsThatDoNotApplyAreRefusedAndChangeNothing) {
@@ -93,6 +93,8 @@ TEST_F(CouponOrderTest, CouponsThatDoNotApplyAreRefusedAndChangeNothing) {
     const Case cases[] = {
         {"fare below the condition", kPersonalUnsettled, "2",
          "订单金额未满100元，不能使用该优惠券"},
+        // A trip of Monday 2025-06-09 is no weekend trip.
+        {"weekend coupon on a weekday", kPersonalUnsettled, "3", "该优惠券限周六、周日用车使用"},
         {"another customer's coupon", kPersonalUnsettled, "16", "优惠券不存在"},
         {"unknown coupon", kPersonalUnsettled, "99", "优惠券不存在"},
         {"used coupon", kPersonalUnsettled, "13", "该优惠券不可用"},
