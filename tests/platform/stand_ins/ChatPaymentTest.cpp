@@ -69,7 +69,9 @@ TEST_F(ChatPaymentTest, AConfirmedPaymentIsSettledOnceAndReopensTheApplicationWi
                                 {"timestamp", "4294967295"},
                                 {"sign", "C380BEC2BFD727A4B6845133519F3AD6"}}));
     ASSERT_EQ(app->reopened.size(), 1u);
-    EXPECT_EQ(app->reopened[0].first, std::string(kAppId) + "://pay/?returnKey=&ret=0&errStr=");
+    // The outcome names the request it answers.
+    EXPECT_EQ(app->reopened[0].first,
+              std::string(kAppId) + "://pay/?returnKey=&ret=0&errStr=&prepayid=prepay9001");
     EXPECT_EQ(app->reopened[0].second, "ondrel.stand-in.chat");
     EXPECT_EQ(ChatApi::sentRequests().size(), 1u);
 }
@@ -168,8 +170,9 @@ TEST_F(ChatPaymentTest, ScriptedOutcomesAnswerWithoutAPanel) {
         (std::vector<std::string>{
             std::string(kAppId) +
                 "://pay/"
-                "?returnKey=&ret=-2&errStr=%E7%94%A8%E6%88%B7%E5%8F%96%E6%B6%88%E6%94%AF%E4%BB%98",
-            std::string(kAppId) + "://pay/?returnKey=&ret=0&errStr="}));
+                "?returnKey=&ret=-2&errStr=%E7%94%A8%E6%88%B7%E5%8F%96%E6%B6%88%E6%94%AF%E4%BB%98"
+                "&prepayid=second",
+            std::string(kAppId) + "://pay/?returnKey=&ret=0&errStr=&prepayid=first"}));
 
     // With nothing queued, the environment answers for every payment.
     testsupport::ScopedEnvironmentVariable failing("ONDREL_PAY_OUTCOME", "fail");

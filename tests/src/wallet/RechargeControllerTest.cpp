@@ -124,8 +124,8 @@ TEST_F(RechargeControllerTest, TheAmountIsTypedOnADecimalPad) {
     open();
     ASSERT_TRUE(driver().tap(uitest::Selector::byText("请输入充值金额")));
     EXPECT_EQ(recharge->otherField->keyboardType(), ui::KeyboardType::DecimalPad);
-    EXPECT_FALSE(driver().isVisible(uitest::Selector::byId("key-+")));
-    for (const char* key : {"key-2", "key-5", "key-0", "key-.", "key-5"}) {
+    EXPECT_FALSE(driver().isVisible(uitest::Selector::byId("key-\\+")));
+    for (const char* key : {"key-2", "key-5", "key-0", "key-\\.", "key-5"}) {
         ASSERT_TRUE(driver().tap(uitest::Selector::byId(key))) << key;
     }
     EXPECT_EQ(recharge->otherField->text(), "250.5");
