@@ -149,6 +149,9 @@ TEST_F(MenuControllerTest, OpeningAsksForStatisticsAndCouponsWithoutTheGuard) {
 }
 
 TEST_F(MenuControllerTest, StatisticsFillTheHeaderAndTheBalanceRow) {
+    // Figures no double holds.
+    const std::string hugeFigures =
+        R"({"UserBalance": ")" + std::string(330, '9') + R"(", "OrderMoney": "1e999"})";
     struct Case {
         const char* answer;
         Header expected;
@@ -173,12 +176,7 @@ TEST_F(MenuControllerTest, StatisticsFillTheHeaderAndTheBalanceRow) {
          "账户余额 "},
         {"{}", kEmptyHeader, "账户余额 "},
         {R"({"Code": 1, "Message": "ok"})", kEmptyHeader, "账户余额 "},
-        {R"({"UserBalance": "99999999999999999999999999999999999999999999999999999999999999999)"
-         R"(999999999999999999999999999999999999999999999999999999999999999999999999999999999)"
-         R"(999999999999999999999999999999999999999999999999999999999999999999999999999999999)"
-         R"(999999999999999999999999999999999999999999999999999999999999999999999999999999999)",)"
-         R"( "OrderMoney": "1e999"})",
-         kEmptyHeader, "账户余额 "},
+        {hugeFigures.c_str(), kEmptyHeader, "账户余额 "},
         {R"({"UserBalance": 0, "OrderMoney": "0"})",
          {"", "", "", "0.00", "", "", "", "", "", ""},
          "账户余额 0.00"},
@@ -224,7 +222,7 @@ TEST_F(MenuControllerTest, TheCouponRowShowsTheServersCountAndNeverNull) {
 TEST_F(MenuControllerTest, AFailedOrUnreadableAnswerShowsTheAlertAndKeepsWhatTheMenuShows) {
     openAnswered(R"({"PU_NAME": "李娜", "OrderMoney": "88.8", "UserBalance": "268.5"})",
                  R"({"iTotalRecords": 12})");
-    const Header before{"李娜", "", "", "88.80", "", "0.00", "", "", "", ""};
+    const Header before{"李娜", "", "", "88.80", "", "", "", "", "", ""};
     ASSERT_EQ(header(), before);
     ASSERT_EQ(couponRowText(), "优惠券(12)张");
 

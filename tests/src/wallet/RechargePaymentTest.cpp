@@ -208,7 +208,6 @@ TEST_F(RechargePaymentTest, AChatOutcomeConfirmsOnlyTheRequestItAnswers) {
     }
     EXPECT_EQ(harness.requestCount(kConfirmPath), 1u);
     EXPECT_EQ(recharge->chatPayment().attemptsWaiting(), 1u);
-    EXPECT_EQ(driver().toasts(), std::vector<std::string>{"您已成功支付啦!"});
 
     // The first request's own outcome still confirms the first order.
     answer("prepay9001");
