@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "map/SearchText.h"
+
 namespace mapkit {
 
 namespace {
@@ -31,15 +33,6 @@ bool inOrder(const std::string& name, const std::string& keyword) {
     return true;
 }
 
-bool fromSyllable(const SearchText::Pinyin& pinyin, const std::string& keyword) {
-    for (std::size_t start : pinyin.syllableStarts) {
-        if (pinyin.full.compare(start, keyword.size(), keyword) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::optional<PlaceIndex::Rank> rankOf(const PlaceIndex::Entry& entry, const std::string& keyword,
                                        bool latin) {
     using Rank = PlaceIndex::Rank;
@@ -57,10 +50,10 @@ std::optional<PlaceIndex::Rank> rankOf(const PlaceIndex::Entry& entry, const std
     if (!latin && keyword.size() > 3 && inOrder(name, keyword)) {
         return Rank::NameInOrder;
     }
-    if (latin && fromSyllable(entry.pinyin, keyword)) {
+    if (latin && entry.pinyin.spelledFromASyllable(keyword)) {
         return Rank::PinyinSyllables;
     }
-    if (latin && keyword.size() >= 2 && entry.pinyin.initials.find(keyword) != std::string::npos) {
+    if (latin && keyword.size() >= 2 && entry.pinyin.holdsInitials(keyword)) {
         return Rank::PinyinInitials;
     }
     if (!entry.normalAddress.empty() && entry.normalAddress.find(keyword) != std::string::npos) {
@@ -159,7 +152,7 @@ void PlaceIndex::add(Place place, int classOrder, const CityMap& city) {
         entry.normalAddress = SearchText::normalize(place.address);
     }
     const auto stored = readings.find(entry.normalName);
-    entry.pinyin = stored != readings.end() ? SearchText::pinyinFromSyllables(stored->second)
+    entry.pinyin = stored != readings.end() ? SearchText::pinyinOf(entry.normalName, stored->second)
                                             : SearchText::pinyinOf(entry.normalName);
     entry.classOrder = classOrder;
     entry.centreMetres = distanceMetres(place.location, centre);
@@ -168,6 +161,9 @@ void PlaceIndex::add(Place place, int classOrder, const CityMap& city) {
     for (const std::string* text :
          {&entry.normalName, &entry.normalAddress, &entry.pinyin.full, &entry.pinyin.initials}) {
         grams_.add(id, *text);
+    }
+    for (const std::string& text : entry.pinyin.otherSpellings()) {
+        grams_.add(id, text);
     }
     entries_.push_back(std::move(entry));
 }

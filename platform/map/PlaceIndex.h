@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "map/CityMap.h"
+#include "map/Pinyin.h"
 #include "map/Place.h"
-#include "map/SearchText.h"
 #include "map/TextGramIndex.h"
 
 namespace mapkit {
@@ -31,7 +31,7 @@ class PlaceIndex {
         double centreMetres = 0;
         std::string normalName;
         std::string normalAddress;
-        SearchText::Pinyin pinyin;
+        Pinyin pinyin;
     };
     struct Match {
         const Entry* entry = nullptr;
@@ -47,7 +47,8 @@ class PlaceIndex {
     const std::vector<Entry>& entries() const { return entries_; }
 
   private:
-    // The entry's pinyin is the city's stored reading of its name, else transliterated.
+    // The entry's pinyin is the city's stored reading of its name, else transliterated, with the
+    // other readings of its characters read more than one way.
     void add(Place place, int classOrder, const CityMap& city);
     void addRoads(const CityMap& city);
 

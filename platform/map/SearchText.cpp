@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "foundation/Log.h"
+#include "map/CharacterReadings.h"
 
 namespace mapkit {
 
@@ -44,6 +45,28 @@ Transliteration& transliteration() {
 
 bool isDropped(UChar32 c) {
     return u_isUWhiteSpace(c) || u_ispunct(c);
+}
+
+// The characters of a normalised name as its reading's syllables fall: a run of ASCII letters or
+// of digits reads as one syllable (0 here), any other character as one of its own.
+std::vector<char32_t> syllableCharacters(std::string_view name) {
+    enum class Run { None, Letters, Digits };
+    std::vector<char32_t> characters;
+    Run run = Run::None;
+    for (int32_t i = 0; i < static_cast<int32_t>(name.size());) {
+        UChar32 c = 0;
+        U8_NEXT(name.data(), i, static_cast<int32_t>(name.size()), c);
+        const Run kind = c >= 'a' && c <= 'z'   ? Run::Letters
+                         : c >= '0' && c <= '9' ? Run::Digits
+                                                : Run::None;
+        if (kind == Run::None) {
+            characters.push_back(static_cast<char32_t>(c));
+        } else if (kind != run) {
+            characters.push_back(0);
+        }
+        run = kind;
+    }
+    return characters;
 }
 
 }  // namespace
@@ -87,11 +110,30 @@ std::string SearchText::syllablesOf(std::string_view name) {
     return latin;
 }
 
-SearchText::Pinyin SearchText::pinyinOf(std::string_view name) {
-    return pinyinFromSyllables(syllablesOf(name));
+Pinyin SearchText::pinyinOf(std::string_view name) {
+    return pinyinOf(name, syllablesOf(name));
 }
 
-SearchText::Pinyin SearchText::pinyinFromSyllables(std::string_view syllables) {
+Pinyin SearchText::pinyinOf(std::string_view name, std::string_view syllables) {
+    Pinyin pinyin = pinyinFromSyllables(syllables);
+    const std::vector<char32_t> characters = syllableCharacters(name);
+    if (characters.size() != pinyin.syllableStarts.size()) {
+        return pinyin;
+    }
+    for (std::size_t syllable = 0; syllable < characters.size(); ++syllable) {
+        if (characters[syllable] == 0) {
+            continue;
+        }
+        for (const std::string& reading : CharacterReadings::of(characters[syllable])) {
+            if (reading != pinyin.spelling(syllable)) {
+                pinyin.otherReadings.push_back({syllable, reading});
+            }
+        }
+    }
+    return pinyin;
+}
+
+Pinyin SearchText::pinyinFromSyllables(std::string_view syllables) {
     // Syllables are separated by spaces; a number is a syllable of its own ("dao100" is two).
     Pinyin pinyin;
     bool atStart = true;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "map/Pinyin.h"
+
 namespace mapkit {
 
 // The text forms the place search compares: a name as typed or as written in the data is folded
@@ -17,20 +19,19 @@ class SearchText {
     // "ＡＢＣ　虹桥" and "abc 虹桥" both become "abc虹桥".
     static std::string normalize(std::string_view text);
 
-    struct Pinyin {
-        std::string full;      // "shanghaipudongguojijichang"
-        std::string initials;  // "shpdgjjc"
-        // Where each syllable starts in `full`, so a keyword can match from any syllable.
-        std::vector<std::size_t> syllableStarts;
-    };
-    // The pinyin of a (normalised) name, read with the reading rules for names. The transliterator
-    // is made once per process, when first needed; thread-safe.
+    // The pinyin of a (normalised) name, read with the reading rules for names, with every
+    // reading of its characters read more than one way. The transliterator is made once per
+    // process, when first needed; thread-safe.
     static Pinyin pinyinOf(std::string_view name);
+    // The pinyin of a (normalised) name whose usual reading is given as `syllablesOf` spells it,
+    // with every reading of its characters read more than one way. When the reading does not
+    // follow the name syllable by syllable, it is taken as it is.
+    static Pinyin pinyinOf(std::string_view name, std::string_view syllables);
     // The transliterator's reading of a name: lower-case syllables separated by spaces
     // ("shang hai pu dong guo ji ji chang"). The map files carry it, so that loading them
     // transliterates nothing; empty when no transliterator can be made.
     static std::string syllablesOf(std::string_view name);
-    // The pinyin of a reading as `syllablesOf` gives it.
+    // The pinyin of a reading as `syllablesOf` gives it, that reading only.
     static Pinyin pinyinFromSyllables(std::string_view syllables);
 
     // Whether the text is plain ASCII letters and digits (a pinyin keyword).

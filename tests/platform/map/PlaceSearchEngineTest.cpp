@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,80 @@ TEST(PlaceSearchEngineTest, ReadsNamesAsTheCityFileStoresThem) {
     EXPECT_EQ(firstFound("fjc"), "测试机场");
     EXPECT_EQ(firstFound("ceshijichang"), "");
     EXPECT_EQ(firstFound("ceshizhan"), "测试站");
+}
+
+TEST(PlaceSearchEngineTest, FindsNamesUnderEveryReadingOfTheirCharacters) {
+    // The readings as the shipped files store them, which are not always the place's own; the
+    // last names have none stored and are transliterated.
+    mapkit::CityMap city;
+    city.cityId = 990900;
+    city.name = "读音市";
+    city.pinyin = {{"东方新天地", "dong fang xin tian de"},
+                   {"闵行区", "min xing qu"},
+                   {"首都机场路", "shou dou ji chang lu"},
+                   {"黄埔大道", "huang bu da dao"},
+                   {"番禺路", "fan yu lu"},
+                   {"什刹海", "shen sha hai"},
+                   {"大栅栏", "da zha lan"},
+                   {"上海音乐厅", "shang hai yin le ting"},
+                   {"798艺术区", "798 yi shu qu"}};
+    for (const char* name :
+         {"东方新天地", "闵行区", "首都机场路", "黄埔大道", "番禺路", "什刹海", "大栅栏",
+          "上海音乐厅", "798艺术区", "中国银行", "重庆南路", "乐山大佛", "长宁区"}) {
+        mapkit::Poi poi;
+        poi.name = name;
+        city.pois.push_back(poi);
+    }
+    const mapkit::PlaceIndex index(city);
+
+    struct Case {
+        const char* keyword;
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"xintiandi", "东方新天地", true},
+        {"xintiande", "东方新天地", true},  // the stored reading still counts
+        {"tiandi", "东方新天地", true},
+        {"xintiand", "东方新天地", true},  // ending inside the syllable that has two readings
+        {"xtd", "东方新天地", true},
+        {"xintiandu", "东方新天地", false},
+        {"xindi", "东方新天地", false},  // a syllable left out
+        {"minhang", "闵行区", true},
+        {"minhangqu", "闵行区", true},
+        {"mhq", "闵行区", true},
+        {"hangmin", "闵行区", false},
+        {"shoudujichang", "首都机场路", true},
+        {"huangpu", "黄埔大道", true},
+        {"hpdd", "黄埔大道", true},
+        {"panyulu", "番禺路", true},
+        {"pyl", "番禺路", true},
+        {"shichahai", "什刹海", true},  // two characters read otherwise, next to each other
+        {"sch", "什刹海", true},
+        {"dashilan", "大栅栏", true},
+        {"dazhalan", "大栅栏", true},
+        {"yinyueting", "上海音乐厅", true},
+        {"shyyt", "上海音乐厅", true},
+        {"798yishu", "798艺术区", true},  // a number is a syllable of its own
+        {"yinhang", "中国银行", true},
+        {"zgyh", "中国银行", true},
+        {"chongqing", "重庆南路", true},
+        {"cqnl", "重庆南路", true},
+        {"leshandafo", "乐山大佛", true},
+        {"lsdf", "乐山大佛", true},
+        {"changning", "长宁区", true},
+        {"cnq", "长宁区", true},
+        {"changningx", "长宁区", false},
+    };
+    for (const Case& c : cases) {
+        const std::string keyword = mapkit::SearchText::normalize(c.keyword);
+        std::vector<mapkit::PlaceIndex::Match> matches;
+        index.match(keyword, matches);
+        const bool found = std::any_of(matches.begin(), matches.end(), [&](const auto& match) {
+            return match.entry->place.name == c.name;
+        });
+        EXPECT_EQ(found, c.found) << c.keyword << " in " << c.name;
+    }
 }
 
 TEST(PlaceSearchEngineTest, SearchesTheNamedCityWithOrWithoutItsSuffixOrEveryCity) {

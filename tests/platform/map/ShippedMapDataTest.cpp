@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "map/CityMapLoader.h"
 #include "map/DeviceLocation.h"
 #include "map/MapEngine.h"
+#include "map/PlaceSearch.h"
 #include "map/SearchText.h"
 
 namespace {
@@ -99,6 +101,29 @@ TEST(ShippedMapDataTest, APersonFindsPudongAirportInChineseOrPinyin) {
             EXPECT_EQ(answer.result.places.at(0).city, "上海市") << keyword;
             EXPECT_EQ(answer.result.places.at(0).address, "启航路900号") << keyword;
         }
+    }
+}
+
+TEST(ShippedMapDataTest, APersonFindsPlacesByTheReadingsTheirNamesHave) {
+    // Names whose stored reading is not the place's own for some character.
+    const std::pair<const char*, const char*> cases[] = {
+        {"xintiandi", "新天地"},       {"minhangqu", "闵行区"},      {"shoudu", "北京首都国际机场"},
+        {"panyu", "番禺区"},           {"huangpuqu", "黄埔区"},      {"shichahai", "什刹海"},
+        {"dashilan", "大栅栏"},        {"yinyueting", "上海音乐厅"}, {"huangpinanlu", "黄陂南路"},
+        {"yuancunzhan", "员村站"},     {"quzhuangzhan", "区庄站"},   {"yufosi", "玉佛寺"},
+        {"lizhiwanchong", "荔枝湾涌"}, {"xintiande", "新天地"},
+    };
+    for (const auto& [keyword, name] : cases) {
+        const std::string wanted = name;
+        mapkit::CitySearchOption option;
+        option.keyword = keyword;
+        option.pageCapacity = mapkit::PlaceSearch::kMaxPageCapacity;
+        const auto answer =
+            MapEngine::searchPlaces(shippedAtlas(), option, mapkit::DeviceLocation::kDefault);
+        const auto& places = answer.result.places;
+        EXPECT_TRUE(std::any_of(places.begin(), places.end(),
+                                [&](const auto& place) { return place.name == wanted; }))
+            << keyword << " finds " << wanted;
     }
 }
 
