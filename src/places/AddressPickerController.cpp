@@ -23,13 +23,13 @@ void AddressPickerController::showCommonAddresses(std::vector<models::AdressMode
     reloadList();
 }
 
-// Any place answer, even a failed one, replaces the common addresses for good.
-void AddressPickerController::placesWillChange() {
-    addressArr_.clear();
+// Any place answer, even a failed one, replaces the common addresses until the field is emptied.
+bool AddressPickerController::listsCommonAddresses() const {
+    return !listsAnswer() && !addressArr_.empty();
 }
 
 const std::vector<models::AdressModel>& AddressPickerController::shownList() const {
-    return addressArr_.empty() ? PlaceSearchController::shownList() : addressArr_;
+    return listsCommonAddresses() ? addressArr_ : PlaceSearchController::shownList();
 }
 
 std::optional<double> AddressPickerController::heightForRow(ui::TableView& /*table*/,
@@ -39,7 +39,7 @@ std::optional<double> AddressPickerController::heightForRow(ui::TableView& /*tab
 
 void AddressPickerController::fillCell(ui::TableViewCell& cell,
                                        const models::AdressModel& place) const {
-    if (addressArr_.empty()) {
+    if (!listsCommonAddresses()) {
         PlaceSearchController::fillCell(cell, place);
         return;
     }
@@ -50,7 +50,7 @@ void AddressPickerController::fillCell(ui::TableViewCell& cell,
 }
 
 bool AddressPickerController::handBack(const models::AdressModel& place) {
-    return handBackPicked(place, !addressArr_.empty());
+    return handBackPicked(place, listsCommonAddresses());
 }
 
 }  // namespace places

@@ -10,8 +10,9 @@
 namespace places {
 
 // The address picker of both editions: the place search (PlaceSearchController) whose list shows
-// the account's common addresses instead when `isSearchType` is set, until the first place
-// answer replaces them; a tap hands the place to the edition's delegate. What the editions differ
+// the account's common addresses instead when `isSearchType` is set, while it lists no place
+// answer (before any typing, and again once the field is emptied); a tap hands the place to the
+// edition's delegate. What the editions differ
 // in (title, return-key city, the common-address request, the answer) is theirs.
 class AddressPickerController : public PlaceSearchController {
   public:
@@ -39,10 +40,10 @@ class AddressPickerController : public PlaceSearchController {
 
   private:
     bool handBack(const models::AdressModel& place) final;
-    // The common addresses while there are any, else the places found.
+    // The common addresses while there are any and no place answer is listed, else the places.
     const std::vector<models::AdressModel>& shownList() const final;
     void fillCell(ui::TableViewCell& cell, const models::AdressModel& place) const final;
-    void placesWillChange() final;
+    bool listsCommonAddresses() const;
 
     std::vector<models::AdressModel> addressArr_;
 };

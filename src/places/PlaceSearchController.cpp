@@ -19,12 +19,23 @@ constexpr double kFieldHeight = 50;
 constexpr int kPageCapacity = 15;
 }  // namespace
 
-// Takes the map's answers for the screen while it is shown; the screen is held weakly, so an
-// answer that comes after it has gone is dropped.
-class PlaceSearchController::PlaceResults : public mapkit::PlaceSearchDelegate {
+// One search of the field's text. Its answer reaches the screen while the screen is shown and
+// this is still the screen's latest search: the screen holds only that one, and the map holds
+// its delegate weakly. The screen is held weakly too, so an answer that comes after it has gone
+// is dropped.
+class PlaceSearchController::PlaceAsk : public mapkit::PlaceSearchDelegate,
+                                        public std::enable_shared_from_this<PlaceAsk> {
   public:
-    explicit PlaceResults(std::weak_ptr<PlaceSearchController> screen)
-        : screen_(std::move(screen)) {}
+    explicit PlaceAsk(std::weak_ptr<PlaceSearchController> screen) : screen_(std::move(screen)) {}
+
+    bool send(const mapkit::CitySearchOption& option) {
+        listen(true);
+        return search_->searchInCity(option);
+    }
+
+    void listen(bool shown) {
+        search_->setDelegate(shown ? weak_from_this() : std::weak_ptr<PlaceAsk>());
+    }
 
     void onPlaceSearchResult(mapkit::PlaceSearch& /*search*/,
                              const mapkit::PlaceSearchResult& result,
@@ -45,6 +56,7 @@ class PlaceSearchController::PlaceResults : public mapkit::PlaceSearchDelegate {
 
   private:
     std::weak_ptr<PlaceSearchController> screen_;
+    std::shared_ptr<mapkit::PlaceSearch> search_ = mapkit::PlaceSearch::create();
 };
 
 PlaceSearchController::PlaceSearchController(bool backAnimated) : backAnimated_(backAnimated) {}
@@ -54,13 +66,13 @@ void PlaceSearchController::viewDidLoad() {
     common::ScreenChrome::styleGreenBar(*this);
     setTitle(screenTitle());
     view()->setBackgroundColor(common::Theme::screenBackground());
-    placeSearch_ = mapkit::PlaceSearch::create();
-    results_ = std::make_shared<PlaceResults>(sharedAs<PlaceSearchController>());
     common::ScreenChrome::installPopBackButton(*this, backAnimated_);
 }
 
 void PlaceSearchController::viewWillAppear(bool /*animated*/) {
-    placeSearch_->setDelegate(results_);
+    if (ask_) {
+        ask_->listen(true);
+    }
     if (!searchField_) {
         buildSearchField();
         buildList();
@@ -68,7 +80,9 @@ void PlaceSearchController::viewWillAppear(bool /*animated*/) {
 }
 
 void PlaceSearchController::viewWillDisappear(bool /*animated*/) {
-    placeSearch_->setDelegate({});
+    if (ask_) {
+        ask_->listen(false);
+    }
 }
 
 void PlaceSearchController::touchesBegan(const ui::Touch& /*touch*/) {
@@ -136,19 +150,28 @@ void PlaceSearchController::search(const std::optional<std::string>& city) {
     option.pageCapacity = kPageCapacity;
     option.keyword = searchField_ ? searchField_->text() : "";
     option.city = city;
-    foundation::Log::write(placeSearch_->searchInCity(option) ? "城市内检索发送成功"
-                                                              : "城市内检索发送失败");
+    ask_ = std::make_shared<PlaceAsk>(sharedAs<PlaceSearchController>());
+    foundation::Log::write(ask_->send(option) ? "城市内检索发送成功" : "城市内检索发送失败");
+    if (option.keyword.empty()) {
+        clearPlaces();
+    }
 }
 
 // Each answer replaces what the list shows; after an error it is empty.
 void PlaceSearchController::placesFound(int error, std::vector<models::AdressModel> places) {
-    placesWillChange();
+    listsAnswer_ = true;
     dataArr_.clear();
     if (error == 0) {
         dataArr_ = std::move(places);
     } else {
         foundation::Log::write(error == 2 ? "起始点有歧义" : "各种情况的判断");
     }
+    reloadList();
+}
+
+void PlaceSearchController::clearPlaces() {
+    listsAnswer_ = false;
+    dataArr_.clear();
     reloadList();
 }
 

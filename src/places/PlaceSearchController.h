@@ -13,17 +13,14 @@
 #include "ui/TextFieldDelegate.h"
 #include "ui/ViewController.h"
 
-namespace mapkit {
-class PlaceSearch;
-}
-
 namespace places {
 
 // A search field over the places the map finds: every change of the text asks the map's place
 // search for the first 15 places of any city, the return key asks in the screen's city, and the
-// places of the last answer are listed below (name, and address under it). A tap on a place hands
-// it to the screen's receiver and pops the screen, animated. The map's answers reach the screen
-// only while it is shown.
+// places of the answer are listed below (name, and address under it). A tap on a place hands it
+// to the screen's receiver and pops the screen, animated. The map's answers reach the screen only
+// while it is shown, and only the answer to the latest search: one for a text the field no longer
+// holds is dropped. An emptied field lists what the screen listed before any typing.
 //
 // What the screens differ in (title, the return key's city, who takes the place, how the back
 // button pops, a list of their own shown instead of the places) is theirs.
@@ -59,28 +56,31 @@ class PlaceSearchController : public ui::ViewController,
     // the place (a save the service may refuse).
     virtual bool handBack(const models::AdressModel& place) = 0;
 
-    // The rows listed: the places of the last answer, unless a screen lists something else.
+    // The rows listed: the places of the answer, unless a screen lists something else.
     virtual const std::vector<models::AdressModel>& shownList() const { return dataArr_; }
     // Fills a row with a listed place.
     virtual void fillCell(ui::TableViewCell& cell, const models::AdressModel& place) const;
-    // A search answer (found or failed) is about to replace the listed places.
-    virtual void placesWillChange() {}
+    // Whether a search answer (found or failed) for the field's text is listed: not before any
+    // typing, nor once the field has been emptied.
+    bool listsAnswer() const { return listsAnswer_; }
 
     // Shows the list anew after the screen's own rows changed.
     void reloadList();
 
   private:
-    class PlaceResults;
+    class PlaceAsk;
 
     void buildSearchField();
     void buildList();
     void typeAheadSearch();
     void search(const std::optional<std::string>& city);
     void placesFound(int error, std::vector<models::AdressModel> places);
+    void clearPlaces();
 
     bool backAnimated_;
-    std::shared_ptr<mapkit::PlaceSearch> placeSearch_;
-    std::shared_ptr<PlaceResults> results_;
+    // The latest search; replacing it drops the answer of the one before.
+    std::shared_ptr<PlaceAsk> ask_;
+    bool listsAnswer_ = false;
     std::shared_ptr<ui::TextField> searchField_;
     std::shared_ptr<ui::TableView> tableView_;
     std::vector<models::AdressModel> dataArr_;

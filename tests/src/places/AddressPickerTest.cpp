@@ -285,7 +285,7 @@ TEST_F(AddressPickerTest, ARefusedSearchIsLoggedAndTheListKeepsItsPlaces) {
     EXPECT_TRUE(driver().isTextVisible("人民公园"));
 }
 
-TEST_F(AddressPickerTest, CommonAddressesAreListedUntilTheFirstPlaceResult) {
+TEST_F(AddressPickerTest, CommonAddressesAreListedWhileNoPlaceResultIs) {
     harness.answer("Order/GetAddressList", kCommonAddresses);
     openEnterprise(false, std::nullopt, true);
 
@@ -310,7 +310,8 @@ TEST_F(AddressPickerTest, CommonAddressesAreListedUntilTheFirstPlaceResult) {
     EXPECT_EQ(enterprise->handed[1].lng, "121.4998");
     EXPECT_EQ(enterprise->handed[1].city, "上海市");
 
-    // Any place result, even a failed one, replaces the common addresses for good.
+    // Any place result, even a failed one, replaces the common addresses; an emptied field
+    // lists them again, as before any typing.
     harness.answer("Order/GetAddressList", kCommonAddresses);
     openEnterprise(false, std::nullopt, true);
     mapkit::MapScript::answerPlaces({}, mapkit::SearchError::ResultNotFound);
@@ -321,6 +322,13 @@ TEST_F(AddressPickerTest, CommonAddressesAreListedUntilTheFirstPlaceResult) {
     driver().settle();
     EXPECT_TRUE(driver().isTextVisible("人民公园"));
     EXPECT_FALSE(driver().isTextVisible("上海市黄浦区人民大道200号"));
+    ASSERT_TRUE(driver().eraseText());
+    EXPECT_FALSE(driver().isTextVisible("人民公园"));
+    EXPECT_TRUE(driver().isTextVisible("上海市黄浦区人民大道200号"));
+    ASSERT_TRUE(driver().selectRow(0, 1));
+    driver().settle();
+    ASSERT_EQ(enterprise->handed.size(), 3u);
+    EXPECT_EQ(enterprise->handed[2].place, "上海市浦东新区世纪大道100号");
 }
 
 TEST_F(AddressPickerTest, PersonalCommonAddressesComeBackWithoutACity) {

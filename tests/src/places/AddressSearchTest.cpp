@@ -189,6 +189,59 @@ TEST_F(AddressSearchTest, EachAnswerReplacesTheRowsAndAnErrorLeavesThemEmpty) {
     EXPECT_TRUE(driver().alerts().empty());
 }
 
+TEST_F(AddressSearchTest, AnEmptiedFieldListsNothingAndDropsTheAnswersStillOnTheirWay) {
+    // Every search finds the same place: "外", "外滩", and "外" again as the field is emptied.
+    auto answerEverySearch = [] {
+        for (int search = 0; search < 3; ++search) {
+            mapkit::MapScript::answerPlaces(
+                places({place("外滩观景平台", "中山东一路", 31.2400, 121.4900)}));
+        }
+    };
+    for (bool enterprise : {true, false}) {
+        SCOPED_TRACE(enterprise ? "enterprise" : "personal");
+        open(enterprise);
+        answerEverySearch();
+        type("外滩");
+        ASSERT_EQ(shownNames(), std::vector<std::string>{"外滩观景平台"});
+        ASSERT_TRUE(driver().pressKey(uitest::Key::Backspace));
+        ASSERT_TRUE(driver().pressKey(uitest::Key::Backspace));
+        EXPECT_TRUE(shownNames().empty()) << "the places of 外 are no longer listed";
+        EXPECT_FALSE(driver().selectRow(0, 0));
+
+        // Typed again and emptied before the map answers: the answers that come are dropped.
+        mapkit::MapScript::setDelivery(mapkit::MapScript::Delivery::OnDemand);
+        answerEverySearch();
+        driver().typeText("外滩");
+        ASSERT_TRUE(driver().eraseText());
+        EXPECT_EQ(mapkit::MapScript::deliverAll(), 3u);
+        driver().settle();
+        EXPECT_TRUE(shownNames().empty());
+        EXPECT_FALSE(driver().selectRow(0, 0));
+
+        mapkit::MapScript::reset();
+        home->pop(false);
+        driver().settle();
+    }
+    EXPECT_TRUE(receiver->handed.empty());
+}
+
+TEST_F(AddressSearchTest, AnAnswerForAnEarlierTextComingLastIsDropped) {
+    open(true);
+    mapkit::MapScript::setDelivery(mapkit::MapScript::Delivery::OnDemand);
+    mapkit::MapScript::answerPlaces(places({place("人民公园", "南京西路231号", 31.23, 121.47)}));
+    mapkit::MapScript::answerPlaces(places({place("世纪公园", "", 31.21, 121.55)}));
+    type("人民");
+    const auto& requests = mapkit::MapScript::requests();
+    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_EQ(requests[0].option.keyword, "人");
+    ASSERT_TRUE(mapkit::MapScript::deliver(requests[1].id));
+    driver().settle();
+    ASSERT_EQ(shownNames(), std::vector<std::string>{"世纪公园"});
+    ASSERT_TRUE(mapkit::MapScript::deliver(requests[0].id));
+    driver().settle();
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"世纪公园"});
+}
+
 TEST_F(AddressSearchTest, WithoutADelegateATapLeavesTheScreenAndTheBackButtonPopsAnimated) {
     for (bool enterprise : {true, false}) {
         SCOPED_TRACE(enterprise ? "enterprise" : "personal");
