@@ -20,8 +20,9 @@ struct Pinyin {
         std::size_t syllable = 0;
         std::string spelling;
     };
+    using OtherReadings = std::vector<OtherReading>;
     // Other spellings of single syllables, in syllable order: "di" for the "de" of 新天地.
-    std::vector<OtherReading> otherReadings;
+    OtherReadings otherReadings;
 
     // The usual spelling of a syllable, as `full` holds it.
     std::string_view spelling(std::size_t syllable) const;
@@ -39,8 +40,12 @@ struct Pinyin {
 
   private:
     template <typename Visit>
+    bool anySpelling(std::size_t syllable, OtherReadings::const_iterator others,
+                     Visit&& visit) const;
+    template <typename Visit>
     bool anySpelling(std::size_t syllable, Visit&& visit) const;
-    bool spelledFrom(std::size_t syllable, std::string_view rest) const;
+    bool spelledFrom(std::size_t syllable, OtherReadings::const_iterator others,
+                     std::string_view rest) const;
 };
 
 }  // namespace mapkit
