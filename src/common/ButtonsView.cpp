@@ -67,6 +67,28 @@ double ButtonsView::buttonCenterX(int column) const {
     return column * frame().width() / 4 + kColumnSpread * (column - 2);
 }
 
+std::shared_ptr<ui::View> ButtonsView::hitTest(ui::Point point) {
+    auto hit = ui::View::hitTest(point);
+    if (!hit) {
+        return hit;
+    }
+    auto button = buttonShowingAt(point);
+    return button ? button : hit;
+}
+
+std::shared_ptr<ui::Button> ButtonsView::buttonShowingAt(ui::Point point) const {
+    for (const auto& button : buttons_) {
+        if (button->isHidden() || !button->isUserInteractionEnabled()) {
+            continue;
+        }
+        ui::Point inButton{point.x - button->frame().x(), point.y - button->frame().y()};
+        if (kImageFrame.contains(inButton) || kTitleFrame.contains(inButton)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 void ButtonsView::removeButtons() {
     for (const auto& button : buttons_) {
         button->removeFromSuperview();

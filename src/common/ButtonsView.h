@@ -13,6 +13,10 @@ namespace common {
 // The grid of service-type buttons at the foot of both homes: up to two rows of up to three
 // buttons, each an image over a title, tagged with its type's code. The caller sets the delegate
 // and the frame first; the grid is laid out from the frame when the models are set.
+//
+// A tap anywhere on a button's picture or title reaches that button, even where a view laid over
+// the grid (the homes' expand arrow) reaches into them: the rest of such a view still takes its
+// taps.
 class ButtonsView : public ui::View {
   public:
     // A zero frame and a translucent white background.
@@ -40,6 +44,7 @@ class ButtonsView : public ui::View {
     double center_y() const { return center_y_; }
 
     std::string className() const override { return "ButtonsView"; }
+    std::shared_ptr<ui::View> hitTest(ui::Point point) override;
 
   protected:
     ButtonsView();
@@ -53,6 +58,8 @@ class ButtonsView : public ui::View {
     void removeButtons();
     void addButton(const models::OrderStatesModel& model, ui::Point center);
     void btnClicked(ui::Button& button);
+    // The button whose picture or title lies under the point (in the grid's coordinates).
+    std::shared_ptr<ui::Button> buttonShowingAt(ui::Point point) const;
 
     std::vector<models::OrderStatesModel> imgsArray_;
     std::weak_ptr<ButtonsViewDelegate> delegate_;
