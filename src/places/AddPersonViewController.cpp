@@ -1,5 +1,6 @@
 #include "places/AddPersonViewController.h"
 
+#include "common/PhoneField.h"
 #include "common/ScreenChrome.h"
 #include "common/Theme.h"
 #include "foundation/Text.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kHeadingHeight = 30;
 constexpr double kPanelHeight = 88;
 constexpr double kFieldLeft = 50;
+// The fields end this far inside the screen's right edge, so that their clear buttons show whole.
+constexpr double kFieldRightInset = 10;
 constexpr double kFieldHeight = 40;
 constexpr double kIconSide = 20;
 constexpr std::size_t kPhoneLength = 11;
@@ -49,7 +52,7 @@ void AddPersonViewController::buildPanel() {
     panel->setBackgroundColor(ui::Color::white());
     NameField = addField(*panel, "client_icon", 0, "请输入您的姓名", "name");
     TelField = addField(*panel, "call_icon", 50, "请输入您的电话", "phone");
-    TelField->setKeyboardType(ui::KeyboardType::PhonePad);
+    phoneGate_ = common::PhoneField::attach(*TelField);
     view()->addSubview(panel);
 
     auto line = ui::View::create({{30, 74}, {width - 30, 1}});
@@ -65,9 +68,9 @@ std::shared_ptr<ui::TextField> AddPersonViewController::addField(ui::View& panel
     auto image = ui::ImageView::create(ui::Image::named(icon));
     image->setFrame({{10, top + 10}, {kIconSide, kIconSide}});
     panel.addSubview(image);
+    const double width = ui::Application::shared().mainScreenBounds().width();
     auto field = ui::TextField::create(
-        {{kFieldLeft, top},
-         {ui::Application::shared().mainScreenBounds().width() - 40, kFieldHeight}});
+        {{kFieldLeft, top}, {width - kFieldLeft - kFieldRightInset, kFieldHeight}});
     field->setPlaceholder(placeholder);
     field->setClearButtonMode(ui::TextFieldViewMode::Always);
     field->setAccessibilityIdentifier(id);
@@ -82,8 +85,8 @@ std::optional<std::string> AddPersonViewController::firstInputProblem() const {
     if (TelField->text().empty()) {
         return "请输入手机号";
     }
-    // Only the length is checked: the service takes the number as typed.
-    if (foundation::Text::utf16Length(TelField->text()) != kPhoneLength) {
+    if (foundation::Text::utf16Length(TelField->text()) != kPhoneLength ||
+        !common::PhoneField::isDigitsOnly(TelField->text())) {
         return "电话号码位数不相符！";
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/PhoneField.h"
 #include "places/AddPersonViewControllerDelegate.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
@@ -42,6 +43,8 @@ class AddPersonViewController : public ui::ViewController {
     void saveClick();
     // The message of the first entry that cannot be saved, in the order the person reads them.
     std::optional<std::string> firstInputProblem() const;
+
+    std::shared_ptr<common::PhoneField> phoneGate_;
 };
 
 }  // namespace places

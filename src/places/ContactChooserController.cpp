@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/FastCarViewCell.h"
+#include "common/PhoneField.h"
 #include "common/ScreenChrome.h"
 #include "common/Theme.h"
 #include "foundation/Text.h"
@@ -17,7 +18,6 @@ namespace places {
 namespace {
 constexpr const char* kCellIdentifier = "Cell";
 constexpr double kFieldHeight = 40;
-// Only the length is checked: the service has always taken any eleven characters.
 constexpr std::size_t kPhoneLength = 11;
 }  // namespace
 
@@ -55,6 +55,7 @@ double ContactChooserController::addFields(const std::string& namePlaceholder, d
     inputName = makeField({0, top, width, kFieldHeight}, namePlaceholder, "icon_chengcheren");
     inputTelphone = makeField({0, top + kFieldHeight + 1, width, kFieldHeight}, "  请输入电话号码",
                               "icon_phone");
+    phoneGate_ = common::PhoneField::attach(*inputTelphone);
     return top + 2 * kFieldHeight + 1;
 }
 
@@ -129,7 +130,9 @@ std::optional<std::string> ContactChooserController::firstInputProblem() const {
     if (inputTelphone->text().empty()) {
         return "请输入手机号";
     }
-    if (foundation::Text::utf16Length(inputTelphone->text()) != kPhoneLength) {
+    // A contact of the list may bring a number the pad could not have typed.
+    if (foundation::Text::utf16Length(inputTelphone->text()) != kPhoneLength ||
+        !common::PhoneField::isDigitsOnly(inputTelphone->text())) {
         return "电话号码位数不相符！";
     }
     return std::nullopt;

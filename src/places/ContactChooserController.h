@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PhoneField.h"
 #include "common/ServiceCall.h"
 #include "models/BusRideModel.h"
 #include "ui/TableView.h"
@@ -17,7 +18,7 @@ namespace places {
 
 // The person an order names (a rider, an approver, a passenger): the user's frequent contacts
 // under a name field and a phone field. A tapped contact fills both fields and the list goes for
-// good; "确定" checks the fields ("请输入姓名", "请输入手机号", eleven characters) and hands them
+// good; "确定" checks the fields ("请输入姓名", "请输入手机号", eleven digits) and hands them
 // back to the form, which it then leaves. What one chooser differs in, the edition's path and
 // key, which contacts it lists, its texts and its session guard, a subclass says:
 //
@@ -77,6 +78,7 @@ class ContactChooserController : public ui::ViewController,
     std::optional<std::string> firstInputProblem() const;
 
     std::vector<models::BusRideModel> dataArr_;
+    std::shared_ptr<common::PhoneField> phoneGate_;
 };
 
 }  // namespace places

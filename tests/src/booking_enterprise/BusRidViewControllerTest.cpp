@@ -92,24 +92,35 @@ TEST_F(BusRidViewControllerTest, ConfirmRefusesMissingOrWrongSizedInput) {
         {"刘洋", "", "请输入手机号"},
         {"刘洋", "1381111000", "电话号码位数不相符！"},
         {"刘洋", "138111100012", "电话号码位数不相符！"},
+        // Set as a picked contact sets it: the pad could not have typed it.
+        {"刘洋", "1391234567a", "电话号码位数不相符！"},
+        {"刘洋", "139 1234 56", "电话号码位数不相符！"},
     };
     openChooser(true);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.phone);
         type(*chooser->inputName, c.name);
-        type(*chooser->inputTelphone, c.phone);
+        chooser->inputTelphone->setText(c.phone);
         chooser->confirmClick();
         ASSERT_EQ(driver().alerts().size(), 1u);
         EXPECT_EQ(driver().alerts()[0].message, c.message);
         driver().pressAlertButton("知道了");
     }
     EXPECT_TRUE(recorder->answers.empty());
-    // Only the length counts: eleven characters that are not all digits pass.
+}
+
+TEST_F(BusRidViewControllerTest, ThePhoneFieldOpensThePhonePadAndTakesDigitsOnly) {
+    openChooser(true);
+    EXPECT_EQ(chooser->inputTelphone->keyboardType(), ui::KeyboardType::PhonePad);
     type(*chooser->inputName, "刘洋");
-    type(*chooser->inputTelphone, "abcdefghijk");
+    type(*chooser->inputTelphone, "1391234567a");
+    EXPECT_EQ(chooser->inputTelphone->text(), "1391234567");
+    driver().typeText("8");
+    EXPECT_TRUE(driver().pressKey(uitest::Key::Backspace));
+    driver().typeText("9");
     chooser->confirmClick();
     driver().settle();
-    EXPECT_EQ(recorder->answers, (std::vector<Answer>{{"刘洋", "abcdefghijk", 0}}));
+    EXPECT_EQ(recorder->answers, (std::vector<Answer>{{"刘洋", "13912345679", 0}}));
 }
 
 TEST_F(BusRidViewControllerTest, AFailedListStillLetsThePersonType) {

@@ -171,6 +171,7 @@ TEST_F(AirportTest, SubmitRefusesInOrderWithoutAskingForOpenOrders) {
     const Case cases[] = {
         {"no passenger", passenger("", ""), "请填写乘车人"},
         {"no phone", passenger("陈明", ""), "请填写乘车人电话"},
+        {"a letter in the phone", passenger("陈明", "1391234567a"), "请填写乘车人电话"},
         {"no flight", [this] { chooseEnds(kHongqiaoAirport); }, "请填写航班号"},
         {"no airport to start at", flightAnd([] {}), "请选择飞机地点"},
         {"no destination", flightAnd([this] { chooseTerminal(kHongqiaoAirport); }), "请选择目的地"},

@@ -64,6 +64,8 @@ TEST_F(AddPersonTest, TheFirstFailingCheckIsNamedAndTheFormKeepsWhatWasTyped) {
         {"张三", "", "请输入手机号"},
         {"张三", "1380000000", "电话号码位数不相符！"},
         {"张三", "138000000011", "电话号码位数不相符！"},
+        {"张三", "1391234567a", "电话号码位数不相符！"},
+        {"张三", "+8613800000", "电话号码位数不相符！"},
     };
     auto form = open(true);
     for (const auto& c : cases) {
@@ -83,9 +85,8 @@ TEST_F(AddPersonTest, TheFirstFailingCheckIsNamedAndTheFormKeepsWhatWasTyped) {
     EXPECT_TRUE(receiver->handed.empty());
 }
 
-// Only the phone's length is checked, and the texts go back exactly as typed; the form stays
-// until its receiver has saved them.
-TEST_F(AddPersonTest, ElevenCharactersOfAnyKindAndABlankNameAreHandedBackAsTypedAndTheFormStays) {
+// The texts go back exactly as typed; the form stays until its receiver has saved them.
+TEST_F(AddPersonTest, ElevenDigitsAndABlankNameAreHandedBackAsTypedAndTheFormStays) {
     struct Case {
         std::optional<bool> rider;
         const char* title;
@@ -95,7 +96,7 @@ TEST_F(AddPersonTest, ElevenCharactersOfAnyKindAndABlankNameAreHandedBackAsTyped
         const char* type;
     };
     const Case cases[] = {
-        {true, "添加乘车人", "请输入乘车人的信息", " 李四 ", "abcdefghijk", "1"},
+        {true, "添加乘车人", "请输入乘车人的信息", " 李四 ", "13900000009", "1"},
         {false, "添加审批人", "请输入审批人的信息", "  ", "13800000001", "2"},
         {std::nullopt, "添加审批人", "请输入审批人的信息", "王五", "13800000002", "2"},
     };
@@ -113,6 +114,24 @@ TEST_F(AddPersonTest, ElevenCharactersOfAnyKindAndABlankNameAreHandedBackAsTyped
         EXPECT_EQ(receiver->handed[0].type, c.type);
         // The receiver closes the form once the service has saved the contact.
         EXPECT_FALSE(openerOnTop());
+    }
+}
+
+TEST_F(AddPersonTest, ThePhoneTakesDigitsOnlyAndBothClearButtonsShowWhole) {
+    auto form = open(true);
+    EXPECT_EQ(form->TelField->keyboardType(), ui::KeyboardType::PhonePad);
+    ASSERT_TRUE(driver().tapView(*form->TelField));
+    driver().typeText("1391234567a8");
+    EXPECT_EQ(form->TelField->text(), "13912345678");
+
+    double screenWidth = driver().window().bounds().width();
+    for (const auto& field : {form->NameField, form->TelField}) {
+        SCOPED_TRACE(field->placeholder());
+        field->setText("张三");
+        ASSERT_TRUE(field->isClearButtonVisible());
+        ui::Rect button = field->clearButtonRect();
+        ui::Point rightEdge = field->convertToWindow({button.maxX(), button.maxY()});
+        EXPECT_LE(rightEdge.x, screenWidth);
     }
 }
 
