@@ -111,6 +111,7 @@ void DispatchWaitingController::createDistributeOrder() {
     net::Parameters parameters;
     parameters["oId"] = O_ID;
     common::ServiceCall::get(edition().waitPath, parameters)
+        .latestWins(waits_)
         .send(*this, &DispatchWaitingController::waitAnswered,
               &DispatchWaitingController::waitFailed);
 }
@@ -236,6 +237,8 @@ void DispatchWaitingController::handleButton(int tag, int index) {
 }
 
 void DispatchWaitingController::returnHome() {
+    // The order stays posted; its fate shows in the order list, not over the home.
+    waits_.supersede();
     if (auto navigation = navigationController()) {
         navigation->popToRoot(true);
     }

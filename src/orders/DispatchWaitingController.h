@@ -97,6 +97,8 @@ class DispatchWaitingController : public ui::ViewController,
     void dismissDialog();
 
     std::shared_ptr<ui::View> bottomButton_;
+    // The wait for a driver: once the person has gone home, its answer has nothing to show.
+    common::CallSlot waits_;
     // A second "取消订单" must not send another cancellation.
     common::CallSlot cancels_;
 };

@@ -336,6 +336,40 @@ TEST_P(DispatchWaitingTest, ReturningHomeFromTheDialogLeavesTheOrderPosted) {
     EXPECT_TRUE(harness.transport().requestsTo(edition().cancelPath).empty());
 }
 
+// The person goes home while the service still looks for a driver; whatever it answers then,
+// driver, manual dispatch or failure, the home stays as it is and the screen left behind shows
+// nothing of it.
+TEST_P(DispatchWaitingTest, AWaitAnswerAfterReturningHomeChangesNothing) {
+    const std::pair<const char*, http::ScriptedAnswer> cases[] = {
+        {"driver", http::ScriptedAnswer::json(kDriver)},
+        {"manual", http::ScriptedAnswer::json(R"({"operateResult": {"Code": 2}})")},
+        {"failure", http::ScriptedAnswer::fail(http::Error(http::ErrorCode::CannotConnect))},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+        open(answer);
+        ASSERT_TRUE(dialogShown());
+        ASSERT_TRUE(harness.driver().tapText("返回首页"));
+        harness.driver().settle();
+        ASSERT_TRUE(atHome());
+
+        EXPECT_EQ(harness.transport().deliverAll(), 1U);
+        harness.driver().settle();
+        harness.driver().advance(1);
+
+        EXPECT_TRUE(atHome());
+        EXPECT_EQ(stack->viewControllers().size(), 1U);
+        EXPECT_TRUE(harness.driver().alerts().empty());
+        EXPECT_FALSE(dialogShown());
+        EXPECT_EQ(screen->navigationItem()->title(), "正在派单");
+        EXPECT_FALSE(screen->code.has_value()) << "the answer was not taken";
+        harness.transport().setDelivery(http::ScriptedTransport::Delivery::Immediate);
+        stack->push(ui::ViewController::create(), false);
+        harness.driver().settle();
+    }
+}
+
 TEST_P(DispatchWaitingTest, CancellingFromTheDialogSaysWhatHappenedOverTheHome) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Code": 1})", "取消成功！"},
