@@ -19,6 +19,8 @@ struct BreakClass {
     bool closing = false;
     // No line ends with it.
     bool opening = false;
+    // The slash between a price and its unit ("元/公里").
+    bool slash = false;
 };
 
 bool isCollapsibleSpace(UChar32 c) {
@@ -42,6 +44,7 @@ BreakClass classify(UChar32 c) {
                      lineBreak == U_LB_NONSTARTER || lineBreak == U_LB_INSEPARABLE ||
                      lineBreak == U_LB_BREAK_SYMBOLS || category == U_FINAL_PUNCTUATION;
     result.opening = lineBreak == U_LB_OPEN_PUNCTUATION || category == U_INITIAL_PUNCTUATION;
+    result.slash = lineBreak == U_LB_BREAK_SYMBOLS;
     return result;
 }
 
@@ -61,12 +64,18 @@ void LineBreakSplitter::split(std::string_view text, const Piece& onWord, const 
     std::int32_t wordStart = 0;
     BreakClass previous;
     previous.space = true;  // the text's start is a word's start
+    // The unit after a slash is mostly a word of two characters ("公里", "分钟"): a line breaks
+    // after the slash rather than inside it.
+    bool inUnitAfterSlash = false;
     for (std::int32_t at = 0; at < length;) {
         std::int32_t start = at;
         UChar32 c = 0;
         U8_NEXT(bytes, at, length, c);
         BreakClass current = classify(c);
-        bool endsWord = current.space || (!previous.space && breaksBetween(previous, current));
+        bool keepsUnit = inUnitAfterSlash && current.breaksAround;
+        inUnitAfterSlash = previous.slash && current.breaksAround;
+        bool endsWord =
+            current.space || (!previous.space && !keepsUnit && breaksBetween(previous, current));
         if (endsWord && start > wordStart) {
             onWord(text.substr(wordStart, start - wordStart));
         }

@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "起步价 12.00 元 (per-km)",
                   {"起", "步", "价", "[ ]", "12.00", "[ ]", "元", "[ ]", "(per-km)"}},
         SplitCase{"DigitsBesideChinese", "共3公里", {"共", "3", "公", "里"}},
-        SplitCase{"SlashStaysWithTheUnitBefore", "元/公里", {"元/", "公", "里"}},
+        SplitCase{"SlashStaysWithThePriceAndTheUnitAfterItStaysWhole", "元/公里", {"元/", "公里"}},
+        SplitCase{"AUnitInBracketsBreaksOnlyAfterTheSlash", "(元/公里)", {"(元/", "公里)"}},
+        SplitCase{
+            "OnlyTheFirstTwoCharactersAfterASlashStayTogether", "元/公里数", {"元/", "公里", "数"}},
+        SplitCase{"ASlashBeforeLatinKeepsNothingTogether", "km/h公里", {"km/h", "公", "里"}},
         SplitCase{"EveryWhiteSpaceIsAPieceOfItsOwn",
                   " a\n\tb ",
                   {"[ ]", "a", "[\n]", "[\t]", "b", "[ ]"}},
