@@ -17,6 +17,8 @@ namespace booking {
 namespace {
 constexpr double kContentHeight = 150;
 constexpr double kNameWidth = 120;
+constexpr double kNameTop = 10;
+constexpr double kNameHeight = 30;
 constexpr double kPictureHeight = 180;
 
 // Escapes what may not stand in an address (non-ASCII names of pictures, blanks) and leaves its
@@ -75,13 +77,14 @@ void LevelPager::addPage(models::RuleModel& level, int index) {
     double width = frame().width();
     double left = index * width;
     std::string name = level.VL_NAME.value_or("");
-    auto nameLabel =
-        ui::Label::create(name, {left + width / 2 - kNameWidth / 2, 20, kNameWidth, 30});
+    auto nameLabel = ui::Label::create(
+        name, {left + width / 2 - kNameWidth / 2, kNameTop, kNameWidth, kNameHeight});
     nameLabel->setTextAlignment(ui::TextAlignment::Center);
     addSubview(nameLabel);
 
     auto picture = ui::ImageView::create();
-    picture->setFrame({left, 60, width, kPictureHeight});
+    // The picture starts right below the name.
+    picture->setFrame({left, kNameTop + kNameHeight, width, kPictureHeight});
     picture->setContentMode(ui::ContentMode::AspectFit);
     addSubview(picture);
     if (level.VL_LOGO) {
