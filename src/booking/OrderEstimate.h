@@ -50,10 +50,13 @@ class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
     const std::optional<models::AmountModel>& amountModel() const { return amount_; }
     // The total as the answer gave it; none without an estimate.
     std::optional<std::string> total() const;
-    // The integer value of the total, 0 without an estimate.
+    // The total's integer part (the fraction cut off), 0 without an estimate. Every reading of
+    // the total goes through it: "0.80" is no rule, "-0.5" is no refusal.
     std::int64_t yuguFee() const { return yuguFee_; }
     // An estimate counts only from 1 up: a rule that prices the ride below 1 is no rule.
     bool isPresent() const { return yuguFee_ >= 1; }
+    // The service refused to price the ride (the personal forms' "no rule" answers).
+    bool isRefused() const { return yuguFee_ < 0; }
 
   private:
     OrderEstimate(std::weak_ptr<OrderEstimateHost> host, Pricing pricing);

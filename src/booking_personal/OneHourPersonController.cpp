@@ -116,7 +116,7 @@ PersonalOrderFields OneHourPersonController::orderFields() {
 bool OneHourPersonController::readyToPost() {
     // Only a package the service priced goes out: no estimate, or one without a rule, is a city
     // that does not offer it.
-    if (estimate()->yuguFee() <= 0) {
+    if (!estimate()->isPresent()) {
         toast(kNotServed);
         return false;
     }

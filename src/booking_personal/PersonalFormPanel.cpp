@@ -6,6 +6,7 @@ namespace {
 constexpr double kWideGap = 10;
 constexpr double kCaptionInset = 10;
 constexpr double kCaptionHeight = 30;
+constexpr double kTextSize = 15;
 }  // namespace
 
 std::shared_ptr<PersonalFormPanel> PersonalFormPanel::create(double width, const std::string& name,
@@ -14,6 +15,11 @@ std::shared_ptr<PersonalFormPanel> PersonalFormPanel::create(double width, const
     auto panel = std::shared_ptr<PersonalFormPanel>(new PersonalFormPanel(width));
     panel->addPersonRow("icon_chengcheren", name, phone);
     panel->addTimeAndPlaceRows({.time = kWideGap, .pickUp = kWideGap, .destination = kGap});
+    for (const auto& label :
+         {panel->personNameLabel(), panel->personPhoneLabel(), panel->timeLabel(),
+          panel->pickUpLabel(), panel->destinationLabel()}) {
+        label->setFont(ui::Font::system(kTextSize));
+    }
     if (levelCaption) {
         panel->addCaption();
     }
@@ -25,7 +31,7 @@ PersonalFormPanel::PersonalFormPanel(double width) : booking::OrderFormPanel(wid
 void PersonalFormPanel::addCaption() {
     caption_ = ui::Label::create(
         kLevelCaption, {kCaptionInset, 0, frame().width() - 2 * kCaptionInset, kCaptionHeight});
-    caption_->setFont(ui::Font::system(15));
+    caption_->setFont(ui::Font::system(kTextSize));
     addRow(caption_, kGap);
 }
 

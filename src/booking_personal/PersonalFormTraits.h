@@ -16,6 +16,10 @@ struct PersonalFormTraits {
     std::string couponFlagKey = "PO_WHETHERFREEVOLUME";
     // The log line's label before the posted order; the order is not logged without one.
     std::string orderLog = "随叫随到下单  ＝ ";
+    // Debug lines of the estimate's request and of the order's answer, "%@" standing for the
+    // JSON; nothing is logged without one.
+    std::string estimateLog{};
+    std::string answerLog{};
     // "提交" refuses while the form holds no level of its current city (the toast `noLevels`),
     // so that no order goes out with another city's level; the one-hour form has its own gate.
     bool refusesWithoutLevel = true;

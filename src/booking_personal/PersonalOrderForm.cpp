@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "booking/MapHomeController.h"
 #include "booking_personal/PersonViewController.h"
+#include "common/PhoneField.h"
 #include "common/SmartUI.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
@@ -192,13 +193,13 @@ std::optional<net::Parameters> PersonalOrderForm::estimateParameters(
     parameters["PO_ORDERLAT"] = mdLat;
     parameters["PO_ORDERLONG"] = mdlng;
     parameters["PO_SERVICETYPE"] = traits().codes.estimate;
+    debugLog(personal_.estimateLog, parameters.dump());
     return parameters;
 }
 
 void PersonalOrderForm::estimateChanged(const models::AmountModel* estimate) {
     booking::OrderForm::estimateChanged(estimate);
-    if (estimate && personal_.negativeEstimate &&
-        foundation::Text::doubleValue(this->estimate()->total().value_or("")) < 0) {
+    if (estimate && personal_.negativeEstimate && this->estimate()->isRefused()) {
         toast(*personal_.negativeEstimate);
     }
 }
@@ -229,7 +230,10 @@ booking::FormCheck PersonalOrderForm::passengerNameCheck() {
 }
 
 booking::FormCheck PersonalOrderForm::passengerPhoneCheck() {
-    return {[this] { return panel_->personPhoneLabel()->text().empty(); }, "请填写乘车人电话"};
+    // An empty phone and one the phone pad could not have typed are refused alike.
+    return {
+        [this] { return !common::PhoneField::isDigitsOnly(panel_->personPhoneLabel()->text()); },
+        "请填写乘车人电话"};
 }
 
 booking::FormCheck PersonalOrderForm::destinationCheck() {
@@ -295,6 +299,7 @@ void PersonalOrderForm::submit(net::Parameters dictionary) {
 }
 
 void PersonalOrderForm::postAnswered(const common::ServiceCall::Answer& answer) {
+    debugLog(personal_.answerLog, net::describe(answer));
     const net::Json* orderId = net::Envelope::find(answer, "O_ID");
     // Without an id nothing was created: the person is told why and may submit again, rather
     // than waiting for the dispatch of an order that does not exist.
@@ -309,6 +314,14 @@ void PersonalOrderForm::postAnswered(const common::ServiceCall::Answer& answer) 
         return;
     }
     openDispatch(*orderId);
+}
+
+void PersonalOrderForm::debugLog(const std::string& format, const std::string& value) {
+    auto at = format.find("%@");
+    if (at == std::string::npos) {
+        return;
+    }
+    foundation::Log::write(format.substr(0, at) + value + format.substr(at + 2));
 }
 
 void PersonalOrderForm::orderRefused(const std::string& message) {

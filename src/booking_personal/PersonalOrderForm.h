@@ -137,6 +137,9 @@ class PersonalOrderForm : public booking::OrderForm,
     const std::string& userId() const { return userId_; }
     const PersonalFormTraits& personalTraits() const { return personal_; }
 
+    // Writes a debug line of `format` with its "%@" replaced by `value`; nothing without one.
+    static void debugLog(const std::string& format, const std::string& value);
+
   private:
     void postAnswered(const common::ServiceCall::Answer& answer);
     void openDispatch(const net::Json& orderId);

@@ -11,7 +11,7 @@
 namespace booking_personal {
 
 PersonalTransferForm::PersonalTransferForm(booking::OrderFormTraits traits, TransferTraits transfer)
-    : PersonalOrderForm(std::move(traits), transferPersonalTraits()),
+    : PersonalOrderForm(std::move(traits), transferPersonalTraits(transfer)),
       transfer_(std::move(transfer)),
       directions_(transfer_.directions) {
     setServiceCodes(directions_.direction().codes);
@@ -28,17 +28,20 @@ booking::OrderFormTraits PersonalTransferForm::transferTraits(booking::ServiceCo
     return traits;
 }
 
-PersonalFormTraits PersonalTransferForm::transferPersonalTraits() {
+PersonalFormTraits PersonalTransferForm::transferPersonalTraits(const TransferTraits& transfer) {
     return {.levelCaption = false,
             .negativeEstimate = "该车型无计费规则",
             .couponFlagKey = "PO_WHETHERDESIGDRIVER",
-            .orderLog = "机站下单  ＝ "};
+            .orderLog = "机站下单  ＝ ",
+            .estimateLog = transfer.estimateLog,
+            .answerLog = transfer.answerLog};
 }
 
 void PersonalTransferForm::viewDidLoad() {
     PersonalOrderForm::viewDidLoad();
     city = cityAddressName;
     directions_.installSegmentControl(*this, whileAlive([this] { segmentCtrlClick(); }));
+    debugLog(transfer_.cityLog, cityAddressName);
     directions_.installCity(*this, {cityAddressName, ""}, whileAlive([this] { addChoiceClick(); }));
     showEmptyPlaces();
 }

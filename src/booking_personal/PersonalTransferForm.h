@@ -84,6 +84,11 @@ class PersonalTransferForm : public PersonalOrderForm,
         // A station taken as the pick-up also becomes the city whose levels are listed; an
         // airport names only the city the other end must lie in.
         bool pickUpTerminalListsLevels = false;
+        // Debug lines, "%@" standing for the value: the city the form opens in, the estimate's
+        // request, the order's answer; nothing is logged without one.
+        std::string cityLog{};
+        std::string estimateLog{};
+        std::string answerLog{};
     };
 
     PersonalTransferForm(booking::OrderFormTraits traits, TransferTraits transfer);
@@ -93,7 +98,7 @@ class PersonalTransferForm : public PersonalOrderForm,
     // the open-order check without the indicator.
     static booking::OrderFormTraits transferTraits(booking::ServiceCodes codes,
                                                    std::string noLevels);
-    static PersonalFormTraits transferPersonalTraits();
+    static PersonalFormTraits transferPersonalTraits(const TransferTraits& transfer);
 
     void viewDidLoad() override;
     void extendPanel(booking::OrderFormPanel& panel) override;

@@ -23,7 +23,9 @@ PlaneAirPersonController::PlaneAirPersonController()
                                        booking::ServiceCodes::personalAirport(true), false}},
                 .airports = true,
                 .segmentWidth = 140},
-           .cityChooserType = 4}) {}
+           .cityChooserType = 4,
+           .cityLog = "关于定位得到的城市名称 ＝ %@",
+           .estimateLog = "接送机的费用 ＝ %@"}) {}
 
 void PlaneAirPersonController::extendPanel(booking::OrderFormPanel& panel) {
     PersonalTransferForm::extendPanel(panel);

@@ -17,6 +17,8 @@ StationPersonController::StationPersonController()
                 .airports = false,
                 .segmentWidth = 140},
            .cityChooserType = 6,
-           .pickUpTerminalListsLevels = true}) {}
+           .pickUpTerminalListsLevels = true,
+           .estimateLog = "%@\n",
+           .answerLog = "返回的订单数据 ＝ %@"}) {}
 
 }  // namespace booking_personal

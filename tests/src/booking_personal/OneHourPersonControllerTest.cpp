@@ -270,6 +270,41 @@ TEST_F(OneHourTest, WithoutAPositiveEstimateNothingIsPosted) {
     EXPECT_EQ(harness.requestCount(kPostPath), 0u);
 }
 
+// The total is read by its integer part alone, for the refusal's toast as for the gate of
+// "提交": a fraction below 1 prices nothing, a fraction below 0 refuses nothing.
+TEST_F(OneHourTest, TheTotalCountsByItsIntegerPart) {
+    struct Case {
+        const char* total;
+        bool refusalTold;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"-1", true, false},
+        {"-0.5", false, false},
+        {"0.80", false, false},
+        {"1.20", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        std::size_t postsBefore = harness.requestCount(kPostPath);
+        open();
+        clearMessages();
+        std::string estimate = R"({"BaseFee": "0", "OvertimeFee": "0", "OvermileFee": "0",
+            "BackFee": "0", "PO_AMOUNT": ")" +
+                               std::string(c.total) + "\"}";
+        priceBothEnds(estimate.c_str());
+        EXPECT_EQ(driver().toasts(), c.refusalTold ? std::vector<std::string>{"该车型无计费规则"}
+                                                   : std::vector<std::string>{});
+        clearMessages();
+        submitWith(kNoOpenOrder, kOrderCreated);
+        EXPECT_EQ(harness.requestCount(kPostPath), postsBefore + (c.posted ? 1 : 0));
+        if (!c.posted) {
+            EXPECT_EQ(driver().toasts(), std::vector<std::string>{"该城市未开通服务"});
+        }
+        clearMessages();
+    }
+}
+
 TEST_F(OneHourTest, ARefusedOrderIsToldInAnAlertAndSubmitWorksAgain) {
     struct Case {
         const char* post;

@@ -8,6 +8,7 @@
 #include "booking_personal/PlaneAirPersonController.h"
 #include "booking_personal/StationPersonController.h"
 #include "foundation/Date.h"
+#include "foundation/LogCapture.h"
 #include "places/ChooiceCityViewController.h"
 #include "places/PlaneAddressController.h"
 #include "places/PostAddressController.h"
@@ -166,6 +167,35 @@ TYPED_TEST(TransferFormsTest, ChangesDropTheEstimateAndANewDirectionOrCityEmptie
         EXPECT_EQ(form.ts_id.empty(), c.endsEmptied);
         this->deliver();
         this->deliverRoutes();
+    }
+}
+
+// The debug lines each form names: the airport's city and estimate, the station's estimate
+// and the order's answer, each a label before its value, as the other forms write theirs.
+TYPED_TEST(TransferFormsTest, WritesItsDebugLines) {
+    foundation::LogCapture log;
+    this->openReady();
+    this->submitWith(kNoOpenOrder, kOrderCreated);
+    ASSERT_TRUE(this->dispatchScreen());
+
+    auto startsWith = [&log](const std::string& start) {
+        for (const auto& line : log.lines()) {
+            if (line.starts_with(start)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string estimate = "{\"VL_ID\":";
+    if (this->airports()) {
+        EXPECT_TRUE(startsWith("关于定位得到的城市名称 ＝ 上海市"));
+        EXPECT_TRUE(startsWith("接送机的费用 ＝ " + estimate));
+        EXPECT_FALSE(startsWith("返回的订单数据"));
+    } else {
+        EXPECT_TRUE(startsWith(estimate));
+        EXPECT_TRUE(startsWith("返回的订单数据 ＝ "));
+        EXPECT_TRUE(log.contains("5018"));
+        EXPECT_FALSE(startsWith("关于定位得到的城市名称"));
     }
 }
 

@@ -42,6 +42,10 @@ TEST_F(WithinCallTest, LoadingAsksForTheLocatedCitysLevelsAndShowsThePassengerAn
     EXPECT_EQ(panel.timeRow()->frame().y(), panel.personRow()->frame().maxY() + 10);
     EXPECT_EQ(panel.pickUpRow()->frame().y(), panel.timeRow()->frame().maxY() + 10);
     EXPECT_EQ(panel.destinationRow()->frame().y(), panel.pickUpRow()->frame().maxY() + 1);
+    for (const auto& label : {panel.personNameLabel(), panel.personPhoneLabel(), panel.timeLabel(),
+                              panel.pickUpLabel(), panel.destinationLabel()}) {
+        EXPECT_EQ(label->font(), ui::Font::system(15)) << label->text();
+    }
     ASSERT_TRUE(panel.levelCaption());
     EXPECT_EQ(panel.levelCaption()->text(), "选择车型级别");
     EXPECT_EQ(form->levelPager()->frame().y(), panel.frame().maxY());
@@ -115,6 +119,7 @@ TEST_F(WithinCallTest, SubmitRefusesInOrderWithoutAskingForOpenOrders) {
     const Case cases[] = {
         {"no passenger at all", passenger("", ""), "请填写乘车人", false},
         {"no passenger phone", passenger("陈明", ""), "请填写乘车人电话", false},
+        {"a letter in the phone", passenger("陈明", "1391234567a"), "请填写乘车人电话", false},
         {"no destination", [] {}, "请选择目的地", false},
         {"no pick-up",
          [this] {
