@@ -112,8 +112,11 @@ TEST_F(PaymentSettlementTest, AChatPaymentConfirmedInThePanelIsCreditedOnce) {
     ASSERT_TRUE(driver_.waitUntil([&] { return driver_.isTextVisible("¥300\\.00"); }));
     ASSERT_TRUE(driver_.tapText("确认付款"));
     ASSERT_TRUE(driver_.waitUntil([&] { return !app_->chatReturns.empty(); }));
-    EXPECT_EQ(app_->chatReturns, std::vector<std::string>{std::string(kChatAppId) +
-                                                          "://pay/?returnKey=&ret=0&errStr="});
+    // The return names the request it answers, so that the application confirms that one only.
+    EXPECT_EQ(
+        app_->chatReturns,
+        std::vector<std::string>{std::string(kChatAppId) +
+                                 "://pay/?returnKey=&ret=0&errStr=&prepayid=" + request.prepayId});
     EXPECT_NE(balance(), before);
     EXPECT_EQ(balance(), "598.5");  // 268.5 + 300 + the gift of 30
 

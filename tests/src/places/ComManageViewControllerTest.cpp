@@ -301,14 +301,14 @@ TEST_F(ComManageTest, ARefusedContactKeepsItsFormAndShowsTheServicesMessage) {
     ASSERT_TRUE(form);
     EXPECT_EQ(form->TelField->keyboardType(), ui::KeyboardType::PhonePad);
     form->NameField->setText("周八");
-    form->TelField->setText("1380000000a");
+    form->TelField->setText("13800000001");
     harness.answer(kAddContact, R"({"Code": 0, "Message": "手机号格式不正确"})");
     ASSERT_TRUE(harness.driver().tapText("保存"));
     harness.driver().settle();
     EXPECT_EQ(harness.driver().topScreen(), form);
     EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"手机号格式不正确"});
     EXPECT_EQ(form->NameField->text(), "周八");
-    EXPECT_EQ(form->TelField->text(), "1380000000a");
+    EXPECT_EQ(form->TelField->text(), "13800000001");
     EXPECT_EQ(harness.requestCount(kContacts), contactLoads);
 
     // A failed request keeps the form too; the person corrects the number and saves again.
