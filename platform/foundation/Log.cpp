@@ -18,8 +18,8 @@ struct LogSinks {
     std::vector<LogCapture*> captures;
 };
 
-// Never destroyed: a worker that the exit abandons (a map load still running) may write a line
-// while the process's statics are being destroyed.
+// Never destroyed: a static's destructor, or a worker that is joined only as its owner goes at
+// exit, may still write a line while the process's statics are being destroyed.
 LogSinks& sinks() {
     static auto* const instance = new LogSinks;
     return *instance;

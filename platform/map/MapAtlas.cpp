@@ -5,11 +5,33 @@
 
 namespace mapkit {
 
+namespace {
+
+std::vector<std::unique_ptr<const CityEngine>> enginesOf(
+    const std::vector<std::shared_ptr<const CityMap>>& cities) {
+    std::vector<std::unique_ptr<const CityEngine>> engines;
+    for (const auto& city : cities) {
+        engines.push_back(std::make_unique<const CityEngine>(city));
+    }
+    return engines;
+}
+
+}  // namespace
+
 MapAtlas::MapAtlas(std::vector<std::shared_ptr<const CityMap>> cities, std::vector<LandArea> land,
                    std::uint64_t generation)
-    : cities_(std::move(cities)), land_(std::move(land)), generation_(generation) {
-    for (const auto& city : cities_) {
-        engines_.push_back(std::make_unique<const CityEngine>(city));
+    : MapAtlas(cities, enginesOf(cities), std::move(land), generation) {}
+
+MapAtlas::MapAtlas(std::vector<std::shared_ptr<const CityMap>> cities,
+                   std::vector<std::unique_ptr<const CityEngine>> engines,
+                   std::vector<LandArea> land, std::uint64_t generation)
+    : cities_(std::move(cities)),
+      land_(std::move(land)),
+      engines_(std::move(engines)),
+      generation_(generation) {
+    // An engine belongs to the city in the same place; anything else is a programming error.
+    if (engines_.size() != cities_.size()) {
+        std::abort();
     }
 }
 

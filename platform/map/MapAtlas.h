@@ -20,6 +20,10 @@ class MapAtlas {
     // Builds each city's engine (road graph, names, addresses): the slow part of a load.
     MapAtlas(std::vector<std::shared_ptr<const CityMap>> cities, std::vector<LandArea> land,
              std::uint64_t generation);
+    // With the engines already built, one for each city in the order of `cities`.
+    MapAtlas(std::vector<std::shared_ptr<const CityMap>> cities,
+             std::vector<std::unique_ptr<const CityEngine>> engines, std::vector<LandArea> land,
+             std::uint64_t generation);
     ~MapAtlas();
 
     const std::vector<std::shared_ptr<const CityMap>>& cities() const { return cities_; }

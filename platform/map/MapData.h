@@ -14,9 +14,10 @@ namespace mapkit {
 //   <folder>/land.geojson       land around the cities (optional)
 // The folder is the one set by `setDirectory`, else $ONDREL_MAP_DATA, else the project's
 // resources/map. Loading happens once, on a worker thread after `preload` (the first map view)
-// or on the first `current()`, which waits for it, or `ready()`, which does not. Nothing waits
-// for a load at exit. A file that cannot be read is left out
-// and its reason logged and kept in `loadErrors()`.
+// or on the first `current()`, which waits for it, or `ready()`, which does not. A load still
+// running at exit or at a reset is stopped at its next step and its thread joined (MapLoad), so
+// the exit waits for one step at most. A file that cannot be read is left out and its reason
+// logged and kept in `loadErrors()`.
 //
 //   auto atlas = mapkit::MapData::current();
 //   for (const auto& city : atlas->cities()) { /* paint city->roads ... */ }
@@ -41,7 +42,9 @@ class MapData {
 
     static std::vector<std::string> loadErrors();
 
-    // Forgets the loaded atlas and any folder set, so the next use loads the default anew.
+    // Forgets the loaded atlas and any folder set, so the next use loads the default anew. A load
+    // under way is stopped (whoever still waits for it gets an atlas without cities) and its
+    // thread has ended when this returns.
     static void reset();
 };
 

@@ -35,9 +35,9 @@ struct Transliteration {
     }
 };
 
-// Never destroyed: a city may still be loading on a background thread when the process exits,
-// and its index may ask for pinyin until the last name. A shared object destroyed with the other
-// statics would be freed under that thread.
+// Never destroyed: the first load may make it on its own thread, after the map data's state, and
+// the exit stops and joins a load only as that state goes; until then its index may ask for pinyin
+// for the last name. A shared object destroyed with the other statics could go first.
 Transliteration& transliteration() {
     static auto* const shared = new Transliteration;
     return *shared;
