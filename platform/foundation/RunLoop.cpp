@@ -4,12 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <utility>
+
+#include "foundation/Log.h"
 
 namespace foundation {
 
 namespace {
+
+// The watches are the main thread's alone and unguarded: a call from any other thread is a
+// programming error, which ends the process with a log line rather than corrupt them.
+void requireMainThread(const RunLoop& loop, const char* call) {
+    if (!loop.isMainThread()) {
+        Log::write(std::string("RunLoop::") + call + " called off the main thread");
+        std::abort();
+    }
+}
 
 // Without a wake descriptor (the system refused one) a wait cannot be cut short by another
 // thread's post, so it is kept short enough for such a post to run in good time.
@@ -110,12 +123,14 @@ void RunLoop::enqueueDelayed(double due, Delayed entry) {
 }
 
 FdWatch RunLoop::watch(int fd, unsigned events, WatchCallback callback) {
+    requireMainThread(*this, "watch");
     std::uint64_t id = nextWatchId_++;
     watches_.emplace(id, Watched{fd, events, std::make_shared<WatchCallback>(std::move(callback))});
     return FdWatch(*this, id);
 }
 
 void RunLoop::unwatch(std::uint64_t id) {
+    requireMainThread(*this, "unwatch");
     watches_.erase(id);
 }
 

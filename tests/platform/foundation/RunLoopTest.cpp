@@ -272,4 +272,27 @@ TEST_F(RunLoopTest, WorkFromAnotherThreadEndsAWaitOverDescriptors) {
     }
 }
 
+// A watch made or ended on another thread would change the main thread's unguarded watches under
+// it: the process ends at once, saying which call it was.
+TEST(RunLoopDeathTest, AWatchMadeOrEndedOffTheMainThreadEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RunLoop& loop = RunLoop::main();  // made here, on the main thread
+    Pipe pipe;
+    EXPECT_DEATH(
+        {
+            std::thread other([&] {
+                auto watch = loop.watch(pipe.readEnd(), FdWatch::Readable, [](unsigned) {});
+            });
+            other.join();
+        },
+        "RunLoop::watch called off the main thread");
+    EXPECT_DEATH(
+        {
+            auto watch = loop.watch(pipe.readEnd(), FdWatch::Readable, [](unsigned) {});
+            std::thread other([&] { watch.cancel(); });
+            other.join();
+        },
+        "RunLoop::unwatch called off the main thread");
+}
+
 }  // namespace
