@@ -49,6 +49,13 @@ if(IS_DIRECTORY /dev/shm)
   list(APPEND ONDREL_TEST_ENVIRONMENT "TMPDIR=/dev/shm")
 endif()
 
+# A sanitizer's report fails a test whatever the test's exit status: a report that another thread
+# prints while the process exits can come with status 0, and cut short after its first line
+# ("==N==ERROR: AddressSanitizer: heap-use-after-free on address ...").
+set(ONDREL_SANITIZER_REPORT "ERROR: AddressSanitizer" "ERROR: LeakSanitizer"
+    "WARNING: ThreadSanitizer" "ERROR: ThreadSanitizer" "UndefinedBehaviorSanitizer"
+    "runtime error: " "heap-use-after-free")
+
 # PCH names headers that the target's files include besides the common ones and the framework's.
 function(ondrel_test name)
   cmake_parse_arguments(T "" "" "LIBS;PCH" ${ARGN})
@@ -73,6 +80,7 @@ function(ondrel_test name)
     set(test ${name}.${index})
     add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${test} PROPERTIES COST ${cost}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${ONDREL_TEST_ENVIRONMENT}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${ONDREL_TEST_ENVIRONMENT}"
+      FAIL_REGULAR_EXPRESSION "${ONDREL_SANITIZER_REPORT}")
   endforeach()
 endfunction()

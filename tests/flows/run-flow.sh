@@ -23,7 +23,18 @@ fi
 
 web_port=$(sed -n 's/^web-port=//p' "$work/ports")
 
+status=0
 ONDREL_HOME="$work/home" ONDREL_SERVICE_URL="http://127.0.0.1:$api_port/" \
   ONDREL_WEB_URL="http://127.0.0.1:$web_port/" \
   ONDREL_MAP_PACKAGES_URL="http://127.0.0.1:$web_port/map/packages/" \
-  "$app" --flow "$flow" --screenshots "$screenshots"
+  "$app" --flow "$flow" --screenshots "$screenshots" || status=$?
+
+# The stand-in ends on SIGTERM as on ^C, through its exit: a sanitizer's report there comes into
+# the flow's own output, where the test's fail expression finds it.
+kill "$service_pid" 2>/dev/null || true
+wait "$service_pid" 2>/dev/null || true
+if grep -qE 'Sanitizer|runtime error: |heap-use-after-free' "$work/service.log"; then
+  echo "the stand-in service's log:" >&2
+  cat "$work/service.log" >&2
+fi
+exit "$status"
