@@ -84,6 +84,10 @@ class OrderForm : public ui::ViewController,
   protected:
     explicit OrderForm(OrderFormTraits traits);
 
+    // The level of the order as decimal text: the one on screen (`refreshLevelId`), or the one a
+    // form without levels is given.
+    std::string VL_ID;
+
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
 
@@ -170,7 +174,6 @@ class OrderForm : public ui::ViewController,
     void timeConfirmed();
 
     OrderFormTraits traits_;
-    std::string VL_ID;
     std::shared_ptr<OrderEstimate> estimate_;
     std::shared_ptr<ui::ScrollView> backScrollview_;
     std::shared_ptr<OrderFormPanel> panel_;

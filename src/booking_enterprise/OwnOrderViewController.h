@@ -28,9 +28,10 @@ class OwnOrderViewController : public EnterpriseOrderForm,
   public:
     static std::shared_ptr<OwnOrderViewController> create();
 
-    // The chosen driver, the chosen vehicle's level and the vehicle, as decimal texts.
+    // The chosen driver, the chosen vehicle's level (the form's own level) and the vehicle, as
+    // decimal texts.
     std::string D_ID;
-    std::string VL_ID;
+    using EnterpriseOrderForm::VL_ID;
     std::string V_ID;
 
     // The picker's place is always the destination here, whatever its flags say.

@@ -125,9 +125,9 @@ void PersonalTransferForm::terminalListOpened(bool) {}
 void PersonalTransferForm::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
                                                                        const std::string& lat,
                                                                        const std::string& lng,
-                                                                       const std::string& city,
+                                                                       const std::string& placeCity,
                                                                        bool) {
-    if (city != this->city) {
+    if (placeCity != city) {
         alert(kOtherCity);
         return;
     }
@@ -136,15 +136,15 @@ void PersonalTransferForm::reloadCityName_andLat_andLog_city_andIsmark(const std
 
 void PersonalTransferForm::reloadplaneAddress_AndStationLAT_AndStationLONG_AndTS_ID_city(
     const std::string& name, const std::string& lat, const std::string& lng,
-    const std::string& tsId, const std::string& city) {
+    const std::string& tsId, const std::string& terminalCity) {
     bool pickUp = directions_.fillsPickUp(true);
     if (pickUp) {
         // The ride starts at the terminal: its city is the one the other end must lie in.
-        this->city = city;
+        city = terminalCity;
         if (transfer_.pickUpTerminalListsLevels) {
-            cityAddressName = city;
+            cityAddressName = terminalCity;
         }
-    } else if (city != this->city) {
+    } else if (terminalCity != city) {
         alert(kOtherCity);
         return;
     }
