@@ -3,6 +3,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "foundation/NoDestructor.h"
+
 namespace mapkit {
 
 namespace {
@@ -95,11 +97,14 @@ Table made() {
 
 }  // namespace
 
+// Never destroyed: a map load made on its own thread may first ask for readings after the map
+// data's state was made, and that state stops and joins the load only as it goes at exit; a table
+// made later than it would be destroyed first, under the load.
 const std::vector<std::string>& CharacterReadings::of(char32_t character) {
-    static const Table table = made();
-    static const std::vector<std::string> none;
-    const auto found = table.find(character);
-    return found == table.end() ? none : found->second;
+    static foundation::NoDestructor<const Table> table(made());
+    static foundation::NoDestructor<const std::vector<std::string>> none;
+    const auto found = table->find(character);
+    return found == table->end() ? *none : found->second;
 }
 
 }  // namespace mapkit
