@@ -114,12 +114,12 @@ void LoginViewController::addPanels() {
     rememberpassbtPerson = personView->rememberButton();
 }
 
-void LoginViewController::wirePanel(LoginPanel& panel, void (LoginViewController::*login)()) {
+void LoginViewController::wirePanel(LoginPanel& panel, void (LoginViewController::*onLogin)()) {
     std::weak_ptr<ui::TextFieldDelegate> delegate = sharedAs<LoginViewController>();
     panel.accountField()->setDelegate(delegate);
     panel.passwordField()->setDelegate(delegate);
     panel.loginButton()->addTarget(ui::ControlEvent::TouchUpInside,
-                                   whileAlive([this, login] { (this->*login)(); }));
+                                   whileAlive([this, onLogin] { (this->*onLogin)(); }));
     panel.rememberButton()->onTap(whileAlive([this](ui::Button& box) { rememberClick(box); }));
 }
 

@@ -87,7 +87,7 @@ class LoginViewController : public ui::ViewController,
     void styleBar();
     void addEditionSwitch();
     void addPanels();
-    void wirePanel(LoginPanel& panel, void (LoginViewController::*login)());
+    void wirePanel(LoginPanel& panel, void (LoginViewController::*onLogin)());
     bool isAccountField(const ui::TextField& field) const;
     bool isPasswordField(const ui::TextField& field) const;
     void moveViewTo(double top);
