@@ -180,6 +180,37 @@ FormCheck OrderForm::estimateCheck() {
             FormCheck::Notice::Toast};
 }
 
+Trip OrderForm::trip() {
+    Trip trip;
+    trip.levelId = refreshLevelId();
+    trip.personName = panel_->personNameLabel()->text();
+    trip.personPhone = panel_->personPhoneLabel()->text();
+    trip.serviceType = traits_.codes.order;
+    trip.bookedTime = panel_->timeLabel()->text();
+    trip.placeAddress = nowAddress;
+    trip.placeLongitude = longtitude;
+    trip.placeLatitude = latitude;
+    trip.pickUpAddress = panel_->pickUpLabel()->text();
+    trip.pickUpLongitude = yuyuelng;
+    trip.pickUpLatitude = yuyuelat;
+    trip.destinationAddress = panel_->destinationLabel()->text();
+    trip.destinationLatitude = mdLat;
+    trip.destinationLongitude = mdlng;
+    return trip;
+}
+
+TripEstimate OrderForm::tripEstimate() {
+    TripEstimate estimate;
+    estimate.levelId = refreshLevelId();
+    estimate.bookedTime = panel_->timeLabel()->text();
+    estimate.bookingLatitude = latitude;
+    estimate.bookingLongitude = longtitude;
+    estimate.destinationLatitude = mdLat;
+    estimate.destinationLongitude = mdlng;
+    estimate.serviceType = traits_.codes.estimate;
+    return estimate;
+}
+
 void OrderForm::handOnEstimate(HandedOnValues& values) const {
     values.O_SERVICETYPE = traits_.codes.handedOn;
     values.VL_ID = VL_ID;

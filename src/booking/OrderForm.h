@@ -15,6 +15,8 @@
 #include "booking/OrderFormPanel.h"
 #include "booking/OrderFormTraits.h"
 #include "booking/TimePanel.h"
+#include "booking/Trip.h"
+#include "booking/TripEstimate.h"
 #include "common/CallSlot.h"
 #include "common/ServiceCall.h"
 #include "models/RuleModel.h"
@@ -149,6 +151,11 @@ class OrderForm : public ui::ViewController,
     const std::string& refreshLevelId();
     // The check that an estimate is there, told with the toast `noEstimate`.
     FormCheck estimateCheck();
+    // The trip as the form's rows and places hold it; the edition names its city. The pick-up is
+    // the home's or the picked place, `yuyuelat`/`yuyuelng`.
+    Trip trip();
+    // The estimate of that trip, booked from where the device is; the edition names its city.
+    TripEstimate tripEstimate();
     // The service type, the level, the route and the estimate, as the dispatch screen shows them.
     void handOnEstimate(HandedOnValues& values) const;
     bool isTopScreen();

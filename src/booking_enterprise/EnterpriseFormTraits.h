@@ -1,10 +1,12 @@
 #pragma once
 
+#include "booking/TripEstimate.h"
+
 namespace booking_enterprise {
 
 // Where "B_ID" stands among the estimate's keys. The forms have always built the request in
 // their own order; the order carries no meaning but keeps the forms' requests comparable.
-enum class BusinessIdPlace { AfterCity, AfterDistance, Last };
+using BusinessIdPlace = booking::TripEstimate::OwnKey::Place;
 
 // What tells one enterprise order form from another beyond what every order form has: where
 // the estimate puts the company, and when the session guard runs on its own.

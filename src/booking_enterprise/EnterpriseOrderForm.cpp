@@ -44,7 +44,7 @@ net::Parameters EnterpriseOrderForm::levelParameters() const {
 
 net::Parameters EnterpriseOrderForm::openOrderParameters() const {
     net::Parameters parameters = net::Parameters::object();
-    user_.addCustomerId(parameters, "cId");
+    user_.addCustomerId(parameters, kTripKeys.user);
     return parameters;
 }
 
@@ -99,31 +99,14 @@ std::string EnterpriseOrderForm::cityIdText() const {
 
 std::optional<net::Parameters> EnterpriseOrderForm::estimateParameters(
     const booking::RouteFigures& route) {
-    std::string levelId = refreshLevelId();
-    if (levelId.empty()) {
+    if (refreshLevelId().empty()) {
         toast("抱歉！没有车型，无法计算计费规则");
         return std::nullopt;
     }
-    auto businessAt = [&](net::Parameters& parameters, BusinessIdPlace place) {
-        if (enterprise_.businessIdPlace == place) {
-            parameters["B_ID"] = user_.businessId;
-        }
-    };
-    net::Parameters parameters = net::Parameters::object();
-    parameters["VL_ID"] = levelId;
-    parameters["C_ID"] = route.durationText();
-    parameters["CT_ID"] = estimateCityId();
-    businessAt(parameters, BusinessIdPlace::AfterCity);
-    parameters["D_ID"] = route.distanceText();
-    businessAt(parameters, BusinessIdPlace::AfterDistance);
-    parameters["O_BOOKEDTIME"] = panel_->timeLabel()->text();
-    parameters["O_BOOKINGLAT"] = latitude;
-    parameters["O_BOOKINGLONG"] = longtitude;
-    parameters["O_ORDERLAT"] = mdLat;
-    parameters["O_ORDERLONG"] = mdlng;
-    parameters["O_SERVICETYPE"] = traits().codes.estimate;
-    businessAt(parameters, BusinessIdPlace::Last);
-    return parameters;
+    booking::TripEstimate estimate = tripEstimate();
+    estimate.cityId = estimateCityId();
+    estimate.ownKey = {"B_ID", user_.businessId, enterprise_.businessIdPlace};
+    return estimate.parameters(kTripKeys, route);
 }
 
 void EnterpriseOrderForm::estimateChanged(const models::AmountModel* estimate) {
@@ -188,22 +171,8 @@ void EnterpriseOrderForm::submit(net::Parameters messdic) {
 }
 
 OrderFields EnterpriseOrderForm::orderFields() {
-    OrderFields fields;
-    fields.levelId = refreshLevelId();
-    fields.cityId = cityIdText();
-    fields.riderName = panel_->riderNameLabel()->text();
-    fields.riderPhone = panel_->riderPhoneLabel()->text();
-    fields.serviceType = traits().codes.order;
-    fields.bookedTime = panel_->timeLabel()->text();
-    fields.placeAddress = nowAddress;
-    fields.placeLongitude = longtitude;
-    fields.placeLatitude = latitude;
-    fields.pickUpAddress = panel_->pickUpLabel()->text();
-    fields.pickUpLongitude = yuyuelng;
-    fields.pickUpLatitude = yuyuelat;
-    fields.destinationAddress = panel_->destinationLabel()->text();
-    fields.destinationLatitude = mdLat;
-    fields.destinationLongitude = mdlng;
+    OrderFields fields{.trip = trip()};
+    fields.trip.cityId = cityIdText();
     fields.approverName = panel_->approverNameLabel()->text();
     fields.approverPhone = panel_->approverPhoneLabel()->text();
     fields.itinerary = panel_->itineraryField()->text();

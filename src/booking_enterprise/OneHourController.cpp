@@ -112,7 +112,7 @@ std::vector<booking::FormCheck> OneHourController::formChecks() {
 
 net::Parameters OneHourController::orderDictionary() {
     auto fields = orderFields();
-    fields.cityId = city_.id();
+    fields.trip.cityId = city_.id();
     return OrderDictionary::common(fields);
 }
 

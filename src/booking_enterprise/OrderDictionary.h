@@ -7,10 +7,10 @@
 
 namespace booking_enterprise {
 
-// The order dictionary `messdic` that every enterprise form hands to the reason step, keys in
-// the order the forms have always built them. The on-call, reservation, one-hour and station
-// forms send the 21 common keys; the own fleet puts its vehicle and driver first (23 keys); the
-// airport form adds its flight (24 keys).
+// The order dictionary `messdic` that every enterprise form hands to the reason step: the trip's
+// "O_" keys, then the enterprise's own, in the order the forms have always built them. The
+// on-call, reservation, one-hour and station forms send the 21 common keys; the own fleet puts its
+// vehicle and driver first (23 keys); the airport form adds its flight (24 keys).
 //
 //   net::Parameters messdic = OrderDictionary::common(fields);
 class OrderDictionary {
@@ -19,17 +19,13 @@ class OrderDictionary {
 
     static net::Parameters common(const OrderFields& fields);
     // "VL_ID", "V_ID", "D_ID", then "CT_ID" and the rest as `common`.
-    static net::Parameters ownFleet(const OrderFields& fields, const std::string& vehicleId,
+    static net::Parameters ownFleet(OrderFields fields, const std::string& vehicleId,
                                     const std::string& driverId);
     // `common`, then "O_FLIGHTNUMBER", "O_LANDINGDATE" (pick-up) or "O_DEPARTUREDATE"
     // (drop-off) with the flight's time, and "TSH_ID" of the airport.
     static net::Parameters airport(const OrderFields& fields, bool dropOff,
                                    const std::string& flightNumber, const std::string& flightTime,
                                    const std::string& airportId);
-
-  private:
-    // The keys after "CT_ID", shared by every variant.
-    static void appendAfterCity(net::Parameters& dictionary, const OrderFields& fields);
 };
 
 }  // namespace booking_enterprise

@@ -73,7 +73,7 @@ std::vector<booking::FormCheck> OwnOrderViewController::formChecks() {
 
 net::Parameters OwnOrderViewController::orderDictionary() {
     OrderFields fields = orderFields();
-    fields.levelId = VL_ID;
+    fields.trip.levelId = VL_ID;
     return OrderDictionary::ownFleet(fields, V_ID, D_ID);
 }
 

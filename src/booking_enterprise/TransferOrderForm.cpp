@@ -138,9 +138,9 @@ std::vector<booking::FormCheck> TransferOrderForm::placesChecks() {
 
 OrderFields TransferOrderForm::transferFields() {
     OrderFields fields = orderFields();
-    fields.cityId = city().id();
-    fields.pickUpLatitude = TS_STATIONLAT;
-    fields.pickUpLongitude = TS_STATIONLONG;
+    fields.trip.cityId = city().id();
+    fields.trip.pickUpLatitude = TS_STATIONLAT;
+    fields.trip.pickUpLongitude = TS_STATIONLONG;
     return fields;
 }
 

@@ -107,9 +107,8 @@ std::vector<booking::FormCheck> OneHourPersonController::entryChecks() {
 
 PersonalOrderFields OneHourPersonController::orderFields() {
     auto fields = PersonalOrderForm::orderFields();
-    fields.cityFirst = true;
-    fields.levelId = levelIdOnScreen();
-    fields.pickUpAddress = panel()->pickUpLabel()->text();
+    fields.trip.cityFirst = true;
+    fields.trip.levelId = levelIdOnScreen();
     return fields;
 }
 

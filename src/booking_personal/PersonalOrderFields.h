@@ -2,39 +2,27 @@
 
 #include <string>
 
+#include "booking/Trip.h"
+#include "booking/TripKeys.h"
 #include "net/ZOTAHttp.h"
 
 namespace booking_personal {
 
-// The values of a personal order as a form holds them, and the order dictionary that
-// "PersonalOrder/NewOrder" takes from them: every value a text but the service type, in the
-// order the service has always been sent them. A form sets what its own places and keys change
-// (the one-hour order names its city first, the transfers book at the terminal, the airport adds
-// its flight keys) and leaves the rest. An absent value is the empty text.
+// The names the personal forms give the trip's keys.
+inline constexpr booking::TripKeys kTripKeys{.prefix = "PO_", .duration = "PU_ID", .user = "puid"};
+
+// A personal order as a form holds it, and the order dictionary that "PersonalOrder/NewOrder"
+// takes from it: the trip's "PO_" keys, then the coupon flag, the form's own keys and the user,
+// in the order the service has always been sent them. A form sets what its own places and keys
+// change (the one-hour order names its city first, the transfers book at the terminal, the
+// airport adds its flight keys) and leaves the rest.
 //
 //   PersonalOrderFields fields = orderFields();
-//   fields.pickUpAddress = panel()->pickUpLabel()->text();
+//   fields.trip.pickUpLatitude = TS_STATIONLAT;
 //   fields.formKeys["PO_FLIGHTNUMBER"] = planenumber;
 //   net::Parameters order = fields.dictionary();
 struct PersonalOrderFields {
-    std::string levelId;
-    std::string cityId;
-    // The one-hour order sends "CT_ID" before "VL_ID".
-    bool cityFirst = false;
-    std::string passengerName;
-    std::string passengerPhone;
-    net::Json serviceType;
-    std::string bookedTime;
-    // Where the device is.
-    std::string placeAddress;
-    std::string placeLongitude;
-    std::string placeLatitude;
-    std::string pickUpAddress;
-    std::string pickUpLongitude;
-    std::string pickUpLatitude;
-    std::string destinationAddress;
-    std::string destinationLatitude;
-    std::string destinationLongitude;
+    booking::Trip trip;
     std::string couponFlagKey = "PO_WHETHERFREEVOLUME";
     // A form's own keys, in order, between the coupon flag and the user.
     net::Parameters formKeys = net::Parameters::object();

@@ -1,5 +1,6 @@
 #include "booking_personal/PersonalOrderForm.h"
 
+#include <tuple>
 #include <utility>
 
 #include "app/Session.h"
@@ -59,7 +60,7 @@ net::Parameters PersonalOrderForm::levelParameters() const {
 }
 
 net::Parameters PersonalOrderForm::openOrderParameters() const {
-    return {{"puid", userId_}};
+    return {{kTripKeys.user, userId_}};
 }
 
 // The rows and their choosers
@@ -180,19 +181,11 @@ std::optional<net::Parameters> PersonalOrderForm::estimateParameters(
         foundation::Log::write("当前城市的车型未到，不计算预估费");
         return std::nullopt;
     }
-    auto [bookingLat, bookingLng] = estimateBookingPoint();
-    net::Parameters parameters = net::Parameters::object();
-    parameters["VL_ID"] = estimateLevelId();
-    // The service reads the route's seconds under "PU_ID" and its metres under "D_ID".
-    parameters["PU_ID"] = route.durationText();
-    parameters["CT_ID"] = CT_ID;
-    parameters["D_ID"] = route.distanceText();
-    parameters["PO_BOOKEDTIME"] = panel_->timeLabel()->text();
-    parameters["PO_BOOKINGLAT"] = bookingLat;
-    parameters["PO_BOOKINGLONG"] = bookingLng;
-    parameters["PO_ORDERLAT"] = mdLat;
-    parameters["PO_ORDERLONG"] = mdlng;
-    parameters["PO_SERVICETYPE"] = traits().codes.estimate;
+    booking::TripEstimate estimate = tripEstimate();
+    estimate.levelId = estimateLevelId();
+    estimate.cityId = CT_ID;
+    std::tie(estimate.bookingLatitude, estimate.bookingLongitude) = estimateBookingPoint();
+    net::Parameters parameters = estimate.parameters(kTripKeys, route);
     debugLog(personal_.estimateLog, parameters.dump());
     return parameters;
 }
@@ -251,23 +244,8 @@ booking::FormCheck PersonalOrderForm::pickUpCheck() {
 // The order
 
 PersonalOrderFields PersonalOrderForm::orderFields() {
-    PersonalOrderFields fields;
-    fields.levelId = refreshLevelId();
-    fields.cityId = CT_ID;
-    fields.passengerName = panel_->personNameLabel()->text();
-    fields.passengerPhone = panel_->personPhoneLabel()->text();
-    fields.serviceType = traits().codes.order;
-    fields.bookedTime = panel_->timeLabel()->text();
-    fields.placeAddress = nowAddress;
-    fields.placeLongitude = longtitude;
-    fields.placeLatitude = latitude;
-    fields.pickUpAddress = address;
-    fields.pickUpLongitude = yuyuelng;
-    fields.pickUpLatitude = yuyuelat;
-    fields.destinationAddress = panel_->destinationLabel()->text();
-    fields.destinationLatitude = mdLat;
-    fields.destinationLongitude = mdlng;
-    fields.couponFlagKey = personal_.couponFlagKey;
+    PersonalOrderFields fields{.trip = trip(), .couponFlagKey = personal_.couponFlagKey};
+    fields.trip.cityId = CT_ID;
     fields.userId = userId_;
     return fields;
 }

@@ -204,9 +204,8 @@ std::pair<std::string, std::string> PersonalTransferForm::estimateBookingPoint()
 
 PersonalOrderFields PersonalTransferForm::orderFields() {
     PersonalOrderFields fields = PersonalOrderForm::orderFields();
-    fields.pickUpAddress = panel()->pickUpLabel()->text();
-    fields.pickUpLatitude = TS_STATIONLAT;
-    fields.pickUpLongitude = TS_STATIONLONG;
+    fields.trip.pickUpLatitude = TS_STATIONLAT;
+    fields.trip.pickUpLongitude = TS_STATIONLONG;
     return fields;
 }
 

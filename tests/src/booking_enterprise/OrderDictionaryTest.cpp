@@ -18,9 +18,9 @@ using booking_enterprise_test::keysOf;
 
 OrderFields fields(const booking::ServiceCodes& codes) {
     OrderFields f;
-    f.levelId = "3";
-    f.cityId = "1";
-    f.serviceType = codes.order;
+    f.trip.levelId = "3";
+    f.trip.cityId = "1";
+    f.trip.serviceType = codes.order;
     f.approverName = "审批人";
     return f;
 }
