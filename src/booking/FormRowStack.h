@@ -33,9 +33,9 @@ class FormRowStack : public ui::View {
   protected:
     explicit FormRowStack(double width);
 
-  private:
     double gapAbove(const ui::View& row) const;
 
+  private:
     std::unordered_map<const ui::View*, double> gaps_;
 };
 

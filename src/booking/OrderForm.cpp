@@ -6,6 +6,7 @@
 #include "common/ScreenChrome.h"
 #include "common/SmartUI.h"
 #include "common/Theme.h"
+#include "foundation/Date.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "models/Mapper.h"
@@ -37,6 +38,9 @@ void OrderForm::viewDidLoad() {
     setTitle(traits_.title);
     view()->setBackgroundColor(common::Theme::screenBackground());
     estimate_ = OrderEstimate::create(sharedAs<OrderForm>(), paths().pricing);
+    if (traits_.bookingTime == BookingTime::Reservation) {
+        reservation_.emplace(foundation::Date::now());
+    }
     if (traits_.pricesTheOrder) {
         requestLevels();
     }
@@ -47,6 +51,14 @@ void OrderForm::viewDidLoad() {
 }
 
 std::string OrderForm::defaultTime() const {
+    switch (traits_.bookingTime) {
+        case BookingTime::AnHourAhead:
+            return common::Common::postOneHourTime();
+        case BookingTime::Reservation:
+            return reservation_->nowTime();
+        case BookingTime::Now:
+            break;
+    }
     return common::Common::postNowTime();
 }
 
@@ -248,9 +260,20 @@ void OrderForm::timeConfirmed() {
 
 void OrderForm::timePicked(const std::string& time) {
     dateTime_ = time;
+    if (reservation_ && !reservation_->pick(time)) {
+        alert(traits_.outsideReservationHours);
+    }
 }
 
 void OrderForm::confirmTime() {
+    if (reservation_) {
+        if (!reservation_->confirmable()) {
+            alert(ReservationTimeRule::kBeforePreset);
+            return;
+        }
+        panel_->timeLabel()->setText(reservation_->dateTime());
+        return;
+    }
     std::string now = common::Common::postNowTime();
     panel_->timeLabel()->setText(now);
     int order = common::Common::compareOneDay_withAnotherDay(dateTime_, now);
@@ -326,6 +349,9 @@ void OrderForm::nextClick() {
     }
     // A field still being edited gives its text to the order, as the keyboard closing would.
     ui::FirstResponder::endEditing(*view(), true);
+    if (traits_.closesTimePanelFirst) {
+        closeTimePanel();
+    }
     if (!formChecksPass()) {
         return;
     }
@@ -351,6 +377,24 @@ void OrderForm::openOrderAnswered(const common::ServiceCall::Answer& answer) {
     submit(orderDictionary());
 }
 
+bool OrderForm::pushChooser(std::shared_ptr<ui::ViewController> chooser) {
+    auto navigation = navigationController();
+    if (!navigation) {
+        return false;
+    }
+    navigation->push(std::move(chooser), true);
+    return true;
+}
+
+FormCheck OrderForm::pickUpCheck(FormCheck::Notice notice) {
+    return {[this] { return panel_->pickUpLabel()->text().empty(); }, "乘车地址为空", notice};
+}
+
+FormCheck OrderForm::destinationCheck(FormCheck::Notice notice) {
+    return {[this] { return panel_->destinationLabel()->text() == OrderFormPanel::kNoDestination; },
+            OrderFormPanel::kNoDestination, notice};
+}
+
 bool OrderForm::isTopScreen() {
     auto navigation = navigationController();
     return navigation && navigation->topViewController().get() == this;
@@ -369,6 +413,21 @@ void OrderForm::showPickUp(const std::string& place, const std::string& lat,
     yuyuelat = lat;
     yuyuelng = lng;
     panel_->pickUpLabel()->setText(place);
+}
+
+void OrderForm::takePlaceIn(const ChosenCity& city, const std::optional<std::string>& placeCity,
+                            bool pickUp, const std::string& place, const std::string& lat,
+                            const std::string& lng, const std::string& refusal) {
+    if (!city.holds(placeCity)) {
+        alert(refusal);
+        return;
+    }
+    if (pickUp) {
+        showPickUp(place, lat, lng);
+    } else {
+        showDestination(place, lat, lng);
+    }
+    estimate_->measure();
 }
 
 void OrderForm::showDestination(const std::string& place, const std::string& lat,

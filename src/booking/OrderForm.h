@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "booking/ChosenCity.h"
 #include "booking/FeePanel.h"
 #include "booking/FormCheck.h"
 #include "booking/HandedOnValues.h"
@@ -14,6 +15,7 @@
 #include "booking/OrderEstimateHost.h"
 #include "booking/OrderFormPanel.h"
 #include "booking/OrderFormTraits.h"
+#include "booking/ReservationTimeRule.h"
 #include "booking/TimePanel.h"
 #include "booking/Trip.h"
 #include "booking/TripEstimate.h"
@@ -80,6 +82,12 @@ class OrderForm : public ui::ViewController,
     bool textFieldShouldReturn(ui::TextField& field) override;
 
     std::optional<mapkit::DrivingRoutePlan> routeEnds() const override;
+    // The route from one end to the other as the rows hold them; none while a coordinate is
+    // missing, so that nothing is measured from or to (0, 0).
+    static std::optional<mapkit::DrivingRoutePlan> routeBetween(const std::string& fromLat,
+                                                                const std::string& fromLng,
+                                                                const std::string& toLat,
+                                                                const std::string& toLng);
     // Shows the estimate's fees, or zeros when it no longer holds.
     void estimateChanged(const models::AmountModel* estimate) override;
 
@@ -123,15 +131,16 @@ class OrderForm : public ui::ViewController,
     virtual bool submitInFlight() const;
 
     // Every value the time picker comes to rest on, "yyyy-MM-dd HH:mm", once as it opens and
-    // after every turn. By default it is only kept for "确定时间".
+    // after every turn: kept for "确定时间", or refused outside the reservation hours.
     virtual void timePicked(const std::string& time);
-    // "确定时间": by default the current minute, or the picked time when it is later; an
-    // earlier one is refused with an alert and leaves the current minute.
+    // "确定时间", by the form's `BookingTime`: the current minute, or the picked time when it is
+    // later (an earlier one is refused with an alert and leaves the current minute); in a
+    // reservation the time kept, unless it lies before the preset.
     virtual void confirmTime();
     // Removes an open time panel and lifts the dimming.
     void closeTimePanel();
-    // The time row's text before the person picks one.
-    virtual std::string defaultTime() const;
+    // The reservation hours' rule of a form booked ahead; none in the other forms.
+    const std::optional<ReservationTimeRule>& reservationTime() const { return reservation_; }
     // The picker's value while the time panel is open, as "yyyy-MM-dd HH:mm".
     const std::string& pickedTime() const { return dateTime_; }
 
@@ -139,12 +148,13 @@ class OrderForm : public ui::ViewController,
     void requestLevels();
     // The checks passed, the open-order check is being asked, or the order is being submitted.
     bool goingOn() const;
-    // The route from one end to the other as the rows hold them; none while a coordinate is
-    // missing, so that nothing is measured from or to (0, 0).
-    static std::optional<mapkit::DrivingRoutePlan> routeBetween(const std::string& fromLat,
-                                                                const std::string& fromLng,
-                                                                const std::string& toLat,
-                                                                const std::string& toLng);
+    // Pushes a chooser over the form, animated, and answers whether it could: a form outside a
+    // navigation pushes nothing.
+    bool pushChooser(std::shared_ptr<ui::ViewController> chooser);
+    // The checks that the pick-up row shows a place ("乘车地址为空") and that a destination was
+    // chosen ("请选择目的地").
+    FormCheck pickUpCheck(FormCheck::Notice notice = FormCheck::Notice::Alert);
+    FormCheck destinationCheck(FormCheck::Notice notice = FormCheck::Notice::Alert);
     // Forms whose direction the person switches send another service type from then on.
     void setServiceCodes(const ServiceCodes& codes) { traits_.codes = codes; }
     // The level on screen as `VL_ID` text; it keeps its earlier value when no level is there.
@@ -170,6 +180,13 @@ class OrderForm : public ui::ViewController,
     void showPickUp(const std::string& place, const std::string& lat, const std::string& lng);
     void showDestination(const std::string& place, const std::string& lat, const std::string& lng);
 
+    // A place picked for one end of a form that books in `city`: one of another city is refused
+    // with the alert `refusal` and changes nothing; else it shows in its row and the route is
+    // measured anew, as either end prices the order.
+    void takePlaceIn(const ChosenCity& city, const std::optional<std::string>& placeCity,
+                     bool pickUp, const std::string& place, const std::string& lat,
+                     const std::string& lng, const std::string& refusal);
+
   private:
     void layoutForm();
     // The level pager and the fee panel under the rows.
@@ -179,6 +196,8 @@ class OrderForm : public ui::ViewController,
     void levelsFailed(const http::Error& error);
     void openOrderAnswered(const common::ServiceCall::Answer& answer);
     void timeConfirmed();
+    // The time row's text before the person picks one.
+    std::string defaultTime() const;
 
     OrderFormTraits traits_;
     std::shared_ptr<OrderEstimate> estimate_;
@@ -188,6 +207,7 @@ class OrderForm : public ui::ViewController,
     std::shared_ptr<FeePanel> fees_;
     std::shared_ptr<ui::Button> nextButton_;
     std::shared_ptr<TimePanel> timePanel_;
+    std::optional<ReservationTimeRule> reservation_;
     // The picker's value while the panel is open.
     std::string dateTime_;
     common::CallSlot levels_;

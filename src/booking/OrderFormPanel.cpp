@@ -27,11 +27,10 @@ void OrderFormPanel::addTimeAndPlaceRows(PlaceGaps gaps) {
 
 std::shared_ptr<FormRow> OrderFormPanel::insertRowAboveTime(const std::string& icon,
                                                             const std::string& text,
-                                                            std::shared_ptr<ui::Label>& label,
-                                                            double gapAbove) {
+                                                            std::shared_ptr<ui::Label>& label) {
     auto row = makeLabelRow(icon, text, label);
     row->addArrow();
-    insertRow(row, *timeRow_, gapAbove);
+    insertRow(row, *timeRow_, gapAbove(*timeRow_));
     return row;
 }
 

@@ -31,11 +31,10 @@ class OrderFormPanel : public FormRowStack {
         double destination = kGap;
     };
 
-    // A row of one label with the arrow, put directly above the time row with `gapAbove` over
-    // it, for a form that asks for one more thing (the airport forms' flight).
+    // A row of one label with the arrow, put directly above the time row with the time row's gap
+    // over it, for a form that asks for one more thing (the airport forms' flight).
     std::shared_ptr<FormRow> insertRowAboveTime(const std::string& icon, const std::string& text,
-                                                std::shared_ptr<ui::Label>& label,
-                                                double gapAbove = kGap);
+                                                std::shared_ptr<ui::Label>& label);
 
     const std::shared_ptr<FormRow>& personRow() const { return personRow_; }
     const std::shared_ptr<FormRow>& timeRow() const { return timeRow_; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "booking/FeePanel.h"
+#include "booking/ReservationTime.h"
 #include "booking/ServiceCodes.h"
 
 namespace booking {
@@ -16,6 +17,17 @@ struct SubmitButtonLook {
     double inset = 0;
     double height = 50;
     double cornerRadius = 0;
+};
+
+// How the time row starts, and which times the time panel accepts.
+enum class BookingTime {
+    // The current minute; "确定时间" takes the picked time when it is later.
+    Now,
+    // An hour ahead; "确定时间" as for `Now`.
+    AnHourAhead,
+    // An hour ahead inside the reservation hours; the picker refuses every value outside them
+    // and "确定时间" a time before the preset (`ReservationTimeRule`).
+    Reservation,
 };
 
 // What tells one order form from another where they share their requests: the title, the
@@ -45,6 +57,12 @@ struct OrderFormTraits {
     // How far the form scrolls below the screen's height, as its rows need.
     double extraScrollHeight = 100;
     SubmitButtonLook submitButton{};
+    BookingTime bookingTime = BookingTime::Now;
+    // The alert of a reservation time picked outside the hours.
+    std::string outsideReservationHours = ReservationTime::kOutsideWindow;
+    // An open time panel covers the button that goes on; a tap that reaches the button closes
+    // it before the checks in most forms.
+    bool closesTimePanelFirst = true;
 };
 
 }  // namespace booking

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "booking/OrderForm.h"
 #include "common/Theme.h"
 #include "common/UISegmentedControlCustem.h"
 #include "ui/Application.h"
@@ -44,11 +45,26 @@ const TransferDirections::Direction& TransferDirections::segment(int index) cons
     return setup_.segments[index == 1 ? 1 : 0];
 }
 
-void TransferDirections::clear(Ends ends) {
-    ends.pickUpLat.clear();
-    ends.pickUpLng.clear();
-    ends.destinationLat.clear();
-    ends.destinationLng.clear();
+bool TransferDirections::fill(bool terminal, const Place& place, OrderFormPanel& panel) const {
+    bool pickUp = fillsPickUp(terminal);
+    (pickUp ? ends_.pickUpLat : ends_.destinationLat) = place.lat;
+    (pickUp ? ends_.pickUpLng : ends_.destinationLng) = place.lng;
+    (pickUp ? panel.pickUpLabel() : panel.destinationLabel())->setText(place.name);
+    return pickUp;
+}
+
+void TransferDirections::empty(OrderFormPanel& panel) const {
+    ends_.pickUpLat.clear();
+    ends_.pickUpLng.clear();
+    ends_.destinationLat.clear();
+    ends_.destinationLng.clear();
+    panel.pickUpLabel()->setText(direction().pickUpPrompt);
+    panel.destinationLabel()->setText(direction().destinationPrompt);
+}
+
+std::optional<mapkit::DrivingRoutePlan> TransferDirections::routeEnds() const {
+    return OrderForm::routeBetween(ends_.pickUpLat, ends_.pickUpLng, ends_.destinationLat,
+                                   ends_.destinationLng);
 }
 
 }  // namespace booking

@@ -3,10 +3,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "booking/ChosenCity.h"
+#include "booking/OrderFormPanel.h"
 #include "booking/ServiceCodes.h"
+#include "map/DrivingRoute.h"
 #include "ui/SegmentedControl.h"
 #include "ui/ViewController.h"
 
@@ -20,12 +23,13 @@ namespace booking {
 //
 // The form keeps the ends, the pick-up's coordinates and the destination's, whichever of them
 // is the terminal, so that the route, the estimate and the order read the same fields in both
-// directions.
+// directions; the directions fill and empty them with the rows that show them.
 //
+//   directions_(setup, {TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng})
 //   directions_.installSegmentControl(*this, [this] { segmentCtrlClick(); });
 //   directions_.installCity(*this, {user.cityName, user.cityId}, [this] { addChoiceClick(); });
-//   bool pickUp = directions_.fillsPickUp(true);             // where a terminal goes now
-//   TransferDirections::clear(ends());                       // a new direction or city
+//   bool pickUp = directions_.fill(true, airport, *panel());  // a terminal, where it goes now
+//   directions_.empty(*panel());                              // a new direction or city
 class TransferDirections {
   public:
     // One direction of the transfer, as its segment shows it.
@@ -53,8 +57,14 @@ class TransferDirections {
         std::string& destinationLat;
         std::string& destinationLng;
     };
+    // A terminal or an address as its picker handed it back.
+    struct Place {
+        const std::string& name;
+        const std::string& lat;
+        const std::string& lng;
+    };
 
-    explicit TransferDirections(Setup setup) : setup_(std::move(setup)) {}
+    TransferDirections(Setup setup, Ends ends) : setup_(std::move(setup)), ends_(ends) {}
 
     // Puts the segmented control, segment 0 selected, in the form's bar as its title view, which
     // the bar shows only while the form is on top, so it never stays over a picker pushed above
@@ -76,12 +86,18 @@ class TransferDirections {
 
     // Whether a terminal (true) or an address fills the pick-up in the current direction.
     bool fillsPickUp(bool terminal) const { return terminal == direction().terminalIsPickUp; }
-    // Empties both ends, coordinates included: a side half kept from another direction or city
-    // would be measured against the new one.
-    static void clear(Ends ends);
+    // Puts a terminal (true) or an address into the end it fills in the current direction, its
+    // name into that end's row, and answers whether that end is the pick-up.
+    bool fill(bool terminal, const Place& place, OrderFormPanel& panel) const;
+    // Empties both ends, coordinates included, and shows the direction's prompts in their rows:
+    // a side half kept from another direction or city would be measured against the new one.
+    void empty(OrderFormPanel& panel) const;
+    // From the pick-up to the destination; none while a coordinate is missing.
+    std::optional<mapkit::DrivingRoutePlan> routeEnds() const;
 
   private:
     Setup setup_;
+    Ends ends_;
     ChosenCity city_;
     std::shared_ptr<ui::SegmentedControl> segCtrl_;
 };

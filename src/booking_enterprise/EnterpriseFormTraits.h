@@ -16,6 +16,9 @@ struct EnterpriseFormTraits {
     // moments of its own (`runSessionGuard`).
     bool guardsAtLoad = true;
     bool guardsAtHandOver = false;
+    // As the button that goes on is tapped, before the checks or once they passed.
+    bool guardsBeforeChecks = false;
+    bool guardsAfterChecks = false;
 };
 
 }  // namespace booking_enterprise

@@ -122,9 +122,7 @@ void EnterpriseOrderForm::openPersonChooser(bool rider) {
     auto chooser = BusRidViewController::create();
     chooser->isMark = rider;
     chooser->delegate = sharedAs<EnterpriseOrderForm>();
-    if (auto navigation = navigationController()) {
-        navigation->push(chooser, true);
-    }
+    pushChooser(chooser);
 }
 
 void EnterpriseOrderForm::loadName_andTelphone_andindexRow(const std::string& name,
@@ -140,9 +138,7 @@ void EnterpriseOrderForm::openCityChooser(
     auto chooser = places::CurrentPositionController::create();
     chooser->delegate = std::move(delegate);
     chooser->setChooiceAddressType(serviceType);
-    if (auto navigation = navigationController()) {
-        navigation->push(chooser, true);
-    }
+    pushChooser(chooser);
 }
 
 // Going on
@@ -155,6 +151,19 @@ booking::FormCheck EnterpriseOrderForm::approverCheck(booking::FormCheck::Notice
     bool asAlert = notice == booking::FormCheck::Notice::Alert;
     return {[this] { return user_.needsApproval && panel_->approverPhoneLabel()->text().empty(); },
             asAlert ? "请输入审批人！" : "请输入审批人", notice};
+}
+
+bool EnterpriseOrderForm::formChecksPass() {
+    if (enterprise_.guardsBeforeChecks) {
+        runSessionGuard();
+    }
+    if (!booking::OrderForm::formChecksPass()) {
+        return false;
+    }
+    if (enterprise_.guardsAfterChecks) {
+        runSessionGuard();
+    }
+    return true;
 }
 
 void EnterpriseOrderForm::submit(net::Parameters messdic) {

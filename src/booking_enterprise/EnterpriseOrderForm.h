@@ -59,6 +59,8 @@ class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControll
     net::Parameters openOrderParameters() const override;
     std::shared_ptr<booking::OrderFormPanel> makePanel(double width) override;
     void wirePanel() override;
+    // The checks, with the session guard before or after them where the form runs it.
+    bool formChecksPass() override;
     // Hands the order with the estimate to the reason step.
     void submit(net::Parameters messdic) override;
 

@@ -4,7 +4,6 @@
 
 #include "booking_enterprise/OrderDictionary.h"
 #include "places/NowAddressViewController.h"
-#include "ui/NavigationController.h"
 
 namespace booking_enterprise {
 
@@ -12,8 +11,8 @@ LocatedPickUpForm::LocatedPickUpForm(booking::OrderFormTraits traits,
                                      EnterpriseFormTraits enterprise)
     : EnterpriseOrderForm(std::move(traits), enterprise) {}
 
-void LocatedPickUpForm::viewDidLoad() {
-    EnterpriseOrderForm::viewDidLoad();
+void LocatedPickUpForm::wirePanel() {
+    EnterpriseOrderForm::wirePanel();
     panel()->pickUpRow()->onTap([this] { openAddressPicker(true); });
     panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
 }
@@ -23,9 +22,7 @@ void LocatedPickUpForm::openAddressPicker(bool pickUp) {
     picker->ismark = pickUp;
     picker->isSearchType = false;
     picker->delegate = sharedAs<LocatedPickUpForm>();
-    if (auto navigation = navigationController()) {
-        navigation->push(picker, true);
-    }
+    pushChooser(picker);
 }
 
 void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -47,15 +44,8 @@ void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
 }
 
 std::vector<booking::FormCheck> LocatedPickUpForm::formChecks() {
-    return {servedCityCheck(),
-            approverCheck(booking::FormCheck::Notice::Alert),
-            {[this] { return panel()->pickUpLabel()->text().empty(); }, "乘车地址为空"},
-            {[this] {
-                 return panel()->destinationLabel()->text() ==
-                        booking::OrderFormPanel::kNoDestination;
-             },
-             "请选择目的地"},
-            estimateCheck()};
+    return {servedCityCheck(), approverCheck(booking::FormCheck::Notice::Alert), pickUpCheck(),
+            destinationCheck(), estimateCheck()};
 }
 
 net::Parameters LocatedPickUpForm::orderDictionary() {

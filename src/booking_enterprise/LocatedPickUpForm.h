@@ -26,8 +26,7 @@ class LocatedPickUpForm : public EnterpriseOrderForm,
     explicit LocatedPickUpForm(booking::OrderFormTraits traits,
                                EnterpriseFormTraits enterprise = {});
 
-    void viewDidLoad() override;
-
+    void wirePanel() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;

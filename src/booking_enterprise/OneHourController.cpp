@@ -1,9 +1,7 @@
 #include "booking_enterprise/OneHourController.h"
 
 #include "booking_enterprise/OrderDictionary.h"
-#include "common/Common.h"
 #include "places/NowAddressViewController.h"
-#include "ui/NavigationController.h"
 
 namespace booking_enterprise {
 
@@ -12,13 +10,15 @@ std::shared_ptr<OneHourController> OneHourController::create() {
 }
 
 OneHourController::OneHourController()
-    : EnterpriseOrderForm({.title = "1小时30公里",
-                           .codes = booking::ServiceCodes::oneHour(),
-                           .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
-                           .levelsBusy = true,
-                           .levelsFailureTitle = "系统错误",
-                           .levelsFailureButton = "确定"},
-                          {.guardsAtLoad = false, .guardsAtHandOver = true}) {}
+    : EnterpriseOrderForm(
+          {.title = "1小时30公里",
+           .codes = booking::ServiceCodes::oneHour(),
+           .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
+           .levelsBusy = true,
+           .levelsFailureTitle = "系统错误",
+           .levelsFailureButton = "确定",
+           .bookingTime = booking::BookingTime::AnHourAhead},
+          {.guardsAtLoad = false, .guardsAtHandOver = true, .guardsBeforeChecks = true}) {}
 
 void OneHourController::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
@@ -26,10 +26,10 @@ void OneHourController::viewDidLoad() {
     city_.installButton(
         *this, [this] { openCityChooser(sharedAs<OneHourController>(), kCityServiceType); });
     panel()->pickUpLabel()->setText(kNoPickUp);
-    wireRows();
 }
 
-void OneHourController::wireRows() {
+void OneHourController::wirePanel() {
+    EnterpriseOrderForm::wirePanel();
     // Every row that opens a chooser first checks that the session still holds.
     panel()->riderRow()->onTap([this] {
         runSessionGuard();
@@ -43,35 +43,20 @@ void OneHourController::wireRows() {
     panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
 }
 
-std::string OneHourController::defaultTime() const {
-    return common::Common::postOneHourTime();
-}
-
 void OneHourController::openAddressPicker(bool pickUp) {
     runSessionGuard();
     auto picker = places::NowAddressViewController::create();
     picker->ismark = pickUp;
     picker->chooiceCityName = city_.name();
     picker->delegate = sharedAs<OneHourController>();
-    if (auto navigation = navigationController()) {
-        navigation->push(picker, true);
-    }
+    pushChooser(picker);
 }
 
 void OneHourController::reloadCityName_andLat_andLog_andaddType_city_andismark(
     const std::string& place, const std::string& lat, const std::string& lng, bool addType,
     const std::optional<std::string>& city, bool) {
-    if (!city_.holds(city)) {
-        alert(addType ? "请选择同一城市的地点！" : "请选择同一城市的地址");
-        return;
-    }
-    if (addType) {
-        showPickUp(place, lat, lng);
-    } else {
-        showDestination(place, lat, lng);
-    }
-    // Either end prices the order: a new pick-up is measured as a new destination is.
-    estimate()->measure();
+    takePlaceIn(city_, city, addType, place, lat, lng,
+                addType ? "请选择同一城市的地点！" : "请选择同一城市的地址");
 }
 
 void OneHourController::reloadCityName_AndCityId(const std::string& cityName,
@@ -91,22 +76,12 @@ std::optional<mapkit::DrivingRoutePlan> OneHourController::routeEnds() const {
     return EnterpriseOrderForm::routeEnds();
 }
 
-bool OneHourController::formChecksPass() {
-    runSessionGuard();
-    closeTimePanel();
-    return EnterpriseOrderForm::formChecksPass();
-}
-
 std::vector<booking::FormCheck> OneHourController::formChecks() {
     using Notice = booking::FormCheck::Notice;
     return {approverCheck(Notice::Toast),
             {[this] { return yuyuelng.empty() || panel()->pickUpLabel()->text() == kNoPickUp; },
              kNoPickUp, Notice::Toast},
-            {[this] {
-                 return panel()->destinationLabel()->text() ==
-                        booking::OrderFormPanel::kNoDestination;
-             },
-             "请选择目的地", Notice::Toast},
+            destinationCheck(Notice::Toast),
             estimateCheck()};
 }
 

@@ -52,14 +52,12 @@ class OneHourController : public EnterpriseOrderForm,
     OneHourController();
 
     void viewDidLoad() override;
-    std::string defaultTime() const override;
-    bool formChecksPass() override;
+    void wirePanel() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;
 
   private:
-    void wireRows();
     // The address picker for the pick-up (true) or the destination, searching the form's city.
     void openAddressPicker(bool pickUp);
 

@@ -3,7 +3,6 @@
 #include "booking_enterprise/OrderDictionary.h"
 #include "common/Common.h"
 #include "places/NowAddressViewController.h"
-#include "ui/NavigationController.h"
 
 namespace booking_enterprise {
 
@@ -15,11 +14,12 @@ OwnOrderViewController::OwnOrderViewController()
     : EnterpriseOrderForm({.title = "自有车辆",
                            .codes = booking::ServiceCodes::ownFleet(),
                            .feeColumns = {},
-                           .pricesTheOrder = false},
-                          {.guardsAtLoad = false}) {}
+                           .pricesTheOrder = false,
+                           .closesTimePanelFirst = false},
+                          {.guardsAtLoad = false, .guardsAfterChecks = true}) {}
 
-void OwnOrderViewController::viewDidLoad() {
-    EnterpriseOrderForm::viewDidLoad();
+void OwnOrderViewController::wirePanel() {
+    EnterpriseOrderForm::wirePanel();
     panel()->destinationRow()->onTap([this] { openDestinationPicker(); });
 }
 
@@ -28,9 +28,7 @@ void OwnOrderViewController::openDestinationPicker() {
     picker->ismark = false;
     picker->isSearchType = false;
     picker->delegate = sharedAs<OwnOrderViewController>();
-    if (auto navigation = navigationController()) {
-        navigation->push(picker, true);
-    }
+    pushChooser(picker);
 }
 
 void OwnOrderViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -48,22 +46,10 @@ void OwnOrderViewController::confirmTime() {
     panel()->timeLabel()->setText(pickedTime());
 }
 
-bool OwnOrderViewController::formChecksPass() {
-    if (!EnterpriseOrderForm::formChecksPass()) {
-        return false;
-    }
-    runSessionGuard();
-    return true;
-}
-
 std::vector<booking::FormCheck> OwnOrderViewController::formChecks() {
     return {approverCheck(booking::FormCheck::Notice::Alert),
-            {[this] {
-                 return panel()->destinationLabel()->text() ==
-                        booking::OrderFormPanel::kNoDestination;
-             },
-             "请选择目的地"},
-            {[this] { return panel()->pickUpLabel()->text().empty(); }, "乘车地址为空"},
+            destinationCheck(),
+            pickUpCheck(),
             // The order names its city; while the lookup has not answered (or failed) there is
             // none to send, so it is asked again for the next tap. An unserved city ("0") still
             // goes on.

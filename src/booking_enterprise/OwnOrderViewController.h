@@ -42,12 +42,10 @@ class OwnOrderViewController : public EnterpriseOrderForm,
   protected:
     OwnOrderViewController();
 
-    void viewDidLoad() override;
+    void wirePanel() override;
 
     // Any time from the current minute on; an earlier one is refused and the row keeps its text.
     void confirmTime() override;
-    // The checks, then the session guard once they pass.
-    bool formChecksPass() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     // Nothing is priced on this form.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "booking/AirportForm.h"
 #include "booking_enterprise/TransferOrderForm.h"
-#include "places/chooicePlaneAirControllerDelegate.h"
 
 namespace booking_enterprise {
 
@@ -22,40 +22,19 @@ namespace booking_enterprise {
 //     navigationController()->push(form, true);
 //
 // The levels are those of code 4 in both directions; the booked time starts one hour ahead.
-class PlaneAirController : public TransferOrderForm,
-                           public places::chooicePlaneAirControllerDelegate {
+class PlaneAirController : public booking::AirportForm<TransferOrderForm> {
   public:
-    static constexpr const char* kNoFlight = "请填写航班号";
-
     static std::shared_ptr<PlaneAirController> create();
 
-    // The flight as the chooser handed it back; empty until then and after a new direction.
-    std::string planenumber;
-    std::string planeTime;
     // The chosen airport's `TS_ID`.
     std::string ts_id;
-
-    const std::shared_ptr<ui::Label>& planeLabel() const { return planeLabel_; }
-    const std::shared_ptr<booking::FormRow>& flightRow() const { return flightRow_; }
-
-    // A tap on the flight row: the flight chooser, for a landing or a take-off time.
-    void planetapClick();
-    void reloadplaneCustomNumber_AndtimeString(const std::string& flightNumber,
-                                               const std::string& time) override;
 
   protected:
     PlaneAirController();
 
-    void extendPanel(booking::OrderFormPanel& panel) override;
-    bool formChecksPass() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
-    void directionChanged() override;
     void terminalChosen(const std::string& tsId) override;
-
-  private:
-    std::shared_ptr<booking::FormRow> flightRow_;
-    std::shared_ptr<ui::Label> planeLabel_;
 };
 
 }  // namespace booking_enterprise

@@ -13,7 +13,8 @@ StationViewController::StationViewController()
                          .codes = booking::ServiceCodes::station(false),
                          .feeColumns = booking::FeePanel::hourlyColumns(),
                          .levelsBusy = true,
-                         .openOrderBusy = true},
+                         .openOrderBusy = true,
+                         .bookingTime = booking::BookingTime::AnHourAhead},
                         {.businessIdPlace = BusinessIdPlace::AfterDistance,
                          .guardsAtLoad = false,
                          .guardsAtHandOver = true},
@@ -23,18 +24,13 @@ StationViewController::StationViewController()
                                                 booking::ServiceCodes::station(true), false}},
                          .airports = false}) {}
 
-void StationViewController::viewDidLoad() {
-    TransferOrderForm::viewDidLoad();
+void StationViewController::wirePanel() {
+    TransferOrderForm::wirePanel();
     // Choosing an approver checks the session first; choosing the rider does not.
     panel()->approverRow()->onTap(whileAlive([this] {
         runSessionGuard();
         openPersonChooser(false);
     }));
-}
-
-bool StationViewController::formChecksPass() {
-    closeTimePanel();
-    return TransferOrderForm::formChecksPass();
 }
 
 std::vector<booking::FormCheck> StationViewController::formChecks() {

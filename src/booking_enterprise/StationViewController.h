@@ -27,8 +27,7 @@ class StationViewController : public TransferOrderForm {
   protected:
     StationViewController();
 
-    void viewDidLoad() override;
-    bool formChecksPass() override;
+    void wirePanel() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
 };

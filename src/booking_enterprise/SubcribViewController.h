@@ -31,23 +31,16 @@ class SubcribViewController : public LocatedPickUpForm {
     static std::shared_ptr<SubcribViewController> create();
 
     // The preset time, and the earliest that "确定时间" accepts.
-    const std::string& nowTime() const { return nowTime_; }
+    const std::string& nowTime() const { return reservationTime()->nowTime(); }
     // The time the order goes with once confirmed: the preset, then the last picked value
     // inside the window.
-    const std::string& dateTime() const { return dateTime_; }
+    const std::string& dateTime() const { return reservationTime()->dateTime(); }
 
   protected:
     SubcribViewController();
 
-    void viewDidLoad() override;
-    std::string defaultTime() const override;
+    // Every turn of the picker first checks that the session still holds.
     void timePicked(const std::string& time) override;
-    void confirmTime() override;
-    bool formChecksPass() override;
-
-  private:
-    std::string nowTime_;
-    std::string dateTime_;
 };
 
 }  // namespace booking_enterprise

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common/Common.h"
 #include "places/NowAddressViewController.h"
 #include "places/PlaneAddressController.h"
 #include "ui/NavigationController.h"
@@ -12,7 +11,8 @@ namespace booking_enterprise {
 TransferOrderForm::TransferOrderForm(booking::OrderFormTraits traits,
                                      EnterpriseFormTraits enterprise,
                                      booking::TransferDirections::Setup directions)
-    : EnterpriseOrderForm(std::move(traits), enterprise), directions_(std::move(directions)) {
+    : EnterpriseOrderForm(std::move(traits), enterprise),
+      directions_(std::move(directions), {TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng}) {
     setServiceCodes(directions_.direction().codes);
 }
 
@@ -22,16 +22,12 @@ void TransferOrderForm::viewDidLoad() {
     directions_.installCity(*this, {user().cityName, user().cityId},
                             whileAlive([this] { addChoiceClick(); }));
     showEmptyPlaces();
+}
+
+void TransferOrderForm::wirePanel() {
+    EnterpriseOrderForm::wirePanel();
     panel()->pickUpRow()->onTap(whileAlive([this] { openPickUpPicker(); }));
     panel()->destinationRow()->onTap(whileAlive([this] { openDestinationPicker(); }));
-}
-
-std::string TransferOrderForm::defaultTime() const {
-    return common::Common::postOneHourTime();
-}
-
-booking::TransferDirections::Ends TransferOrderForm::ends() {
-    return {TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng};
 }
 
 // The direction and the city
@@ -43,9 +39,7 @@ void TransferOrderForm::segmentCtrlClick() {
 }
 
 void TransferOrderForm::showEmptyPlaces() {
-    booking::TransferDirections::clear(ends());
-    panel()->pickUpLabel()->setText(direction().pickUpPrompt);
-    panel()->destinationLabel()->setText(direction().destinationPrompt);
+    directions_.empty(*panel());
     estimate()->invalidate();
 }
 
@@ -73,23 +67,19 @@ void TransferOrderForm::openDestinationPicker() {
 }
 
 void TransferOrderForm::openPicker(bool terminal) {
-    auto navigation = navigationController();
-    if (!navigation) {
-        return;
-    }
     if (terminal) {
         auto picker = places::PlaneAddressController::create();
         picker->delegate = sharedAs<TransferOrderForm>();
         picker->searchType = directions_.airports();
         picker->ct_ID = city().id();
-        navigation->push(picker, true);
+        pushChooser(picker);
         return;
     }
     auto picker = places::NowAddressViewController::create();
     picker->delegate = sharedAs<TransferOrderForm>();
     picker->ismark = false;
     picker->chooiceCityName = city().name();
-    navigation->push(picker, true);
+    pushChooser(picker);
 }
 
 void TransferOrderForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -115,16 +105,13 @@ bool TransferOrderForm::takePlace(bool terminal, const std::string& name, const 
         alert(kOtherCity);
         return false;
     }
-    bool pickUp = directions_.fillsPickUp(terminal);
-    (pickUp ? TS_STATIONLAT : mdLat) = lat;
-    (pickUp ? TS_STATIONLONG : mdlng) = lng;
-    (pickUp ? panel()->pickUpLabel() : panel()->destinationLabel())->setText(name);
+    directions_.fill(terminal, {name, lat, lng}, *panel());
     estimate()->measure();
     return true;
 }
 
 std::optional<mapkit::DrivingRoutePlan> TransferOrderForm::routeEnds() const {
-    return routeBetween(TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng);
+    return directions_.routeEnds();
 }
 
 // Going on

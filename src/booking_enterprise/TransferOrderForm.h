@@ -70,8 +70,8 @@ class TransferOrderForm : public EnterpriseOrderForm,
                       booking::TransferDirections::Setup directions);
 
     void viewDidLoad() override;
+    void wirePanel() override;
 
-    std::string defaultTime() const override;
     std::string estimateCityId() const override { return city().id(); }
 
     // The common order keys with the service city and the pick-up's coordinates.
@@ -85,7 +85,6 @@ class TransferOrderForm : public EnterpriseOrderForm,
     virtual void terminalChosen(const std::string& tsId);
 
   private:
-    booking::TransferDirections::Ends ends();
     void showEmptyPlaces();
     void openPicker(bool terminal);
     // Fills the side of the terminal or of the address when the place lies in the form's city,

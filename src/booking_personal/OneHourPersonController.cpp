@@ -1,6 +1,5 @@
 #include "booking_personal/OneHourPersonController.h"
 
-#include "common/Common.h"
 #include "common/SmartUI.h"
 
 namespace booking_personal {
@@ -11,7 +10,8 @@ std::shared_ptr<OneHourPersonController> OneHourPersonController::create() {
 
 OneHourPersonController::OneHourPersonController()
     : PersonalOrderForm(familyTraits("1小时30公里", booking::ServiceCodes::personalOneHour(),
-                                     booking::FeePanel::withEmptyReturnColumns()),
+                                     booking::FeePanel::withEmptyReturnColumns(),
+                                     booking::BookingTime::AnHourAhead),
                         {.levelCaption = false,
                          .negativeEstimate = "该车型无计费规则",
                          .couponFlagKey = "PO_WHETHERDESIGDRIVER",
@@ -31,10 +31,6 @@ void OneHourPersonController::viewDidLoad() {
     panel()->destinationLabel()->setNumberOfLines(0);
 }
 
-std::string OneHourPersonController::defaultTime() const {
-    return common::Common::postOneHourTime();
-}
-
 // The places and the city
 
 void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
@@ -42,17 +38,7 @@ void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const 
                                                                           const std::string& lng,
                                                                           const std::string& city,
                                                                           bool ismark) {
-    if (!city_.holds(city)) {
-        alert(kOtherCity);
-        return;
-    }
-    if (ismark) {
-        showPickUp(place, lat, lng);
-    } else {
-        showDestination(place, lat, lng);
-    }
-    // Either end prices the package: a new pick-up is measured as a new destination is.
-    estimate()->measure();
+    takePlaceIn(city_, city, ismark, place, lat, lng, kOtherCity);
 }
 
 void OneHourPersonController::addChoiceClick() {

@@ -56,7 +56,6 @@ class OneHourPersonController : public PersonalOrderForm {
     OneHourPersonController();
 
     void viewDidLoad() override;
-    std::string defaultTime() const override;
     void levelListEmpty() override;
     bool mayEstimate() const override;
     std::string estimateLevelId() override;

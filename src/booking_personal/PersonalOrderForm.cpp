@@ -29,8 +29,8 @@ PersonalOrderForm::PersonalOrderForm(booking::OrderFormTraits traits, PersonalFo
     : booking::OrderForm(std::move(traits)), personal_(std::move(personal)) {}
 
 booking::OrderFormTraits PersonalOrderForm::familyTraits(
-    std::string title, booking::ServiceCodes codes,
-    std::vector<booking::FeePanel::Column> columns) {
+    std::string title, booking::ServiceCodes codes, std::vector<booking::FeePanel::Column> columns,
+    booking::BookingTime bookingTime) {
     return {.title = std::move(title),
             .codes = std::move(codes),
             .feeColumns = std::move(columns),
@@ -40,7 +40,9 @@ booking::OrderFormTraits PersonalOrderForm::familyTraits(
             .noLevels = "该城市未开通服务",
             .openOrderBusy = true,
             .pageCut = 134,
-            .submitButton = {.title = "提交", .inset = 10, .height = 44, .cornerRadius = 6}};
+            .submitButton = {.title = "提交", .inset = 10, .height = 44, .cornerRadius = 6},
+            .bookingTime = bookingTime,
+            .outsideReservationHours = kOutsideReservationHours};
 }
 
 void PersonalOrderForm::viewDidLoad() {
@@ -80,9 +82,7 @@ void PersonalOrderForm::wirePanel() {
 void PersonalOrderForm::openPassengerChooser() {
     auto chooser = PersonViewController::create();
     chooser->delegate = sharedAs<PersonalOrderForm>();
-    if (auto navigation = navigationController()) {
-        navigation->push(chooser, true);
-    }
+    pushChooser(chooser);
 }
 
 void PersonalOrderForm::loadName_andTelphone_andindexRow(const std::string& name,
@@ -98,9 +98,7 @@ void PersonalOrderForm::openPlacePicker(bool pickUp) {
     picker->ismark = pickUp;
     picker->isSearchType = false;
     picker->delegate = sharedAs<PersonalOrderForm>();
-    if (auto navigation = navigationController()) {
-        navigation->push(picker, true);
-    }
+    pushChooser(picker);
 }
 
 void PersonalOrderForm::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
@@ -126,9 +124,7 @@ void PersonalOrderForm::openCityChooser(int serviceType) {
     auto chooser = places::ChooiceCityViewController::create();
     chooser->delegate = sharedAs<PersonalOrderForm>();
     chooser->setChooiceAddressType(serviceType);
-    if (auto navigation = navigationController()) {
-        navigation->push(chooser, true);
-    }
+    pushChooser(chooser);
 }
 
 void PersonalOrderForm::reloadCityName_AndCityId(const std::string& cityName,
@@ -199,12 +195,6 @@ void PersonalOrderForm::estimateChanged(const models::AmountModel* estimate) {
 
 // The checks
 
-bool PersonalOrderForm::formChecksPass() {
-    // An open time panel covers "提交"; a tap that reaches the button closes it first.
-    closeTimePanel();
-    return booking::OrderForm::formChecksPass();
-}
-
 std::vector<booking::FormCheck> PersonalOrderForm::formChecks() {
     auto checks = entryChecks();
     if (personal_.refusesWithoutLevel) {
@@ -227,18 +217,6 @@ booking::FormCheck PersonalOrderForm::passengerPhoneCheck() {
     return {
         [this] { return !common::PhoneField::isDigitsOnly(panel_->personPhoneLabel()->text()); },
         "请填写乘车人电话"};
-}
-
-booking::FormCheck PersonalOrderForm::destinationCheck() {
-    return {[this] {
-                return panel_->destinationLabel()->text() ==
-                       booking::OrderFormPanel::kNoDestination;
-            },
-            "请选择目的地"};
-}
-
-booking::FormCheck PersonalOrderForm::pickUpCheck() {
-    return {[this] { return panel_->pickUpLabel()->text().empty(); }, "乘车地址为空"};
 }
 
 // The order

@@ -31,11 +31,10 @@ namespace booking_personal {
 //
 //   class MyForm : public PersonalOrderForm {
 //       MyForm() : PersonalOrderForm(familyTraits("预约用车", ServiceCodes::personalReservation(),
-//                                                 FeePanel::withEmptyReturnColumns()),
+//                                                 FeePanel::withEmptyReturnColumns(),
+//                                                 BookingTime::Reservation),
 //                                    {.negativeEstimate = "该城市未开通服务",
 //                                     .orderLog = "预约下单  ＝ "}) {}
-//       std::string defaultTime() const override;               // the time row's first text
-//       void confirmTime() override;                             // the form's time rule
 //       std::vector<booking::FormCheck> entryChecks() override;  // the checks, in order
 //       PersonalOrderFields orderFields() override;              // places and keys it changes
 //   };
@@ -45,6 +44,8 @@ class PersonalOrderForm : public booking::OrderForm,
                           public places::ChooiceCityViewControllerDelegate {
   public:
     static constexpr const char* kPostPath = "PersonalOrder/NewOrder";
+    static constexpr const char* kOutsideReservationHours =
+        "用车时间应大于下单1小时，请正确选择时间";
     static const Paths kPaths;
 
     // The city whose levels the form shows and in which the place picker searches: the located
@@ -78,8 +79,10 @@ class PersonalOrderForm : public booking::OrderForm,
     // What every personal form has: "提交" inset 10, 44 high and rounded; a page 134 points
     // shorter than the screen; the level list and the open-order check under the indicator;
     // "系统错误"/"确定" for a failed level list and "该城市未开通服务" for an empty one.
-    static booking::OrderFormTraits familyTraits(std::string title, booking::ServiceCodes codes,
-                                                 std::vector<booking::FeePanel::Column> columns);
+    static booking::OrderFormTraits familyTraits(
+        std::string title, booking::ServiceCodes codes,
+        std::vector<booking::FeePanel::Column> columns,
+        booking::BookingTime bookingTime = booking::BookingTime::Now);
 
     void viewDidLoad() override;
 
@@ -91,8 +94,6 @@ class PersonalOrderForm : public booking::OrderForm,
     void wirePanel() override;
     void levelsArrived() override;
 
-    // Closes an open time panel, then runs the checks.
-    bool formChecksPass() override;
     // The form's checks, then the refusal without a level of the current city.
     std::vector<booking::FormCheck> formChecks() final;
     // The checks of the form, in order; by default the passenger's name and phone, the
@@ -100,8 +101,6 @@ class PersonalOrderForm : public booking::OrderForm,
     virtual std::vector<booking::FormCheck> entryChecks();
     booking::FormCheck passengerNameCheck();
     booking::FormCheck passengerPhoneCheck();
-    booking::FormCheck destinationCheck();
-    booking::FormCheck pickUpCheck();
     // Whether the levels of the form's current city have arrived and hold one.
     bool holdsCurrentLevel() const;
 

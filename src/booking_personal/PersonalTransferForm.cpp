@@ -3,23 +3,22 @@
 #include <utility>
 
 #include "booking/LevelPager.h"
-#include "common/Common.h"
 #include "places/PlaneAddressController.h"
 #include "ui/Application.h"
-#include "ui/NavigationController.h"
 
 namespace booking_personal {
 
 PersonalTransferForm::PersonalTransferForm(booking::OrderFormTraits traits, TransferTraits transfer)
     : PersonalOrderForm(std::move(traits), transferPersonalTraits(transfer)),
       transfer_(std::move(transfer)),
-      directions_(transfer_.directions) {
+      directions_(transfer_.directions, {TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng}) {
     setServiceCodes(directions_.direction().codes);
 }
 
 booking::OrderFormTraits PersonalTransferForm::transferTraits(booking::ServiceCodes codes,
                                                               std::string noLevels) {
-    auto traits = familyTraits("", std::move(codes), booking::FeePanel::hourlyColumns());
+    auto traits = familyTraits("", std::move(codes), booking::FeePanel::hourlyColumns(),
+                               booking::BookingTime::AnHourAhead);
     traits.levelsBusy = false;
     traits.openOrderBusy = false;
     traits.noLevels = std::move(noLevels);
@@ -57,10 +56,6 @@ void PersonalTransferForm::wirePanel() {
     panel()->destinationRow()->onTap([this] { mdAddresstapClick(); });
 }
 
-std::string PersonalTransferForm::defaultTime() const {
-    return common::Common::postOneHourTime();
-}
-
 // The direction and the city
 
 void PersonalTransferForm::segmentCtrlClick() {
@@ -70,10 +65,8 @@ void PersonalTransferForm::segmentCtrlClick() {
 }
 
 void PersonalTransferForm::showEmptyPlaces() {
-    booking::TransferDirections::clear({TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng});
+    directions_.empty(*panel());
     ts_id.clear();
-    panel()->pickUpLabel()->setText(direction().pickUpPrompt);
-    panel()->destinationLabel()->setText(direction().destinationPrompt);
     estimate()->invalidate();
 }
 
@@ -107,17 +100,14 @@ void PersonalTransferForm::openPicker(bool pickUp) {
         openPlacePicker(pickUp);
         return;
     }
-    auto navigation = navigationController();
-    if (!navigation) {
-        return;
-    }
     auto list = places::PlaneAddressController::create();
     list->delegate = sharedAs<PersonalTransferForm>();
     list->searchType = directions_.airports();
     list->orderType = true;
     list->ct_ID = CT_ID;
-    navigation->push(list, true);
-    terminalListOpened(pickUp);
+    if (pushChooser(list)) {
+        terminalListOpened(pickUp);
+    }
 }
 
 void PersonalTransferForm::terminalListOpened(bool) {}
@@ -131,7 +121,7 @@ void PersonalTransferForm::reloadCityName_andLat_andLog_city_andIsmark(const std
         alert(kOtherCity);
         return;
     }
-    takeEnd(directions_.fillsPickUp(false), place, lat, lng);
+    takeEnd(false, {place, lat, lng});
 }
 
 void PersonalTransferForm::reloadplaneAddress_AndStationLAT_AndStationLONG_AndTS_ID_city(
@@ -149,22 +139,18 @@ void PersonalTransferForm::reloadplaneAddress_AndStationLAT_AndStationLONG_AndTS
         return;
     }
     ts_id = tsId;
-    takeEnd(pickUp, name, lat, lng);
+    takeEnd(true, {name, lat, lng});
 }
 
-void PersonalTransferForm::takeEnd(bool pickUp, const std::string& name, const std::string& lat,
-                                   const std::string& lng) {
-    (pickUp ? TS_STATIONLAT : mdLat) = lat;
-    (pickUp ? TS_STATIONLONG : mdlng) = lng;
-    (pickUp ? panel()->pickUpLabel() : panel()->destinationLabel())->setText(name);
-    if (pickUp) {
+void PersonalTransferForm::takeEnd(bool terminal, const booking::TransferDirections::Place& place) {
+    if (directions_.fill(terminal, place, *panel())) {
         requestLevels();
     }
     estimate()->measure();
 }
 
 std::optional<mapkit::DrivingRoutePlan> PersonalTransferForm::routeEnds() const {
-    return routeBetween(TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng);
+    return directions_.routeEnds();
 }
 
 // Going on

@@ -103,7 +103,6 @@ class PersonalTransferForm : public PersonalOrderForm,
     void viewDidLoad() override;
     void extendPanel(booking::OrderFormPanel& panel) override;
     void wirePanel() override;
-    std::string defaultTime() const override;
 
     // The passenger, the form's own checks, then the rows still showing a prompt: segment 0's
     // pick-up and destination, then segment 1's.
@@ -125,10 +124,9 @@ class PersonalTransferForm : public PersonalOrderForm,
     std::vector<booking::FormCheck> placesChecks();
     void openPicker(bool pickUp);
     void showEmptyPlaces();
-    // Fills one end with a place the city rule let through and measures the route; a new pick-up
-    // asks for its levels first.
-    void takeEnd(bool pickUp, const std::string& name, const std::string& lat,
-                 const std::string& lng);
+    // Fills the end of a terminal (true) or a place the city rule let through and measures the
+    // route; a new pick-up asks for its levels first.
+    void takeEnd(bool terminal, const booking::TransferDirections::Place& place);
 
     TransferTraits transfer_;
     booking::TransferDirections directions_;

@@ -1,20 +1,13 @@
 #include "booking_personal/PlaneAirPersonController.h"
 
-#include "places/ChooicePlaneAirController.h"
-#include "ui/NavigationController.h"
-
 namespace booking_personal {
-
-namespace {
-constexpr double kFlightGap = 10;
-}  // namespace
 
 std::shared_ptr<PlaneAirPersonController> PlaneAirPersonController::create() {
     return make<PlaneAirPersonController>();
 }
 
 PlaneAirPersonController::PlaneAirPersonController()
-    : PersonalTransferForm(
+    : AirportForm(
           transferTraits(booking::ServiceCodes::personalAirport(false), "当前城市未开通服务"),
           {.directions =
                {.segments = {Direction{"接机", "请选择飞机地点", "请选择目的地",
@@ -27,37 +20,6 @@ PlaneAirPersonController::PlaneAirPersonController()
            .cityLog = "关于定位得到的城市名称 ＝ %@",
            .estimateLog = "接送机的费用 ＝ %@"}) {}
 
-void PlaneAirPersonController::extendPanel(booking::OrderFormPanel& panel) {
-    PersonalTransferForm::extendPanel(panel);
-    flightRow_ = panel.insertRowAboveTime("btn_airplane", kNoFlight, planeLabel_, kFlightGap);
-    flightRow_->onTap(whileAlive([this] { planetapClick(); }));
-}
-
-// The flight
-
-void PlaneAirPersonController::planetapClick() {
-    auto chooser = places::ChooicePlaneAirController::create();
-    chooser->delegate = sharedAs<PlaneAirPersonController>();
-    chooser->planeType = mode() == 0;
-    if (auto navigation = navigationController()) {
-        navigation->push(chooser, true);
-    }
-}
-
-void PlaneAirPersonController::reloadplaneCustomNumber_AndtimeString(
-    const std::string& flightNumber, const std::string& time) {
-    planenumber = flightNumber;
-    planeTime = time;
-    planeLabel_->setText(flightNumber + "  " + time);
-}
-
-// A landing time must never travel as a take-off time: the flight is asked for again.
-void PlaneAirPersonController::directionChanged() {
-    planenumber.clear();
-    planeTime.clear();
-    planeLabel_->setText(kNoFlight);
-}
-
 // The airport as the destination: the route of the ends held is measured again at once.
 void PlaneAirPersonController::terminalListOpened(bool pickUp) {
     if (!pickUp) {
@@ -68,7 +30,7 @@ void PlaneAirPersonController::terminalListOpened(bool pickUp) {
 // Going on
 
 std::vector<booking::FormCheck> PlaneAirPersonController::ownChecks() {
-    return {{[this] { return planeLabel_->text() == kNoFlight; }, kNoFlight}};
+    return {{[this] { return planeLabel()->text() == kNoFlight; }, kNoFlight}};
 }
 
 PersonalOrderFields PlaneAirPersonController::orderFields() {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "booking/AirportForm.h"
 #include "booking_personal/PersonalTransferForm.h"
-#include "places/chooicePlaneAirControllerDelegate.h"
 
 namespace booking_personal {
 
@@ -22,37 +21,16 @@ namespace booking_personal {
 //
 // Neither end starts at the map centre. The levels are those of the segment's code ("4" or "5");
 // the booked time starts one hour ahead; the order carries the flight and the airport's id.
-class PlaneAirPersonController : public PersonalTransferForm,
-                                 public places::chooicePlaneAirControllerDelegate {
+class PlaneAirPersonController : public booking::AirportForm<PersonalTransferForm> {
   public:
-    static constexpr const char* kNoFlight = "请填写航班号";
-
     static std::shared_ptr<PlaneAirPersonController> create();
-
-    // The flight as the chooser handed it back; empty until then and after a new direction.
-    std::string planenumber;
-    std::string planeTime;
-
-    const std::shared_ptr<ui::Label>& planeLabel() const { return planeLabel_; }
-    const std::shared_ptr<booking::FormRow>& flightRow() const { return flightRow_; }
-
-    // A tap on the flight row: the flight chooser, for a landing or a take-off time.
-    void planetapClick();
-    void reloadplaneCustomNumber_AndtimeString(const std::string& flightNumber,
-                                               const std::string& time) override;
 
   protected:
     PlaneAirPersonController();
 
-    void extendPanel(booking::OrderFormPanel& panel) override;
     std::vector<booking::FormCheck> ownChecks() override;
     PersonalOrderFields orderFields() override;
-    void directionChanged() override;
     void terminalListOpened(bool pickUp) override;
-
-  private:
-    std::shared_ptr<booking::FormRow> flightRow_;
-    std::shared_ptr<ui::Label> planeLabel_;
 };
 
 }  // namespace booking_personal

@@ -26,27 +26,18 @@ namespace booking_personal {
 // rule for the level) is "该城市未开通服务".
 class SubscribePersonController : public PersonalOrderForm {
   public:
-    static constexpr const char* kOutsideHours = "用车时间应大于下单1小时，请正确选择时间";
-    static constexpr const char* kBeforePreset = "您须选择当前时间一小时后的时间";
+    static constexpr const char* kOutsideHours = kOutsideReservationHours;
+    static constexpr const char* kBeforePreset = booking::ReservationTimeRule::kBeforePreset;
 
     static std::shared_ptr<SubscribePersonController> create();
 
     // The preset time, fixed as the form loads, and the earliest that "确定时间" accepts.
-    const std::string& nowTime() const { return nowTime_; }
+    const std::string& nowTime() const { return reservationTime()->nowTime(); }
     // The last picked time inside the booking hours; the preset until one is picked.
-    const std::string& dateTime() const { return dateTime_; }
+    const std::string& dateTime() const { return reservationTime()->dateTime(); }
 
   protected:
     SubscribePersonController();
-
-    void viewDidLoad() override;
-    std::string defaultTime() const override;
-    void timePicked(const std::string& time) override;
-    void confirmTime() override;
-
-  private:
-    std::string nowTime_;
-    std::string dateTime_;
 };
 
 }  // namespace booking_personal
