@@ -180,12 +180,12 @@ void EnterpriseOrderForm::submit(net::Parameters messdic) {
 }
 
 OrderFields EnterpriseOrderForm::orderFields() {
-    OrderFields fields{.trip = trip()};
+    OrderFields fields{.trip = trip(),
+                       .approverName = panel_->approverNameLabel()->text(),
+                       .approverPhone = panel_->approverPhoneLabel()->text(),
+                       .itinerary = panel_->itineraryField()->text(),
+                       .costCentre = panel_->costCentreField()->text()};
     fields.trip.cityId = cityIdText();
-    fields.approverName = panel_->approverNameLabel()->text();
-    fields.approverPhone = panel_->approverPhoneLabel()->text();
-    fields.itinerary = panel_->itineraryField()->text();
-    fields.costCentre = panel_->costCentreField()->text();
     return fields;
 }
 

@@ -222,9 +222,11 @@ booking::FormCheck PersonalOrderForm::passengerPhoneCheck() {
 // The order
 
 PersonalOrderFields PersonalOrderForm::orderFields() {
-    PersonalOrderFields fields{.trip = trip(), .couponFlagKey = personal_.couponFlagKey};
+    PersonalOrderFields fields{.trip = trip(),
+                               .couponFlagKey = personal_.couponFlagKey,
+                               .formKeys = net::Parameters::object(),
+                               .userId = userId_};
     fields.trip.cityId = CT_ID;
-    fields.userId = userId_;
     return fields;
 }
 
