@@ -173,6 +173,10 @@ double Text::doubleValue(std::string_view text) {
     return length == 0 ? 0.0 : parseCLocale(std::string(text.substr(0, length)));
 }
 
+bool Text::isAllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
 float Text::floatValue(std::string_view text) {
     return static_cast<float>(doubleValue(text));
 }

@@ -25,6 +25,8 @@ class Text {
     // the text does not start with a number.
     static double doubleValue(std::string_view text);
     static float floatValue(std::string_view text);
+    // Whether every character is an ASCII digit; the empty text has none that is not.
+    static bool isAllDigits(std::string_view text);
 
     // "%f" (six decimals) and "%.Nf": always a decimal point, whatever the process locale.
     static std::string fixed(double value, int decimals = 6);

@@ -41,8 +41,7 @@ std::optional<std::string> smsCode(const std::optional<Json>& answer) {
         return std::nullopt;
     }
     auto code = Envelope::text(Envelope::find(answer, "Code"));
-    bool digits = code && std::all_of(code->begin(), code->end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+    bool digits = code && foundation::Text::isAllDigits(*code);
     return digits ? code : std::nullopt;
 }
 

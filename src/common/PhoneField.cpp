@@ -1,6 +1,6 @@
 #include "common/PhoneField.h"
 
-#include <algorithm>
+#include "foundation/Text.h"
 
 namespace common {
 
@@ -12,7 +12,7 @@ std::shared_ptr<PhoneField> PhoneField::attach(ui::TextField& field) {
 }
 
 bool PhoneField::isDigitsOnly(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && foundation::Text::isAllDigits(text);
 }
 
 bool PhoneField::shouldChangeCharactersInRange(ui::TextField&, foundation::TextRange,
