@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace service {
@@ -21,6 +23,9 @@ int LoopbackListener::start(int port) {
     server_.set_socket_options([](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        int firstRequestWait = kFirstRequestSeconds;
+        setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &firstRequestWait,
+                   sizeof(firstRequestWait));
     });
     int bound = -1;
     if (port == 0) {

@@ -17,6 +17,11 @@ class LoopbackListener {
     // closed after a short while; a few idle clients never hold up the others.
     static constexpr std::size_t kWorkerThreads = 64;
     static constexpr time_t kKeepAliveSeconds = 2;
+    // A new connection is handed to a worker only once its first request has begun to arrive, or
+    // after this long: httplib starts its idle clock as it takes the connection, and a client held
+    // up between its connect and its first request (a busy main thread, a loaded machine) is not
+    // idle. Real servers wait tens of seconds for a first request too.
+    static constexpr int kFirstRequestSeconds = 60;
 
     explicit LoopbackListener(httplib::Server& server);
     ~LoopbackListener() { stop(); }

@@ -1,6 +1,9 @@
 // Idle connections must not hold up other clients: each open connection occupies a worker of the
-// server while it waits for its next request.
+// server while it waits for its next request. A client slow to send its first request is not idle.
 
+#include <chrono>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,21 @@ class IdleConnection {
 
     bool connected() const { return connected_; }
 
+    // Sends `request` whole and answers what comes back until the server closes or stops sending.
+    std::string exchange(const std::string& request) {
+        if (::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(request.size())) {
+            return {};
+        }
+        std::string answer;
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::recv(socket_, buffer, sizeof buffer, 0)) > 0) {
+            answer.append(buffer, static_cast<std::size_t>(got));
+        }
+        return answer;
+    }
+
   private:
     int socket_;
     bool connected_ = false;
@@ -48,6 +66,20 @@ TEST_F(ServiceFixture, ManyIdleConnectionsDoNotHoldUpAnotherClient) {
     auto answer = client.Get("/Order/GetIdByCityName?name=%E4%B8%8A%E6%B5%B7%E5%B8%82");
     ASSERT_TRUE(answer) << httplib::to_string(answer.error());
     EXPECT_EQ(nlohmann::json::parse(answer->body)["CityId"], 1);
+}
+
+TEST_F(ServiceFixture, ANewConnectionWhoseFirstRequestComesLaterThanTheIdleTimeIsAnswered) {
+    // A client busy between its connect and its request (an application whose main thread is held
+    // up, a loaded machine) is not an idle client: the idle time counts between requests only.
+    IdleConnection connection(service_->apiPort());
+    ASSERT_TRUE(connection.connected());
+    std::this_thread::sleep_for(
+        std::chrono::seconds(service::LoopbackListener::kKeepAliveSeconds + 1));
+    std::string answer = connection.exchange(
+        "GET /Order/GetIdByCityName?name=%E4%B8%8A%E6%B5%B7%E5%B8%82 HTTP/1.1\r\n"
+        "Host: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_NE(answer.find("\"CityId\":1"), std::string::npos) << answer;
 }
 
 }  // namespace
