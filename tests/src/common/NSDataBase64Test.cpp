@@ -10,16 +10,12 @@ namespace {
 using common::NSDataBase64;
 using foundation::Bytes;
 
-Bytes bytesOf(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
 TEST(NSDataBase64Test, EncodesWithLineBreaksAndDecodesLeniently) {
-    EXPECT_EQ(NSDataBase64::base64Encoding(bytesOf("abcdefghi")), "YWJjZGVmZ2hp");
-    EXPECT_EQ(NSDataBase64::base64EncodingWithLineLength(bytesOf("abcdefghi"), 6),
-              "YWJjZGVm\nZ2hp");
-    EXPECT_EQ(NSDataBase64::dataWithBase64EncodedString("Y W\nJ j"), bytesOf("abc"));
-    EXPECT_EQ(NSDataBase64::dataWithBase64EncodedString("YQ==YWJj"), bytesOf("a"));
+    const Bytes abcdef{'a', 'b', 'c', 'd', 'e', 'f'};
+    EXPECT_EQ(NSDataBase64::base64Encoding(abcdef), "YWJjZGVm");
+    EXPECT_EQ(NSDataBase64::base64EncodingWithLineLength(abcdef, 6), "YWJjZGVm\n");
+    EXPECT_EQ(NSDataBase64::dataWithBase64EncodedString("Y W\nJ j"), (Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(NSDataBase64::dataWithBase64EncodedString("YQ==YWJj"), Bytes{'a'});
     EXPECT_EQ(NSDataBase64::dataWithBase64EncodedString("***"), Bytes{});
 }
 

@@ -10,14 +10,10 @@ namespace {
 using foundation::Bytes;
 using wallet::Base64;
 
-Bytes bytesOf(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
 TEST(Base64Test, SignaturesAndKeysAreReadByTheStrictRules) {
-    EXPECT_EQ(wallet::encodeBase64(bytesOf("\xfb\xff")), "+/8=");
+    EXPECT_EQ(wallet::encodeBase64(Bytes{0xfb, 0xff}), "+/8=");
     for (auto decode : {&wallet::decodeBase64, &Base64::decodeString}) {
-        EXPECT_EQ(decode("Zm\r\n9vYmE=\n"), bytesOf("fooba"));
+        EXPECT_EQ(decode("Zm\r\n9vYmE=\n"), (Bytes{'f', 'o', 'o', 'b', 'a'}));
         EXPECT_TRUE(decode("Zm 9v").empty());  // the lenient mode would skip the blank
         EXPECT_TRUE(decode("Zg===").empty());
     }
