@@ -4,10 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include "foundation/WholeFile.h"
 
 namespace flows {
 
@@ -378,13 +379,11 @@ FlowParser::Result FlowParser::parse(const std::string& yaml) {
 }
 
 FlowParser::Result FlowParser::parseFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
+    auto text = foundation::WholeFile::read(path);
+    if (!text) {
         return Failure{"cannot read " + path};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str());
+    return parse(*text);
 }
 
 }  // namespace flows

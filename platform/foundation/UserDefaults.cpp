@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -13,6 +11,7 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/Text.h"
+#include "foundation/WholeFile.h"
 
 namespace foundation {
 
@@ -52,18 +51,6 @@ bool sameValue(const json& current, const json& next) {
     return current == next && current.is_number_float() == next.is_number_float();
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    std::string contents{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) {
-        return std::nullopt;
-    }
-    return contents;
-}
-
 }  // namespace
 
 UserDefaults& UserDefaults::standard() {
@@ -95,7 +82,7 @@ json UserDefaults::load(const std::filesystem::path& file) {
         return json::object();
     }
     std::optional<std::string> contents =
-        std::filesystem::is_regular_file(file, error) ? readFile(file) : std::nullopt;
+        std::filesystem::is_regular_file(file, error) ? WholeFile::read(file) : std::nullopt;
     if (!contents) {
         Log::write("UserDefaults: cannot read " + file.string() + "; starting empty");
         return json::object();

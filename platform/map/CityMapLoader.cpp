@@ -1,12 +1,11 @@
 #include "map/CityMapLoader.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "foundation/BoundedJson.h"
+#include "foundation/WholeFile.h"
 
 namespace mapkit {
 
@@ -294,15 +293,8 @@ void readFeatures(const json& document, Reader&& reader) {
     }
 }
 
-std::string readWhole(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path.string();
-        return {};
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+std::string cannotRead(const std::filesystem::path& path) {
+    return "cannot read " + path.string();
 }
 
 }  // namespace
@@ -328,9 +320,8 @@ CityMapLoader::Result CityMapLoader::parse(std::string_view text) {
 }
 
 CityMapLoader::Result CityMapLoader::loadFile(const std::filesystem::path& path) {
-    std::string error;
-    const std::string content = readWhole(path, error);
-    return error.empty() ? parse(content) : Result{nullptr, error};
+    auto content = foundation::WholeFile::read(path);
+    return content ? parse(*content) : Result{nullptr, cannotRead(path)};
 }
 
 CityMapLoader::LandResult CityMapLoader::parseLand(std::string_view text) {
@@ -358,9 +349,8 @@ CityMapLoader::LandResult CityMapLoader::parseLand(std::string_view text) {
 }
 
 CityMapLoader::LandResult CityMapLoader::loadLandFile(const std::filesystem::path& path) {
-    std::string error;
-    const std::string content = readWhole(path, error);
-    return error.empty() ? parseLand(content) : LandResult{{}, error};
+    auto content = foundation::WholeFile::read(path);
+    return content ? parseLand(*content) : LandResult{{}, cannotRead(path)};
 }
 
 }  // namespace mapkit

@@ -1,29 +1,14 @@
 #include "map/OfflineCityList.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
+#include "foundation/WholeFile.h"
 
 namespace mapkit {
-
-namespace {
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
-}  // namespace
 
 OfflineCityList::OfflineCityList(const std::filesystem::path& mapDirectory) {
     readShippedFiles(mapDirectory);
@@ -45,7 +30,7 @@ void OfflineCityList::readShippedFiles(const std::filesystem::path& mapDirectory
         if (it->path().extension() != ".geojson" || !it->is_regular_file(error)) {
             continue;
         }
-        auto bytes = readFile(it->path());
+        auto bytes = foundation::WholeFile::read(it->path());
         auto info = bytes ? OfflinePackageFile::inspect(*bytes) : std::nullopt;
         if (info) {
             shipped_[info->cityId] = Shipped{*info, static_cast<int>(bytes->size())};
@@ -54,7 +39,7 @@ void OfflineCityList::readShippedFiles(const std::filesystem::path& mapDirectory
 }
 
 void OfflineCityList::readList(const std::filesystem::path& listFile) {
-    auto bytes = readFile(listFile);
+    auto bytes = foundation::WholeFile::read(listFile);
     auto list = foundation::BoundedJson::parse(bytes.value_or("")).value_or(nullptr);
     if (!list.is_array()) {
         foundation::Log::write("offline map list unreadable: " + listFile.string());

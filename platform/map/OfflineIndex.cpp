@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/AtomicFile.h"
 #include "foundation/BoundedJson.h"
 #include "foundation/Log.h"
+#include "foundation/WholeFile.h"
 
 namespace mapkit {
 
@@ -61,13 +60,11 @@ OfflineIndex::OfflineIndex(std::filesystem::path folder) : folder_(std::move(fol
 }
 
 void OfflineIndex::load() {
-    std::ifstream in(folder_ / "index.json", std::ios::binary);
-    if (!in) {
+    auto bytes = foundation::WholeFile::read(folder_ / "index.json");
+    if (!bytes) {
         return;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto document = foundation::BoundedJson::parse(bytes.str()).value_or(nullptr);
+    auto document = foundation::BoundedJson::parse(*bytes).value_or(nullptr);
     auto records = document.is_object() ? document.value("records", nlohmann::json()) : nullptr;
     if (!records.is_array()) {
         foundation::Log::write("offline map index unreadable, starting empty");

@@ -1,13 +1,12 @@
 #include "map/OfflinePackageChoice.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
+#include "foundation/WholeFile.h"
 #include "map/CityMapLoader.h"
 #include "map/MapData.h"
 #include "map/OfflineIndex.h"
@@ -22,13 +21,8 @@ std::filesystem::path storeFolder() {
 }
 
 std::optional<OfflinePackageInfo> headerOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return OfflinePackageFile::inspect(bytes.str());
+    auto bytes = foundation::WholeFile::read(file);
+    return bytes ? OfflinePackageFile::inspect(*bytes) : std::nullopt;
 }
 
 // The stored package of the city when it is complete and newer than the shipped file.

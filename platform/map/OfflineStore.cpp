@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
+#include "foundation/WholeFile.h"
 #include "map/OfflineMap.h"
 #include "map/OfflinePackageChoice.h"
 #include "map/OfflinePackageFile.h"
@@ -36,16 +35,6 @@ std::unique_ptr<OfflineStore>& sharedSlot() {
 std::filesystem::path environmentPath(const char* name, std::filesystem::path fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? std::filesystem::path(value) : fallback;
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
 }
 
 }  // namespace
@@ -354,7 +343,7 @@ bool OfflineStore::scan(bool deleteFailed) {
 
 int OfflineStore::importFile(const std::filesystem::path& file, bool deleteFailed) {
     std::error_code error;
-    auto bytes = readFile(file);
+    auto bytes = foundation::WholeFile::read(file);
     auto info = bytes ? OfflinePackageFile::inspect(*bytes) : std::nullopt;
     const OfflineCity* city = info ? cities_.city(info->cityId) : nullptr;
     if (!city || activeCity_ == info->cityId) {

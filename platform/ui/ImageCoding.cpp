@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "foundation/WholeFile.h"
 #include "imageio/ImageDecoding.h"
 #include "imageio/JpegCodec.h"
 
@@ -19,13 +18,11 @@ std::shared_ptr<const Image> ImageCoding::imageWithData(std::span<const std::uin
 }
 
 std::shared_ptr<const Image> ImageCoding::imageWithContentsOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto data = foundation::WholeFile::read(path);
+    if (!data) {
         return Image::empty();
     }
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
-    return imageWithData(data);
+    return imageWithData({reinterpret_cast<const std::uint8_t*>(data->data()), data->size()});
 }
 
 std::optional<std::vector<std::uint8_t>> ImageCoding::JPEGRepresentation(

@@ -5,8 +5,9 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <regex>
+
+#include "foundation/WholeFile.h"
 
 namespace ui {
 
@@ -72,8 +73,7 @@ std::optional<Size> svgSize(const std::string& path) {
     static const std::regex kHeight = lengthPattern("height");
     static const std::regex kViewBox(
         "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
-    std::ifstream file(path);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text = foundation::WholeFile::read(path).value_or("");
     std::size_t start = text.find("<svg");
     std::size_t end = start == std::string::npos ? start : text.find('>', start);
     if (end == std::string::npos) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ImageOrientation.h"
+#include "foundation/Bytes.h"
 #include "foundation/Date.h"
 #include "ui/AlertViewDelegate.h"
 #include "ui/Button.h"
@@ -20,8 +21,6 @@
 #include "ui/ViewController.h"
 
 namespace common {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // The general utility class: text checks, device facts, files in the documents folder, alerts,
 // dates, digests, AES, images, JSON, user defaults and the application's busy indicator. All are
@@ -182,18 +181,20 @@ class CommonFunc {
 
     // Digests and AES (CommonFuncCrypto.cpp). Digests are lower-case hexadecimal text.
     static std::string md5WithString(std::string_view text);
-    static std::string md5WithData(const Bytes& data);
+    static std::string md5WithData(const foundation::Bytes& data);
     // HMAC-SHA1 of the text keyed with `key`: 40 digits.
     static std::string sha1_withKey(std::string_view text, std::string_view key);
     // AES-256 in CBC mode with an all-zero initial vector and PKCS#7 padding. The key is the
     // key text's UTF-8 bytes in 32 bytes: shorter keys are filled with zero bytes, longer ones
     // cut. None when the data does not decrypt.
-    static std::optional<Bytes> AES256EncryptData_Key(const Bytes& data, std::string_view key);
-    static std::optional<Bytes> AES256DecryptData_Key(const Bytes& data, std::string_view key);
-    static std::optional<Bytes> AES256EncryptStringToData_Key(std::string_view text,
-                                                              std::string_view key);
+    static std::optional<foundation::Bytes> AES256EncryptData_Key(const foundation::Bytes& data,
+                                                                  std::string_view key);
+    static std::optional<foundation::Bytes> AES256DecryptData_Key(const foundation::Bytes& data,
+                                                                  std::string_view key);
+    static std::optional<foundation::Bytes> AES256EncryptStringToData_Key(std::string_view text,
+                                                                          std::string_view key);
     // None also when the decrypted bytes are not UTF-8 text.
-    static std::optional<std::string> AES256DecryptDataToString_Key(const Bytes& data,
+    static std::optional<std::string> AES256DecryptDataToString_Key(const foundation::Bytes& data,
                                                                     std::string_view key);
 
     // Images (CommonFuncImage.cpp). Pixel and colour images are redrawn; the platform gives no

@@ -12,6 +12,8 @@
 
 namespace common {
 
+using foundation::Bytes;
+
 namespace {
 
 constexpr std::size_t kKeyLength = 32;

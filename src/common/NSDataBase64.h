@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "foundation/Bytes.h"
 
 namespace common {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Base64 text of byte data in the standard alphabet with "=" padding, as the avatar uploads send
 // it, and the lenient decoding that goes with it.
@@ -17,14 +15,15 @@ class NSDataBase64 {
 
     // With a line length above 0, a line feed follows each group of four characters that brings
     // the line to the length or past it; so lines are the length rounded up to a multiple of four.
-    static std::string base64EncodingWithLineLength(const Bytes& data, unsigned lineLength);
-    static std::string base64Encoding(const Bytes& data) {
+    static std::string base64EncodingWithLineLength(const foundation::Bytes& data,
+                                                    unsigned lineLength);
+    static std::string base64Encoding(const foundation::Bytes& data) {
         return base64EncodingWithLineLength(data, 0);
     }
 
     // Skips every character outside the alphabet (line feeds and blanks included) and stops at
     // the first "="; an incomplete last group decodes to the bytes it holds completely.
-    static Bytes dataWithBase64EncodedString(std::string_view text);
+    static foundation::Bytes dataWithBase64EncodedString(std::string_view text);
 };
 
 }  // namespace common

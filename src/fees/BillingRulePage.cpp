@@ -12,8 +12,8 @@ std::string BillingRulePage::pageAddress(const std::string& id, const std::strin
            "&usePlatFormType=" + platformType;
 }
 
-BillingRulePage::BillingRulePage(std::string platformType)
-    : MenuDestinationController(kTitle, true), platformType_(std::move(platformType)) {}
+BillingRulePage::BillingRulePage(std::string title, std::string platformType)
+    : MenuDestinationController(std::move(title), true), platformType_(std::move(platformType)) {}
 
 void BillingRulePage::viewDidLoad() {
     MenuDestinationController::viewDidLoad();
@@ -35,8 +35,12 @@ void BillingRulePage::viewDidLayoutSubviews() {
 }
 
 void BillingRulePage::showPage(const std::string& id) {
+    showAddress(pageAddress(id, platformType_));
+}
+
+void BillingRulePage::showAddress(const std::string& address) {
     view()->addSubview(webView());
-    webView()->loadURL(pageAddress(id, platformType_));
+    webView()->loadURL(address);
 }
 
 }  // namespace fees

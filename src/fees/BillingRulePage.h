@@ -2,16 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/MenuDestinationController.h"
 #include "web/WebView.h"
 
 namespace fees {
 
-// What the two editions' billing-rule pages share: the side-menu screen "计费规则" on the light
-// grey background, whose page of the service's web server is shown in a web view with every kind
-// of data detection on, so that the service number on it can be tapped. The editions differ in
-// the id they show the rules of and the platform type they name ("1" enterprise, "2" personal).
+// What the service's web pages on side-menu screens share: the screen on the light grey
+// background, whose page of the service's web server is shown in a web view with every kind of
+// data detection on, so that the service number on it can be tapped. The two editions'
+// billing-rule pages "计费规则" differ in the id they show the rules of and the platform type they
+// name ("1" enterprise, "2" personal); another page (the recharge agreement) has a title and an
+// address of its own.
 //
 //   class BillingViewController : public BillingRulePage {
 //       BillingViewController() : BillingRulePage(kEnterprisePlatform) {}
@@ -32,15 +35,22 @@ class BillingRulePage : public common::MenuDestinationController {
     const std::shared_ptr<web::WebView>& webView();
 
   protected:
-    explicit BillingRulePage(std::string platformType);
+    // A billing-rule page of the platform type.
+    explicit BillingRulePage(std::string platformType)
+        : BillingRulePage(kTitle, std::move(platformType)) {}
+    // A page titled `title`; one that is not the billing rules names no platform type and is
+    // shown with `showAddress`.
+    BillingRulePage(std::string title, std::string platformType);
 
     void viewDidLoad() override;
     // A side-menu screen gets its final size only after it appears; the web view follows it, so
     // that the end of the page can be scrolled into view.
     void viewDidLayoutSubviews() override;
 
-    // Puts the web view above everything else in the view and loads the page of `id`.
+    // Puts the web view above everything else in the view and loads the billing rules of `id`.
     void showPage(const std::string& id);
+    // Puts the web view above everything else in the view and loads `address`.
+    void showAddress(const std::string& address);
 
   private:
     std::string platformType_;

@@ -5,19 +5,18 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "foundation/Bytes.h"
 
 namespace wallet {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // Standard Base64 (with "=" padding, no line breaks) of a signature's bytes.
 std::string encodeBase64(std::span<const std::uint8_t> bytes);
-// The bytes of a Base64 text in one block; empty when the text is not Base64 (its length must
-// be a multiple of four).
-Bytes decodeBase64(std::string_view text);
+// The bytes of a Base64 text by the strict rules of `Base64::base64DecodeBytes`; empty when the
+// text is refused.
+foundation::Bytes decodeBase64(std::string_view text);
 
-// A strict Base64 decoder that tells why it refused a text.
+// The strict Base64 decoding of key texts, telling why it refused a text.
 class Base64 {
   public:
     Base64() = delete;
@@ -26,7 +25,7 @@ class Base64 {
     static constexpr int kInvalidCharacter = -18;
 
     // The bytes of the text; empty when the text is empty or not Base64.
-    static Bytes decodeString(std::string_view text);
+    static foundation::Bytes decodeString(std::string_view text);
 
     // Decodes `text` into `output`. Line feeds and "\r\n" pairs are skipped. A character outside
     // the standard alphabet, a third "=" or a character after an "=" gives kInvalidCharacter.

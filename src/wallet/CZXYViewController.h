@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "common/MenuDestinationController.h"
-#include "web/WebView.h"
+#include "fees/BillingRulePage.h"
 
 namespace wallet {
 
@@ -11,7 +10,7 @@ namespace wallet {
 // loaded once when the view loads. Telephone numbers, links and the like in it can be tapped. A
 // page that fails to load leaves the view blank. Pushed by the recharge screen, its back button
 // pops it; with `pushType` set by an opener, it returns to the home stack instead.
-class CZXYViewController : public common::MenuDestinationController {
+class CZXYViewController : public fees::BillingRulePage {
   public:
     static constexpr const char* kPage = "RechargeAgreement.html";
 
@@ -19,16 +18,10 @@ class CZXYViewController : public common::MenuDestinationController {
 
     bool pushType = false;
 
-    // The page's view, made on first use.
-    const std::shared_ptr<web::WebView>& webView();
-
   protected:
-    CZXYViewController() : MenuDestinationController("充值协议", true) {}
+    CZXYViewController() : BillingRulePage("充值协议", "") {}
     void viewDidLoad() override;
     void back() override;
-
-  private:
-    std::shared_ptr<web::WebView> webView_;
 };
 
 }  // namespace wallet

@@ -66,7 +66,7 @@ void CouponsController::viewWillAppear(bool animated) {
 }
 
 void CouponsController::segmentCtrlClick() {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+    common::Common::lgoutGetLoad(app::Edition::Personal);
     int index = segCtrl_->selectedSegmentIndex();
     if (index == Unused || index == Ended) {
         coupons_->showAfresh(static_cast<std::size_t>(index));

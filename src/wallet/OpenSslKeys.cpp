@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "wallet/Base64.h"
+
 namespace wallet {
 
 namespace {
@@ -35,9 +37,9 @@ const unsigned char* bytesOf(std::string_view text) {
 
 }  // namespace
 
-Wiped<Bytes> OpenSslKeys::derOfKeyText(std::string_view keyText) {
+Wiped<foundation::Bytes> OpenSslKeys::derOfKeyText(std::string_view keyText) {
     Wiped<std::string> oneLine(wrappedLines(keyText, 0));
-    return Wiped<Bytes>(Base64::decodeString(oneLine.get()));
+    return Wiped<foundation::Bytes>(Base64::decodeString(oneLine.get()));
 }
 
 std::string OpenSslKeys::wrappedLines(std::string_view keyText, std::size_t lineLength) {
@@ -81,13 +83,13 @@ EvpKey OpenSslKeys::rsaPublicKey(std::span<const std::uint8_t> der) {
     return onlyRsa(EvpKey(d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der.size()))));
 }
 
-std::optional<Bytes> OpenSslKeys::signSha1(EVP_PKEY& key, std::string_view message) {
+std::optional<foundation::Bytes> OpenSslKeys::signSha1(EVP_PKEY& key, std::string_view message) {
     DigestContext context(EVP_MD_CTX_new());
     if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, &key) != 1) {
         return std::nullopt;
     }
     // Sized from the key, so that keys of any length sign without overflowing the buffer.
-    Bytes signature(static_cast<std::size_t>(EVP_PKEY_get_size(&key)));
+    foundation::Bytes signature(static_cast<std::size_t>(EVP_PKEY_get_size(&key)));
     std::size_t length = signature.size();
     if (EVP_DigestSign(context.get(), signature.data(), &length, bytesOf(message),
                        message.size()) != 1) {

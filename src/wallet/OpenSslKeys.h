@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "wallet/Base64.h"
+#include "foundation/Bytes.h"
 #include "wallet/Wiped.h"
 
 namespace wallet {
@@ -27,7 +27,7 @@ class OpenSslKeys {
     // The DER bytes of a key text given on one line or broken into lines ("\n" or "\r\n"); empty
     // when the rest is not Base64. They, and the copy of the text read on the way, are wiped when
     // they go.
-    static Wiped<Bytes> derOfKeyText(std::string_view keyText);
+    static Wiped<foundation::Bytes> derOfKeyText(std::string_view keyText);
     // The key text's characters without line breaks, with "\n" after every `lineLength` of them
     // (so a text whose length is a multiple of it ends with "\n"): the body of a PEM text.
     static std::string wrappedLines(std::string_view keyText, std::size_t lineLength);
@@ -37,7 +37,7 @@ class OpenSslKeys {
     static EvpKey rsaPublicKey(std::span<const std::uint8_t> der);
 
     // SHA-1 with RSA, PKCS #1 version 1.5: the signature, as long as the key's modulus.
-    static std::optional<Bytes> signSha1(EVP_PKEY& key, std::string_view message);
+    static std::optional<foundation::Bytes> signSha1(EVP_PKEY& key, std::string_view message);
     static bool verifySha1(EVP_PKEY& key, std::string_view message,
                            std::span<const std::uint8_t> signature);
 };

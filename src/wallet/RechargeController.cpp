@@ -196,7 +196,7 @@ void RechargeController::giftRulesAnswered(const common::ServiceCall::Answer& an
 // preset.
 
 void RechargeController::postMoneyClick(const ui::Button& sender) {
-    common::Common::lgoutGetLoad(app::Session::loginRecordId(app::Edition::Personal));
+    common::Common::lgoutGetLoad(app::Edition::Personal);
     // A preset tapped while an amount is typed ends the typing first: the last choice wins.
     otherField->resignFirstResponder();
     otherField->setText("");

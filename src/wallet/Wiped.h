@@ -10,7 +10,7 @@ namespace wallet {
 // so that no freed copy of a key lingers in the heap. It is neither copied nor moved: a copy or
 // a moved-from buffer would be one more copy to wipe.
 //
-//   Wiped<Bytes> der(Base64::decodeString(keyText));
+//   Wiped<foundation::Bytes> der(Base64::decodeString(keyText));
 //   auto key = OpenSslKeys::rsaPrivateKey(der.get());
 template <class Buffer>
 class Wiped {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using flows::Flow;
@@ -99,6 +101,17 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
     for (const auto& c : cases) {
         EXPECT_NE(failure(c.yaml).find(c.message), std::string::npos)
             << c.yaml << " -> " << failure(c.yaml);
+    }
+}
+
+// A flow file that cannot be read is named, rather than read as an empty flow.
+TEST(FlowParserTest, AFileThatCannotBeReadIsNamed) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {folder + "/no-such-flow.yaml", folder}) {
+        auto result = FlowParser::parseFile(path);
+        auto* failed = std::get_if<FlowParser::Failure>(&result);
+        ASSERT_TRUE(failed) << path;
+        EXPECT_EQ(failed->message, "cannot read " + path);
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-using common::Bytes;
 using common::CommonFunc;
+using foundation::Bytes;
 
 Bytes fromHex(std::string_view hex) {
     Bytes bytes;

@@ -2,40 +2,20 @@
 
 #include <gtest/gtest.h>
 
+// What each decoding mode takes and refuses is tested with foundation's Base64; these tests hold
+// the wallet's names to the strict mode and its statuses.
+
 namespace {
 
+using foundation::Bytes;
 using wallet::Base64;
-using wallet::Bytes;
 
-Bytes bytesOf(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
-TEST(Base64Test, BlockEncodingRoundTripsWithPadding) {
-    struct Case {
-        const char* bytes;
-        const char* text;
-    };
-    for (const auto& c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
-                          Case{"\xfb\xff", "+/8="}}) {
-        EXPECT_EQ(wallet::encodeBase64(bytesOf(c.bytes)), c.text);
-        EXPECT_EQ(wallet::decodeBase64(c.text), bytesOf(c.bytes)) << c.text;
-    }
-    EXPECT_TRUE(wallet::decodeBase64("Zm9").empty());  // not a whole block
-    EXPECT_TRUE(wallet::decodeBase64("Zm!v").empty());
-}
-
-TEST(Base64Test, StrictDecodingSkipsLineBreaksAndRefusesEverythingElse) {
-    struct Case {
-        const char* text;
-        const char* bytes;
-    };
-    for (const auto& c : {Case{"Zm9v", "foo"}, Case{"Zm9vYg==", "foob"}, Case{"Zm\n9v", "foo"},
-                          Case{"Zm\r\n9vYmE=\n", "fooba"}, Case{"Zm9vY", "foo"}}) {
-        EXPECT_EQ(Base64::decodeString(c.text), bytesOf(c.bytes)) << c.text;
-    }
-    for (const char* refused : {"", "Zm9v\r", "Zm 9v", "Zm9v-", "Zg===", "Zg=a", "Zm\xc3\xa9v"}) {
-        EXPECT_TRUE(Base64::decodeString(refused).empty()) << refused;
+TEST(Base64Test, SignaturesAndKeysAreReadByTheStrictRules) {
+    EXPECT_EQ(wallet::encodeBase64(Bytes{0xfb, 0xff}), "+/8=");
+    for (auto decode : {&wallet::decodeBase64, &Base64::decodeString}) {
+        EXPECT_EQ(decode("Zm\r\n9vYmE=\n"), (Bytes{'f', 'o', 'o', 'b', 'a'}));
+        EXPECT_TRUE(decode("Zm 9v").empty());  // the lenient mode would skip the blank
+        EXPECT_TRUE(decode("Zg===").empty());
     }
 }
 
@@ -50,6 +30,18 @@ TEST(Base64Test, DecodingStatusesTellTheRefusalAndTheSizeNeeded) {
     EXPECT_EQ(length, 1u);
     EXPECT_EQ(buffer[0], 'f');
     EXPECT_EQ(Base64::base64DecodeBytes(buffer, length, "Z*=="), Base64::kInvalidCharacter);
+
+    // Skipped line breaks do not count towards the size; the characters of an incomplete last
+    // group do, though they are dropped.
+    EXPECT_EQ(Base64::base64DecodeBytes({}, length, "Zm\r\n9vY\n"), Base64::kBufferTooSmall);
+    EXPECT_EQ(length, 4u);
+    Bytes four(4);
+    EXPECT_EQ(Base64::base64DecodeBytes(four, length, "Zm\r\n9vY\n"), 0);
+    EXPECT_EQ(length, 3u);
+    EXPECT_EQ(four, (Bytes{'f', 'o', 'o', 0}));
+    // A line feed alone holds no characters.
+    EXPECT_EQ(Base64::base64DecodeBytes({}, length, "\r\n\n"), 0);
+    EXPECT_EQ(length, 0u);
 }
 
 }  // namespace

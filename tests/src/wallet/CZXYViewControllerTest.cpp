@@ -49,6 +49,9 @@ TEST_F(CZXYViewControllerTest, TheAgreementPageShowsOnceWithItsNumbersTappable) 
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].url(), net::ZOTAHttp::webBaseURL() + "RechargeAgreement.html");
     EXPECT_TRUE(harness.driver().isTextVisible("第1条：充值金额不可提现。"));
+    // The page fills the screen below the status and navigation bars.
+    ui::Size screen = ui::Application::shared().mainScreenBounds().size;
+    EXPECT_EQ(agreement->webView()->frame(), ui::Rect(0, 0, screen.width, screen.height - 64));
 
     ASSERT_TRUE(harness.driver().tapText("400-820-0000"));
     EXPECT_EQ(ui::Application::shared().openedURLs(), std::vector<std::string>{"tel:4008200000"});

@@ -9,6 +9,7 @@
 #include "foundation/Text.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
+#include "wallet/Base64.h"
 #include "wallet/MD5DataSigner.h"
 #include "wallet/MerchantConfig.h"
 #include "wallet/OpenSslKeys.h"

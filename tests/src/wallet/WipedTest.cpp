@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "wallet/Base64.h"
+#include "foundation/Bytes.h"
 
 namespace {
 
-using wallet::Bytes;
+using foundation::Bytes;
 using wallet::Wiped;
 
 // Key material is zeroed in place before its memory goes; nothing of it is left to read.
