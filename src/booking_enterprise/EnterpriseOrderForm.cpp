@@ -179,12 +179,12 @@ void EnterpriseOrderForm::submit(net::Parameters messdic) {
     navigationController()->push(reason, true);
 }
 
-OrderFields EnterpriseOrderForm::orderFields() {
-    OrderFields fields{.trip = trip(),
-                       .approverName = panel_->approverNameLabel()->text(),
-                       .approverPhone = panel_->approverPhoneLabel()->text(),
-                       .itinerary = panel_->itineraryField()->text(),
-                       .costCentre = panel_->costCentreField()->text()};
+EnterpriseOrderFields EnterpriseOrderForm::orderFields() {
+    EnterpriseOrderFields fields{.trip = trip(),
+                                 .approverName = panel_->approverNameLabel()->text(),
+                                 .approverPhone = panel_->approverPhoneLabel()->text(),
+                                 .itinerary = panel_->itineraryField()->text(),
+                                 .costCentre = panel_->costCentreField()->text()};
     fields.trip.cityId = cityIdText();
     return fields;
 }

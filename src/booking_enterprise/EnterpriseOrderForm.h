@@ -8,7 +8,7 @@
 #include "booking_enterprise/BusRidViewControllerDelegate.h"
 #include "booking_enterprise/EnterpriseFormPanel.h"
 #include "booking_enterprise/EnterpriseFormTraits.h"
-#include "booking_enterprise/OrderFields.h"
+#include "booking_enterprise/EnterpriseOrderFields.h"
 #include "booking_enterprise/OrderUser.h"
 #include "common/CallSlot.h"
 #include "common/ServiceCall.h"
@@ -27,7 +27,8 @@ namespace booking_enterprise {
 //   class MyForm : public EnterpriseOrderForm {
 //       MyForm() : EnterpriseOrderForm({"标题", booking::ServiceCodes::reservation(), ...}) {}
 //       std::vector<booking::FormCheck> formChecks() override;   // in the form's order
-//       net::Parameters orderDictionary() override;     // OrderDictionary::common(orderFields())
+//       // EnterpriseOrderDictionary::common(orderFields())
+//       net::Parameters orderDictionary() override;
 //       std::string estimateCityId() const override;
 //   };
 class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControllerDelegate {
@@ -68,7 +69,7 @@ class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControll
     virtual std::string estimateCityId() const = 0;
 
     // The common keys as this form holds them; forms with other places change what differs.
-    OrderFields orderFields();
+    EnterpriseOrderFields orderFields();
     // `CityId` as the decimal text the order sends; empty when none was answered.
     std::string cityIdText() const;
     bool cityIsServed() const;

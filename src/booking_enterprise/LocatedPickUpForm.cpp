@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 #include "places/NowAddressViewController.h"
 
 namespace booking_enterprise {
@@ -49,7 +49,7 @@ std::vector<booking::FormCheck> LocatedPickUpForm::formChecks() {
 }
 
 net::Parameters LocatedPickUpForm::orderDictionary() {
-    return OrderDictionary::common(orderFields());
+    return EnterpriseOrderDictionary::common(orderFields());
 }
 
 std::string LocatedPickUpForm::estimateCityId() const {

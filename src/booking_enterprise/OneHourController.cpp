@@ -1,6 +1,6 @@
 #include "booking_enterprise/OneHourController.h"
 
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 #include "places/NowAddressViewController.h"
 
 namespace booking_enterprise {
@@ -88,7 +88,7 @@ std::vector<booking::FormCheck> OneHourController::formChecks() {
 net::Parameters OneHourController::orderDictionary() {
     auto fields = orderFields();
     fields.trip.cityId = city_.id();
-    return OrderDictionary::common(fields);
+    return EnterpriseOrderDictionary::common(fields);
 }
 
 std::string OneHourController::estimateCityId() const {

@@ -1,6 +1,6 @@
 #include "booking_enterprise/OwnOrderViewController.h"
 
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 #include "common/Common.h"
 #include "places/NowAddressViewController.h"
 
@@ -58,9 +58,9 @@ std::vector<booking::FormCheck> OwnOrderViewController::formChecks() {
 }
 
 net::Parameters OwnOrderViewController::orderDictionary() {
-    OrderFields fields = orderFields();
+    EnterpriseOrderFields fields = orderFields();
     fields.trip.levelId = VL_ID;
-    return OrderDictionary::ownFleet(fields, V_ID, D_ID);
+    return EnterpriseOrderDictionary::ownFleet(fields, V_ID, D_ID);
 }
 
 }  // namespace booking_enterprise

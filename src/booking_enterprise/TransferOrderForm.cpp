@@ -123,8 +123,8 @@ std::vector<booking::FormCheck> TransferOrderForm::placesChecks() {
              booking::FormCheck::Notice::Toast}};
 }
 
-OrderFields TransferOrderForm::transferFields() {
-    OrderFields fields = orderFields();
+EnterpriseOrderFields TransferOrderForm::transferFields() {
+    EnterpriseOrderFields fields = orderFields();
     fields.trip.cityId = city().id();
     fields.trip.pickUpLatitude = TS_STATIONLAT;
     fields.trip.pickUpLongitude = TS_STATIONLONG;

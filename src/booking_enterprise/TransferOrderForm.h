@@ -75,7 +75,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
     std::string estimateCityId() const override { return city().id(); }
 
     // The common order keys with the service city and the pick-up's coordinates.
-    OrderFields transferFields();
+    EnterpriseOrderFields transferFields();
     // The checks that both sides are chosen, told with the missing one's prompt, pick-up first.
     std::vector<booking::FormCheck> placesChecks();
 
