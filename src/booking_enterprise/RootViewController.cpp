@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/Session.h"
-#include "booking/ServiceButtons.h"
 #include "booking_enterprise/FastCarViewController.h"
 #include "booking_enterprise/OneHourController.h"
 #include "booking_enterprise/OwnCarViewController.h"
@@ -11,6 +10,7 @@
 #include "booking_enterprise/StationViewController.h"
 #include "booking_enterprise/SubcribViewController.h"
 #include "foundation/Text.h"
+#include "home/ServiceButtons.h"
 #include "map/LocationService.h"
 #include "models/User.h"
 #include "places/NowAddressViewController.h"
@@ -27,7 +27,7 @@ constexpr double kLocationDistanceFilter = 101;
 }  // namespace
 
 RootViewController::RootViewController()
-    : MapHomeController(kTitle, booking::VehiclePins({"img_car_new", "bb", "aa"}), Conduct{}) {}
+    : MapHomeController(kTitle, home::VehiclePins({"img_car_new", "bb", "aa"}), Conduct{}) {}
 
 void RootViewController::viewWillAppear(bool animated) {
     runSessionGuard();
@@ -105,23 +105,23 @@ void RootViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 // version does not know opens nothing.
 void RootViewController::openServiceForm(int type) {
     switch (type) {
-        case booking::ServiceButtons::kOnCall:
+        case home::ServiceButtons::kOnCall:
             // The on-call form has always appeared at once, without the push's slide.
             openOrderForm(FastCarViewController::create(), true, false);
             break;
-        case booking::ServiceButtons::kReservation:
+        case home::ServiceButtons::kReservation:
             openOrderForm(SubcribViewController::create(), true, true);
             break;
-        case booking::ServiceButtons::kOwnFleet:
+        case home::ServiceButtons::kOwnFleet:
             openOwnFleetList();
             break;
-        case booking::ServiceButtons::kAirport:
+        case home::ServiceButtons::kAirport:
             openOrderForm(PlaneAirController::create(), false, true);
             break;
-        case booking::ServiceButtons::kStation:
+        case home::ServiceButtons::kStation:
             openOrderForm(StationViewController::create(), false, true);
             break;
-        case booking::ServiceButtons::kOneHour:
+        case home::ServiceButtons::kOneHour:
             openOrderForm(OneHourController::create(), false, true);
             break;
         default:

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "booking/MapHomeController.h"
 #include "booking/OpeningPosition.h"
 #include "common/CallSlot.h"
+#include "home/MapHomeController.h"
 #include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
@@ -20,7 +20,7 @@ class EnterpriseOrderForm;
 // becomes `nowAddress`; later answers name the pick-up point. The session guard runs with the
 // stored "LR_ID" each time the home is about to appear, before its menu opens and before the
 // place picker.
-class RootViewController : public booking::MapHomeController,
+class RootViewController : public home::MapHomeController,
                            public places::NowAddressViewControllerDelegate {
   public:
     static constexpr const char* kTitle = "Ondrel约车企业版";

@@ -21,7 +21,7 @@ constexpr double kLocationDistanceFilter = 100;
 
 MainRootController::MainRootController()
     : MapHomeController(kTitle,
-                        booking::VehiclePins({"img_car_new", "aa", "bb"}, mapkit::PinColor::Purple),
+                        home::VehiclePins({"img_car_new", "aa", "bb"}, mapkit::PinColor::Purple),
                         {.locatingControlsAtLoad = true, .geocodesWhileCovered = true}) {}
 
 void MainRootController::viewDidLoad() {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "booking/MapHomeController.h"
 #include "booking_personal/PersonalFormOpener.h"
 #include "common/CallSlot.h"
+#include "home/MapHomeController.h"
 #include "places/PostAddressControllerDelegate.h"
 
 namespace booking_personal {
@@ -23,7 +23,7 @@ namespace booking_personal {
 // A service button opens its form (`PersonalFormOpener`) without the push's slide. The address
 // bar opens the personal place picker in the located city. The session guard runs only before
 // the menu opens.
-class MainRootController : public booking::MapHomeController,
+class MainRootController : public home::MapHomeController,
                            public places::PostAddressControllerDelegate {
   public:
     static constexpr const char* kTitle = "Ondrel约车个人版";

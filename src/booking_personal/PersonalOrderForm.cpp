@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "app/Session.h"
-#include "booking/MapHomeController.h"
 #include "booking_personal/PersonViewController.h"
 #include "common/PhoneField.h"
 #include "common/SmartUI.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
+#include "home/MapHomeController.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
 #include "orders/UseCarReasonPersonController.h"
@@ -52,7 +52,7 @@ void PersonalOrderForm::viewDidLoad() {
         userPhone_ = user->PU_PHONE.value_or("");
     }
     cityAddressName = foundation::UserDefaults::standard()
-                          .text(booking::MapHomeController::kLocationCityKey)
+                          .text(home::MapHomeController::kLocationCityKey)
                           .value_or("");
     booking::OrderForm::viewDidLoad();
 }

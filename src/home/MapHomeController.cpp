@@ -1,4 +1,4 @@
-#include "booking/MapHomeController.h"
+#include "home/MapHomeController.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -8,7 +8,7 @@
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 
-namespace booking {
+namespace home {
 
 namespace {
 constexpr double kSpanDegrees = 0.1;
@@ -25,7 +25,7 @@ constexpr const char* kLocationOffMessage =
 }  // namespace
 
 MapHomeController::MapHomeController(std::string title, VehiclePins pins, Conduct conduct)
-    : common::HomeScreenController(std::move(title)), conduct_(conduct), pins_(std::move(pins)) {}
+    : HomeScreenController(std::move(title)), conduct_(conduct), pins_(std::move(pins)) {}
 
 MapHomeController::~MapHomeController() {
     foundation::NotificationCenter::defaultCenter().removeObserver(this);
@@ -35,7 +35,7 @@ MapHomeController::~MapHomeController() {
 }
 
 void MapHomeController::viewDidLoad() {
-    common::HomeScreenController::viewDidLoad();
+    HomeScreenController::viewDidLoad();
     buildMap();
     buildAddressBar();
     if (conduct_.locatingControlsAtLoad) {
@@ -108,7 +108,7 @@ void MapHomeController::layoutMapControls() {
 }
 
 void MapHomeController::viewWillAppear(bool animated) {
-    common::HomeScreenController::viewWillAppear(animated);
+    HomeScreenController::viewWillAppear(animated);
     mapView_->viewWillAppear();
     mapView_->setDelegate(sharedAs<MapHomeController>());
     locService_->start();
@@ -117,7 +117,7 @@ void MapHomeController::viewWillAppear(bool animated) {
 }
 
 void MapHomeController::viewWillDisappear(bool animated) {
-    common::HomeScreenController::viewWillDisappear(animated);
+    HomeScreenController::viewWillDisappear(animated);
     mapView_->viewWillDisappear();
     mapView_->setDelegate({});
     locService_->stop();
@@ -327,4 +327,4 @@ void MapHomeController::alertViewClickedButton(ui::AlertView& /*alert*/, int /*b
     ui::Application::shared().openURL(kSettingsUrl);
 }
 
-}  // namespace booking
+}  // namespace home

@@ -5,7 +5,7 @@
 
 #include "ui/ViewController.h"
 
-namespace common {
+namespace home {
 
 // What the two editions' homes share: the green bar with the edition's title and the menu button
 // on its left, which runs the session guard and then opens the left menu of the side-menu
@@ -24,4 +24,4 @@ class HomeScreenController : public ui::ViewController {
     void runSessionGuard() const;
 };
 
-}  // namespace common
+}  // namespace home

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "booking/HomeServicePanel.h"
-#include "booking/VehiclePins.h"
 #include "common/ButtonsViewDelegate.h"
 #include "common/CustomButton.h"
-#include "common/HomeScreenController.h"
 #include "common/ServiceCall.h"
+#include "home/HomeScreenController.h"
+#include "home/HomeServicePanel.h"
+#include "home/VehiclePins.h"
 #include "map/LocationService.h"
 #include "map/MapView.h"
 #include "map/ReverseGeocoder.h"
@@ -19,7 +19,7 @@
 #include "ui/AlertViewDelegate.h"
 #include "ui/Label.h"
 
-namespace booking {
+namespace home {
 
 // What the map homes of both editions share: the full map whose centre is the pick-up point,
 // the device's position, the address bar naming the place under the centre, the vehicles as
@@ -31,7 +31,7 @@ namespace booking {
 // device's own place (`latitude`, `longtitude`, `nowAddress`) comes from the device's fix only.
 // The notification "isLocation" re-arms locating: the next fix re-centres the map on the device.
 // The centre marker stands on the map's centre, so it marks exactly the pick-up point.
-class MapHomeController : public common::HomeScreenController,
+class MapHomeController : public HomeScreenController,
                           public common::ButtonsViewDelegate,
                           public mapkit::MapViewDelegate,
                           public mapkit::LocationServiceDelegate,
@@ -173,4 +173,4 @@ class MapHomeController : public common::HomeScreenController,
     VehiclePins pins_;
 };
 
-}  // namespace booking
+}  // namespace home
