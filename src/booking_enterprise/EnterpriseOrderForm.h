@@ -13,16 +13,18 @@
 #include "common/CallSlot.h"
 #include "common/ServiceCall.h"
 #include "places/CurrentPosttionControllerDelegate.h"
+#include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
 
 // The enterprise layer of the order forms: the logged-in enterprise user as the rider, the
-// rider and approver chooser, the located city's id ("Order/GetIdByCityName"), the "O_"-keyed
-// estimate and order, the enterprise paths ("Order/GetVehcLevelList", "Order/GetAMOUNT",
-// "Order/GetOrderToCid") and the session guard. Its submit hands the order dictionary with the
-// estimate to the reason step ("用车事由"), which posts it.
+// rider and approver chooser, the address picker, the located city's id ("Order/GetIdByCityName"),
+// the "O_"-keyed estimate and order, the enterprise paths ("Order/GetVehcLevelList",
+// "Order/GetAMOUNT", "Order/GetOrderToCid") and the session guard. Its submit hands the order
+// dictionary with the estimate to the reason step ("用车事由"), which posts it.
 //
-// A form subclasses it with its traits and adds its checks, its dictionary and its places:
+// A form subclasses it with its traits and adds its checks, its dictionary and its places (the
+// address picker answers `reloadCityName_andLat_andLog_andaddType_city_andismark`):
 //
 //   class MyForm : public EnterpriseOrderForm {
 //       MyForm() : EnterpriseOrderForm({"标题", booking::ServiceCodes::reservation(), ...}) {}
@@ -31,7 +33,9 @@ namespace booking_enterprise {
 //       net::Parameters orderDictionary() override;
 //       std::string estimateCityId() const override;
 //   };
-class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControllerDelegate {
+class EnterpriseOrderForm : public booking::OrderForm,
+                            public BusRidViewControllerDelegate,
+                            public places::NowAddressViewControllerDelegate {
   public:
     static constexpr const char* kCityIdPath = "Order/GetIdByCityName";
     static constexpr const char* kCityNotServed = "当前城市未开通服务";
@@ -75,6 +79,9 @@ class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControll
     bool cityIsServed() const;
     void postCityID();
     void openPersonChooser(bool rider);
+    // The address picker for the pick-up (true) or the destination, searching `city` where the
+    // form books in one of its own.
+    void openAddressPicker(bool pickUp, std::optional<std::string> city = std::nullopt);
     // The city chooser of the service type, handing its city to `delegate`.
     void openCityChooser(std::weak_ptr<places::CurrentPosttionControllerDelegate> delegate,
                          int serviceType);

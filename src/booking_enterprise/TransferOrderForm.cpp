@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "places/NowAddressViewController.h"
 #include "places/PlaneAddressController.h"
 #include "ui/NavigationController.h"
 
@@ -75,11 +74,7 @@ void TransferOrderForm::openPicker(bool terminal) {
         pushChooser(picker);
         return;
     }
-    auto picker = places::NowAddressViewController::create();
-    picker->delegate = sharedAs<TransferOrderForm>();
-    picker->ismark = false;
-    picker->chooiceCityName = city().name();
-    pushChooser(picker);
+    openAddressPicker(false, city().name());
 }
 
 void TransferOrderForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
