@@ -13,7 +13,8 @@
 
 namespace home {
 
-HomeScreenController::HomeScreenController(std::string title) {
+HomeScreenController::HomeScreenController(std::string title, app::Edition edition)
+    : edition_(edition) {
     setTitle(title);
 }
 
@@ -32,7 +33,7 @@ void HomeScreenController::viewWillAppear(bool /*animated*/) {
 }
 
 void HomeScreenController::runSessionGuard() const {
-    common::Common::lgoutGetLoad(loginRecordId());
+    common::Common::lgoutGetLoad(edition_);
 }
 
 void HomeScreenController::openMenu() {

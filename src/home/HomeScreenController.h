@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "app/Session.h"
 #include "ui/ViewController.h"
 
 namespace home {
@@ -12,16 +12,17 @@ namespace home {
 // container at the window's root. The map homes build on it (MapHomeController).
 class HomeScreenController : public ui::ViewController {
   protected:
-    explicit HomeScreenController(std::string title);
+    HomeScreenController(std::string title, app::Edition edition);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    // The login record the guard checks: the edition's own.
-    virtual std::optional<std::string> loginRecordId() const = 0;
     // Runs the session guard with the edition's login record, then opens the left menu.
     void openMenu();
     // The session guard with the edition's login record.
     void runSessionGuard() const;
+
+  private:
+    app::Edition edition_;
 };
 
 }  // namespace home
