@@ -14,8 +14,8 @@
 #include "JourneySteps.h"
 #include "StandInService.h"
 #include "app/AppDelegate.h"
-#include "booking/MapHomeController.h"
 #include "booking_personal/WithinCallViewController.h"
+#include "home/MapHomeController.h"
 #include "orders/UseCarReasonPersonController.h"
 #include "render/Renderer.h"
 #include "testing/AppDriver.h"
@@ -26,7 +26,7 @@ constexpr mapkit::Coordinate kPeoplesSquare{31.230416, 121.473701};
 
 // The home once it has located the device and shows the city's service buttons.
 bool homeLocated(uitest::AppDriver& driver) {
-    auto home = std::dynamic_pointer_cast<booking::MapHomeController>(driver.topScreen());
+    auto home = std::dynamic_pointer_cast<home::MapHomeController>(driver.topScreen());
     return home &&
            driver.waitUntil(
                [&] { return driver.isTextVisible("位置:.+") && !home->orderStatesArray().empty(); },

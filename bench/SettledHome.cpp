@@ -31,7 +31,7 @@ SettledHome::SettledHome(const std::string& serviceName, LogIn logIn) : standIn_
     if (!logIn(driver_)) {
         return;
     }
-    auto home = std::dynamic_pointer_cast<booking::MapHomeController>(driver_.topScreen());
+    auto home = std::dynamic_pointer_cast<home::MapHomeController>(driver_.topScreen());
     bool ready = home && driver_.waitUntil(
                              [&] {
                                  return driver_.isTextVisible("位置:.+") &&

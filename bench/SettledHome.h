@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StandInService.h"
-#include "booking/MapHomeController.h"
+#include "home/MapHomeController.h"
 #include "testing/AppDriver.h"
 #include "ui/Window.h"
 
@@ -27,12 +27,12 @@ class SettledHome {
 
     ui::Window& window() { return driver_.window(); }
     // None when the home never came up.
-    const std::shared_ptr<booking::MapHomeController>& home() const { return home_; }
+    const std::shared_ptr<home::MapHomeController>& home() const { return home_; }
 
   private:
     StandInService standIn_;
     uitest::AppDriver driver_;
-    std::shared_ptr<booking::MapHomeController> home_;
+    std::shared_ptr<home::MapHomeController> home_;
 };
 
 // Paints the whole window as it stands, with the home's map moved by `step` points before each

@@ -57,6 +57,7 @@ std::string OrderForm::defaultTime() const {
         case BookingTime::Reservation:
             return reservation_->nowTime();
         case BookingTime::Now:
+        case BookingTime::FromNowOn:
             break;
     }
     return common::Common::postNowTime();
@@ -131,7 +132,7 @@ void OrderForm::levelsAnswered(const common::ServiceCall::Answer& answer) {
     levelsCurrent_ = true;
     levelsArrived();
     if (Mutadata.empty()) {
-        levelListEmpty();
+        toast(traits_.noLevels);
     }
     pager_->setLevels(Mutadata);
     // The levels decide the estimate: one measured before they came is measured again.
@@ -142,10 +143,6 @@ void OrderForm::levelsFailed(const http::Error& error) {
     ui::AlertView::create(traits_.levelsFailureTitle, error.description(), {},
                           traits_.levelsFailureButton)
         ->show();
-}
-
-void OrderForm::levelListEmpty() {
-    toast(traits_.noLevels);
 }
 
 void OrderForm::levelsArrived() {}
@@ -274,14 +271,17 @@ void OrderForm::confirmTime() {
         panel_->timeLabel()->setText(reservation_->dateTime());
         return;
     }
+    bool fromNowOn = traits_.bookingTime == BookingTime::FromNowOn;
     std::string now = common::Common::postNowTime();
-    panel_->timeLabel()->setText(now);
     int order = common::Common::compareOneDay_withAnotherDay(dateTime_, now);
-    if (order > 0) {
-        panel_->timeLabel()->setText(dateTime_);
-    } else if (order < 0) {
+    if (order < 0) {
+        if (!fromNowOn) {
+            panel_->timeLabel()->setText(now);
+        }
         alert("您须选择大于当前时间后的时间");
+        return;
     }
+    panel_->timeLabel()->setText(order > 0 || fromNowOn ? dateTime_ : now);
 }
 
 void OrderForm::closeTimePanel() {
@@ -413,6 +413,12 @@ void OrderForm::showPickUp(const std::string& place, const std::string& lat,
     yuyuelat = lat;
     yuyuelng = lng;
     panel_->pickUpLabel()->setText(place);
+}
+
+void OrderForm::clearPlaces(const std::string& pickUpPrompt) {
+    showPickUp(pickUpPrompt, {}, {});
+    showDestination(OrderFormPanel::kNoDestination, {}, {});
+    estimate_->invalidate();
 }
 
 void OrderForm::takePlaceIn(const ChosenCity& city, const std::optional<std::string>& placeCity,

@@ -119,8 +119,6 @@ class OrderForm : public ui::ViewController,
     // Runs `formChecks`, telling the person of the first that fails; a form may do more first.
     virtual bool formChecksPass();
     virtual net::Parameters orderDictionary() = 0;
-    // An empty level list; by default the toast `noLevels`.
-    virtual void levelListEmpty();
     // A level list answered and became `Mutadata`, before the pager shows it.
     virtual void levelsArrived();
     // Whether the answer to the last level request is the one held: false while a list asked
@@ -133,10 +131,6 @@ class OrderForm : public ui::ViewController,
     // Every value the time picker comes to rest on, "yyyy-MM-dd HH:mm", once as it opens and
     // after every turn: kept for "确定时间", or refused outside the reservation hours.
     virtual void timePicked(const std::string& time);
-    // "确定时间", by the form's `BookingTime`: the current minute, or the picked time when it is
-    // later (an earlier one is refused with an alert and leaves the current minute); in a
-    // reservation the time kept, unless it lies before the preset.
-    virtual void confirmTime();
     // Removes an open time panel and lifts the dimming.
     void closeTimePanel();
     // The reservation hours' rule of a form booked ahead; none in the other forms.
@@ -180,6 +174,11 @@ class OrderForm : public ui::ViewController,
     void showPickUp(const std::string& place, const std::string& lat, const std::string& lng);
     void showDestination(const std::string& place, const std::string& lat, const std::string& lng);
 
+    // A new city for a form that books in a city of its own: both place rows back to their
+    // prompts with no place behind them, so that nothing is measured or ordered between the
+    // other city's places, and the estimate gone.
+    void clearPlaces(const std::string& pickUpPrompt);
+
     // A place picked for one end of a form that books in `city`: one of another city is refused
     // with the alert `refusal` and changes nothing; else it shows in its row and the route is
     // measured anew, as either end prices the order.
@@ -196,6 +195,10 @@ class OrderForm : public ui::ViewController,
     void levelsFailed(const http::Error& error);
     void openOrderAnswered(const common::ServiceCall::Answer& answer);
     void timeConfirmed();
+    // "确定时间", by the form's `BookingTime`: the current minute, or the picked time when it is
+    // later (an earlier one is refused with an alert and leaves the current minute); in a
+    // reservation the time kept, unless it lies before the preset.
+    void confirmTime();
     // The time row's text before the person picks one.
     std::string defaultTime() const;
 

@@ -25,6 +25,9 @@ enum class BookingTime {
     Now,
     // An hour ahead; "确定时间" as for `Now`.
     AnHourAhead,
+    // The current minute; "确定时间" takes any picked time from the current minute on, and an
+    // earlier one is refused while the row keeps what it showed.
+    FromNowOn,
     // An hour ahead inside the reservation hours; the picker refuses every value outside them
     // and "确定时间" a time before the preset (`ReservationTimeRule`).
     Reservation,

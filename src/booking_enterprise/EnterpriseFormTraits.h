@@ -19,6 +19,8 @@ struct EnterpriseFormTraits {
     // As the button that goes on is tapped, before the checks or once they passed.
     bool guardsBeforeChecks = false;
     bool guardsAfterChecks = false;
+    // As a row opens its chooser: the rider, the approver or a place.
+    bool guardsBeforeChoosers = false;
 };
 
 }  // namespace booking_enterprise

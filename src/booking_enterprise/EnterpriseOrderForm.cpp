@@ -11,6 +11,7 @@
 #include "net/Describe.h"
 #include "net/Envelope.h"
 #include "places/CurrentPositionController.h"
+#include "places/NowAddressViewController.h"
 #include "ui/AlertView.h"
 #include "ui/NavigationController.h"
 
@@ -119,10 +120,24 @@ void EnterpriseOrderForm::estimateChanged(const models::AmountModel* estimate) {
 // Choosing the rider, the approver or the city
 
 void EnterpriseOrderForm::openPersonChooser(bool rider) {
+    if (enterprise_.guardsBeforeChoosers) {
+        runSessionGuard();
+    }
     auto chooser = BusRidViewController::create();
     chooser->isMark = rider;
     chooser->delegate = sharedAs<EnterpriseOrderForm>();
     pushChooser(chooser);
+}
+
+void EnterpriseOrderForm::openAddressPicker(bool pickUp, std::optional<std::string> city) {
+    if (enterprise_.guardsBeforeChoosers) {
+        runSessionGuard();
+    }
+    auto picker = places::NowAddressViewController::create();
+    picker->ismark = pickUp;
+    picker->chooiceCityName = std::move(city);
+    picker->delegate = sharedAs<EnterpriseOrderForm>();
+    pushChooser(picker);
 }
 
 void EnterpriseOrderForm::loadName_andTelphone_andindexRow(const std::string& name,
@@ -179,12 +194,12 @@ void EnterpriseOrderForm::submit(net::Parameters messdic) {
     navigationController()->push(reason, true);
 }
 
-OrderFields EnterpriseOrderForm::orderFields() {
-    OrderFields fields{.trip = trip(),
-                       .approverName = panel_->approverNameLabel()->text(),
-                       .approverPhone = panel_->approverPhoneLabel()->text(),
-                       .itinerary = panel_->itineraryField()->text(),
-                       .costCentre = panel_->costCentreField()->text()};
+EnterpriseOrderFields EnterpriseOrderForm::orderFields() {
+    EnterpriseOrderFields fields{.trip = trip(),
+                                 .approverName = panel_->approverNameLabel()->text(),
+                                 .approverPhone = panel_->approverPhoneLabel()->text(),
+                                 .itinerary = panel_->itineraryField()->text(),
+                                 .costCentre = panel_->costCentreField()->text()};
     fields.trip.cityId = cityIdText();
     return fields;
 }

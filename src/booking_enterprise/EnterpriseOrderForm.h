@@ -8,29 +8,34 @@
 #include "booking_enterprise/BusRidViewControllerDelegate.h"
 #include "booking_enterprise/EnterpriseFormPanel.h"
 #include "booking_enterprise/EnterpriseFormTraits.h"
-#include "booking_enterprise/OrderFields.h"
+#include "booking_enterprise/EnterpriseOrderFields.h"
 #include "booking_enterprise/OrderUser.h"
 #include "common/CallSlot.h"
 #include "common/ServiceCall.h"
 #include "places/CurrentPosttionControllerDelegate.h"
+#include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
 
 // The enterprise layer of the order forms: the logged-in enterprise user as the rider, the
-// rider and approver chooser, the located city's id ("Order/GetIdByCityName"), the "O_"-keyed
-// estimate and order, the enterprise paths ("Order/GetVehcLevelList", "Order/GetAMOUNT",
-// "Order/GetOrderToCid") and the session guard. Its submit hands the order dictionary with the
-// estimate to the reason step ("用车事由"), which posts it.
+// rider and approver chooser, the address picker, the located city's id ("Order/GetIdByCityName"),
+// the "O_"-keyed estimate and order, the enterprise paths ("Order/GetVehcLevelList",
+// "Order/GetAMOUNT", "Order/GetOrderToCid") and the session guard. Its submit hands the order
+// dictionary with the estimate to the reason step ("用车事由"), which posts it.
 //
-// A form subclasses it with its traits and adds its checks, its dictionary and its places:
+// A form subclasses it with its traits and adds its checks, its dictionary and its places (the
+// address picker answers `reloadCityName_andLat_andLog_andaddType_city_andismark`):
 //
 //   class MyForm : public EnterpriseOrderForm {
 //       MyForm() : EnterpriseOrderForm({"标题", booking::ServiceCodes::reservation(), ...}) {}
 //       std::vector<booking::FormCheck> formChecks() override;   // in the form's order
-//       net::Parameters orderDictionary() override;     // OrderDictionary::common(orderFields())
+//       // EnterpriseOrderDictionary::common(orderFields())
+//       net::Parameters orderDictionary() override;
 //       std::string estimateCityId() const override;
 //   };
-class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControllerDelegate {
+class EnterpriseOrderForm : public booking::OrderForm,
+                            public BusRidViewControllerDelegate,
+                            public places::NowAddressViewControllerDelegate {
   public:
     static constexpr const char* kCityIdPath = "Order/GetIdByCityName";
     static constexpr const char* kCityNotServed = "当前城市未开通服务";
@@ -68,12 +73,15 @@ class EnterpriseOrderForm : public booking::OrderForm, public BusRidViewControll
     virtual std::string estimateCityId() const = 0;
 
     // The common keys as this form holds them; forms with other places change what differs.
-    OrderFields orderFields();
+    EnterpriseOrderFields orderFields();
     // `CityId` as the decimal text the order sends; empty when none was answered.
     std::string cityIdText() const;
     bool cityIsServed() const;
     void postCityID();
     void openPersonChooser(bool rider);
+    // The address picker for the pick-up (true) or the destination, searching `city` where the
+    // form books in one of its own.
+    void openAddressPicker(bool pickUp, std::optional<std::string> city = std::nullopt);
     // The city chooser of the service type, handing its city to `delegate`.
     void openCityChooser(std::weak_ptr<places::CurrentPosttionControllerDelegate> delegate,
                          int serviceType);

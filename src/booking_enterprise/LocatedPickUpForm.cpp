@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "booking_enterprise/OrderDictionary.h"
-#include "places/NowAddressViewController.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 namespace booking_enterprise {
 
@@ -15,14 +14,6 @@ void LocatedPickUpForm::wirePanel() {
     EnterpriseOrderForm::wirePanel();
     panel()->pickUpRow()->onTap([this] { openAddressPicker(true); });
     panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
-}
-
-void LocatedPickUpForm::openAddressPicker(bool pickUp) {
-    auto picker = places::NowAddressViewController::create();
-    picker->ismark = pickUp;
-    picker->isSearchType = false;
-    picker->delegate = sharedAs<LocatedPickUpForm>();
-    pushChooser(picker);
 }
 
 void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -49,7 +40,7 @@ std::vector<booking::FormCheck> LocatedPickUpForm::formChecks() {
 }
 
 net::Parameters LocatedPickUpForm::orderDictionary() {
-    return OrderDictionary::common(orderFields());
+    return EnterpriseOrderDictionary::common(orderFields());
 }
 
 std::string LocatedPickUpForm::estimateCityId() const {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "booking_enterprise/EnterpriseOrderForm.h"
-#include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
 
@@ -15,8 +14,7 @@ namespace booking_enterprise {
 // located city's id and the estimate the user's own city. "下一步" checks, in this order: a
 // served city, the approver where the company needs one, the pick-up, the destination and the
 // estimate. The on-call and reservation forms are such forms.
-class LocatedPickUpForm : public EnterpriseOrderForm,
-                          public places::NowAddressViewControllerDelegate {
+class LocatedPickUpForm : public EnterpriseOrderForm {
   public:
     void reloadCityName_andLat_andLog_andaddType_city_andismark(
         const std::string& place, const std::string& lat, const std::string& lng, bool addType,
@@ -30,10 +28,6 @@ class LocatedPickUpForm : public EnterpriseOrderForm,
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;
-
-  private:
-    // The address picker for the pick-up (true) or the destination.
-    void openAddressPicker(bool pickUp);
 };
 
 }  // namespace booking_enterprise

@@ -1,7 +1,6 @@
 #include "booking_enterprise/OneHourController.h"
 
-#include "booking_enterprise/OrderDictionary.h"
-#include "places/NowAddressViewController.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 namespace booking_enterprise {
 
@@ -10,15 +9,17 @@ std::shared_ptr<OneHourController> OneHourController::create() {
 }
 
 OneHourController::OneHourController()
-    : EnterpriseOrderForm(
-          {.title = "1小时30公里",
-           .codes = booking::ServiceCodes::oneHour(),
-           .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
-           .levelsBusy = true,
-           .levelsFailureTitle = "系统错误",
-           .levelsFailureButton = "确定",
-           .bookingTime = booking::BookingTime::AnHourAhead},
-          {.guardsAtLoad = false, .guardsAtHandOver = true, .guardsBeforeChecks = true}) {}
+    : EnterpriseOrderForm({.title = "1小时30公里",
+                           .codes = booking::ServiceCodes::oneHour(),
+                           .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
+                           .levelsBusy = true,
+                           .levelsFailureTitle = "系统错误",
+                           .levelsFailureButton = "确定",
+                           .bookingTime = booking::BookingTime::AnHourAhead},
+                          {.guardsAtLoad = false,
+                           .guardsAtHandOver = true,
+                           .guardsBeforeChecks = true,
+                           .guardsBeforeChoosers = true}) {}
 
 void OneHourController::viewDidLoad() {
     EnterpriseOrderForm::viewDidLoad();
@@ -30,26 +31,8 @@ void OneHourController::viewDidLoad() {
 
 void OneHourController::wirePanel() {
     EnterpriseOrderForm::wirePanel();
-    // Every row that opens a chooser first checks that the session still holds.
-    panel()->riderRow()->onTap([this] {
-        runSessionGuard();
-        openPersonChooser(true);
-    });
-    panel()->approverRow()->onTap([this] {
-        runSessionGuard();
-        openPersonChooser(false);
-    });
-    panel()->pickUpRow()->onTap([this] { openAddressPicker(true); });
-    panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
-}
-
-void OneHourController::openAddressPicker(bool pickUp) {
-    runSessionGuard();
-    auto picker = places::NowAddressViewController::create();
-    picker->ismark = pickUp;
-    picker->chooiceCityName = city_.name();
-    picker->delegate = sharedAs<OneHourController>();
-    pushChooser(picker);
+    panel()->pickUpRow()->onTap([this] { openAddressPicker(true, city_.name()); });
+    panel()->destinationRow()->onTap([this] { openAddressPicker(false, city_.name()); });
 }
 
 void OneHourController::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -62,18 +45,7 @@ void OneHourController::reloadCityName_andLat_andLog_andaddType_city_andismark(
 void OneHourController::reloadCityName_AndCityId(const std::string& cityName,
                                                  const std::optional<double>& cityId) {
     city_.choose(*this, cityName, cityId);
-    panel()->pickUpLabel()->setText(kNoPickUp);
-    panel()->destinationLabel()->setText(booking::OrderFormPanel::kNoDestination);
-    // The estimate was for places of the other city.
-    estimate()->invalidate();
-}
-
-std::optional<mapkit::DrivingRoutePlan> OneHourController::routeEnds() const {
-    if (panel()->pickUpLabel()->text() == kNoPickUp ||
-        panel()->destinationLabel()->text() == booking::OrderFormPanel::kNoDestination) {
-        return std::nullopt;
-    }
-    return EnterpriseOrderForm::routeEnds();
+    clearPlaces(kNoPickUp);
 }
 
 std::vector<booking::FormCheck> OneHourController::formChecks() {
@@ -88,11 +60,7 @@ std::vector<booking::FormCheck> OneHourController::formChecks() {
 net::Parameters OneHourController::orderDictionary() {
     auto fields = orderFields();
     fields.trip.cityId = city_.id();
-    return OrderDictionary::common(fields);
-}
-
-std::string OneHourController::estimateCityId() const {
-    return city_.id();
+    return EnterpriseOrderDictionary::common(fields);
 }
 
 }  // namespace booking_enterprise

@@ -8,7 +8,6 @@
 #include "booking/ChosenCity.h"
 #include "booking_enterprise/EnterpriseOrderForm.h"
 #include "places/CurrentPosttionControllerDelegate.h"
-#include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
 
@@ -28,7 +27,6 @@ namespace booking_enterprise {
 // row starts an hour ahead. The fee panel adds the empty-return fee, and the checks of "下一步"
 // answer with toasts and do not look at the located city.
 class OneHourController : public EnterpriseOrderForm,
-                          public places::NowAddressViewControllerDelegate,
                           public places::CurrentPosttionControllerDelegate {
   public:
     static constexpr const char* kNoPickUp = "请选择上车地点";
@@ -42,11 +40,9 @@ class OneHourController : public EnterpriseOrderForm,
     void reloadCityName_andLat_andLog_andaddType_city_andismark(
         const std::string& place, const std::string& lat, const std::string& lng, bool addType,
         const std::optional<std::string>& city, bool ismark) override;
+    // The chosen city becomes the form's, and both places are chosen anew.
     void reloadCityName_AndCityId(const std::string& cityName,
                                   const std::optional<double>& cityId) override;
-
-    // Both ends only while both rows show a chosen place: a new city clears the rows.
-    std::optional<mapkit::DrivingRoutePlan> routeEnds() const override;
 
   protected:
     OneHourController();
@@ -55,12 +51,9 @@ class OneHourController : public EnterpriseOrderForm,
     void wirePanel() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
-    std::string estimateCityId() const override;
+    std::string estimateCityId() const override { return city_.id(); }
 
   private:
-    // The address picker for the pick-up (true) or the destination, searching the form's city.
-    void openAddressPicker(bool pickUp);
-
     booking::ChosenCity city_;
 };
 

@@ -1,8 +1,6 @@
 #include "booking_enterprise/OwnOrderViewController.h"
 
-#include "booking_enterprise/OrderDictionary.h"
-#include "common/Common.h"
-#include "places/NowAddressViewController.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 namespace booking_enterprise {
 
@@ -15,35 +13,19 @@ OwnOrderViewController::OwnOrderViewController()
                            .codes = booking::ServiceCodes::ownFleet(),
                            .feeColumns = {},
                            .pricesTheOrder = false,
+                           .bookingTime = booking::BookingTime::FromNowOn,
                            .closesTimePanelFirst = false},
                           {.guardsAtLoad = false, .guardsAfterChecks = true}) {}
 
 void OwnOrderViewController::wirePanel() {
     EnterpriseOrderForm::wirePanel();
-    panel()->destinationRow()->onTap([this] { openDestinationPicker(); });
-}
-
-void OwnOrderViewController::openDestinationPicker() {
-    auto picker = places::NowAddressViewController::create();
-    picker->ismark = false;
-    picker->isSearchType = false;
-    picker->delegate = sharedAs<OwnOrderViewController>();
-    pushChooser(picker);
+    panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
 }
 
 void OwnOrderViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(
     const std::string& place, const std::string& lat, const std::string& lng, bool,
     const std::optional<std::string>&, bool) {
     showDestination(place, lat, lng);
-}
-
-void OwnOrderViewController::confirmTime() {
-    if (common::Common::compareOneDay_withAnotherDay(pickedTime(), common::Common::postNowTime()) <
-        0) {
-        alert("您须选择大于当前时间后的时间");
-        return;
-    }
-    panel()->timeLabel()->setText(pickedTime());
 }
 
 std::vector<booking::FormCheck> OwnOrderViewController::formChecks() {
@@ -58,9 +40,8 @@ std::vector<booking::FormCheck> OwnOrderViewController::formChecks() {
 }
 
 net::Parameters OwnOrderViewController::orderDictionary() {
-    OrderFields fields = orderFields();
-    fields.trip.levelId = VL_ID;
-    return OrderDictionary::ownFleet(fields, V_ID, D_ID);
+    // The order's level is the chosen vehicle's, as the form prices none.
+    return EnterpriseOrderDictionary::ownFleet(orderFields(), V_ID, D_ID);
 }
 
 }  // namespace booking_enterprise

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "booking_enterprise/EnterpriseOrderForm.h"
-#include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
 
@@ -23,8 +22,7 @@ namespace booking_enterprise {
 //   form->V_ID = "102";
 //   position.handTo(*form);
 //   navigationController()->push(form, true);
-class OwnOrderViewController : public EnterpriseOrderForm,
-                               public places::NowAddressViewControllerDelegate {
+class OwnOrderViewController : public EnterpriseOrderForm {
   public:
     static std::shared_ptr<OwnOrderViewController> create();
 
@@ -43,16 +41,10 @@ class OwnOrderViewController : public EnterpriseOrderForm,
     OwnOrderViewController();
 
     void wirePanel() override;
-
-    // Any time from the current minute on; an earlier one is refused and the row keeps its text.
-    void confirmTime() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     // Nothing is priced on this form.
     std::string estimateCityId() const override { return {}; }
-
-  private:
-    void openDestinationPicker();
 };
 
 }  // namespace booking_enterprise

@@ -1,6 +1,6 @@
 #include "booking_enterprise/PlaneAirController.h"
 
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 namespace booking_enterprise {
 
@@ -44,7 +44,8 @@ std::vector<booking::FormCheck> PlaneAirController::formChecks() {
 }
 
 net::Parameters PlaneAirController::orderDictionary() {
-    return OrderDictionary::airport(transferFields(), mode() == 1, planenumber, planeTime, ts_id);
+    return EnterpriseOrderDictionary::airport(transferFields(), mode() == 1, planenumber, planeTime,
+                                              ts_id);
 }
 
 }  // namespace booking_enterprise

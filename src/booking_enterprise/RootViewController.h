@@ -3,16 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "booking/MapHomeController.h"
-#include "booking/OpeningPosition.h"
-#include "common/CallSlot.h"
+#include "home/MapHomeController.h"
 #include "places/NowAddressViewControllerDelegate.h"
 
 namespace booking_enterprise {
-
-class EnterpriseOrderForm;
 
 // "Ondrel约车企业版", the enterprise home: the shared map home with the company's service types,
 // asked once at load by the user's business ("Order/GetEnabledOrderTypeList") and asked again
@@ -20,7 +15,7 @@ class EnterpriseOrderForm;
 // becomes `nowAddress`; later answers name the pick-up point. The session guard runs with the
 // stored "LR_ID" each time the home is about to appear, before its menu opens and before the
 // place picker.
-class RootViewController : public booking::MapHomeController,
+class RootViewController : public home::MapHomeController,
                            public places::NowAddressViewControllerDelegate {
   public:
     static constexpr const char* kTitle = "Ondrel约车企业版";
@@ -35,30 +30,19 @@ class RootViewController : public booking::MapHomeController,
   protected:
     RootViewController();
 
-    void viewWillAppear(bool animated) override;
-    std::optional<std::string> loginRecordId() const override;
-    void configureLocationService() override;
-    void requestServiceTypesAtLoad() override;
-    void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, bool forDeviceFix) override;
-    void geocodeFailed() override;
+    std::optional<net::Parameters> serviceTypesRequest() const override;
+    void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, Geocoded place) override;
     void openServiceForm(int type) override;
     void openPlacePicker() override;
 
   private:
-    // Hands the form the located city and the device's place, and the pick-up point where the
-    // form starts from it, then pushes it.
-    void openOrderForm(const std::shared_ptr<EnterpriseOrderForm>& form, bool withPickUp,
-                       bool animated);
-    // The own fleet starts with its vehicle list, which takes the seven values on.
-    void openOwnFleetList();
-    // What a screen opened now starts from: the located city, the device's place and, where the
-    // form starts from it, the pick-up point.
-    booking::OpeningPosition openingPosition(bool withPickUp) const;
-    void getOrderStatesValue();
-    void orderStatesAnswered(const common::ServiceCall::Answer& answer);
-
-    common::CallSlot typesCall_;
-    bool typesReceived_ = false;
+    // Hands the screen the located city and the device's place, and the pick-up point where it
+    // starts from it, then pushes it.
+    template <class Screen>
+    void open(const std::shared_ptr<Screen>& screen, bool withPickUp, bool animated) {
+        openingPosition(withPickUp).handTo(*screen);
+        pushOver(screen, animated);
+    }
 };
 
 }  // namespace booking_enterprise

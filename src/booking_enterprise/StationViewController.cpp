@@ -1,6 +1,6 @@
 #include "booking_enterprise/StationViewController.h"
 
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 namespace booking_enterprise {
 
@@ -43,7 +43,7 @@ std::vector<booking::FormCheck> StationViewController::formChecks() {
 }
 
 net::Parameters StationViewController::orderDictionary() {
-    return OrderDictionary::common(transferFields());
+    return EnterpriseOrderDictionary::common(transferFields());
 }
 
 }  // namespace booking_enterprise

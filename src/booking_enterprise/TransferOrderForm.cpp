@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "places/NowAddressViewController.h"
 #include "places/PlaneAddressController.h"
 #include "ui/NavigationController.h"
 
@@ -75,11 +74,7 @@ void TransferOrderForm::openPicker(bool terminal) {
         pushChooser(picker);
         return;
     }
-    auto picker = places::NowAddressViewController::create();
-    picker->delegate = sharedAs<TransferOrderForm>();
-    picker->ismark = false;
-    picker->chooiceCityName = city().name();
-    pushChooser(picker);
+    openAddressPicker(false, city().name());
 }
 
 void TransferOrderForm::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -123,8 +118,8 @@ std::vector<booking::FormCheck> TransferOrderForm::placesChecks() {
              booking::FormCheck::Notice::Toast}};
 }
 
-OrderFields TransferOrderForm::transferFields() {
-    OrderFields fields = orderFields();
+EnterpriseOrderFields TransferOrderForm::transferFields() {
+    EnterpriseOrderFields fields = orderFields();
     fields.trip.cityId = city().id();
     fields.trip.pickUpLatitude = TS_STATIONLAT;
     fields.trip.pickUpLongitude = TS_STATIONLONG;

@@ -8,7 +8,6 @@
 #include "booking/TransferDirections.h"
 #include "booking_enterprise/EnterpriseOrderForm.h"
 #include "places/CurrentPosttionControllerDelegate.h"
-#include "places/NowAddressViewControllerDelegate.h"
 #include "places/PlaneAddressControllerDelegate.h"
 #include "ui/SegmentedControl.h"
 
@@ -26,7 +25,6 @@ namespace booking_enterprise {
 //   class StationViewController : public TransferOrderForm { ... };
 //   form->segmentCtrlClick();    // after the person switched the segment
 class TransferOrderForm : public EnterpriseOrderForm,
-                          public places::NowAddressViewControllerDelegate,
                           public places::PlaneAddressControllerDelegate,
                           public places::CurrentPosttionControllerDelegate {
   public:
@@ -75,7 +73,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
     std::string estimateCityId() const override { return city().id(); }
 
     // The common order keys with the service city and the pick-up's coordinates.
-    OrderFields transferFields();
+    EnterpriseOrderFields transferFields();
     // The checks that both sides are chosen, told with the missing one's prompt, pick-up first.
     std::vector<booking::FormCheck> placesChecks();
 

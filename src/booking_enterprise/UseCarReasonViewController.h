@@ -24,7 +24,7 @@ namespace booking_enterprise {
 // go to the dispatch screen.
 //
 //   auto reason = UseCarReasonViewController::create();
-//   reason->messdic = OrderDictionary::common(fields);
+//   reason->messdic = EnterpriseOrderDictionary::common(fields);
 //   reason->handedOn.O_SERVICETYPE = "1";          // and the estimate's values
 //   navigationController()->push(reason, true);
 class UseCarReasonViewController : public ui::ViewController, public ui::TextViewDelegate {

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "booking/MapHomeController.h"
 #include "booking_personal/PersonalFormOpener.h"
-#include "common/CallSlot.h"
+#include "home/MapHomeController.h"
 #include "places/PostAddressControllerDelegate.h"
 
 namespace booking_personal {
@@ -23,7 +22,7 @@ namespace booking_personal {
 // A service button opens its form (`PersonalFormOpener`) without the push's slide. The address
 // bar opens the personal place picker in the located city. The session guard runs only before
 // the menu opens.
-class MainRootController : public booking::MapHomeController,
+class MainRootController : public home::MapHomeController,
                            public places::PostAddressControllerDelegate {
   public:
     static constexpr const char* kTitle = "Ondrel约车个人版";
@@ -44,30 +43,15 @@ class MainRootController : public booking::MapHomeController,
   protected:
     MainRootController();
 
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    std::optional<std::string> loginRecordId() const override;
-    void configureLocationService() override;
-    void requestServiceTypesAtLoad() override;
-    void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, bool forDeviceFix) override;
-    void geocodeFailed() override;
+    std::optional<net::Parameters> serviceTypesRequest() const override;
+    void geocodeAnswered(const mapkit::ReverseGeocodeResult& result, Geocoded place) override;
     void openServiceForm(int type) override;
     void openPlacePicker() override;
 
   private:
-    // An address answer for the pick-up point: the bar, the located city and, for a city other
-    // than the last asked for, its service types.
-    void takePickUp(const mapkit::ReverseGeocodeResult& result);
-    void getOrderStatesValue();
-    void orderStatesAnswered(const common::ServiceCall::Answer& answer);
-    void orderStatesFailed(const http::Error& error);
-
     // The city whose service types were last asked for; none before the first address answer.
     std::optional<std::string> firtstLocationCity_;
     std::string city_;
-    common::CallSlot typesCall_;
-    // Whether an answer of the types of `firtstLocationCity_` has been shown.
-    bool typesShown_ = false;
 };
 
 }  // namespace booking_personal

@@ -1,7 +1,5 @@
 #include "booking_personal/OneHourPersonController.h"
 
-#include "common/SmartUI.h"
-
 namespace booking_personal {
 
 std::shared_ptr<OneHourPersonController> OneHourPersonController::create() {
@@ -16,7 +14,8 @@ OneHourPersonController::OneHourPersonController()
                          .negativeEstimate = "该车型无计费规则",
                          .couponFlagKey = "PO_WHETHERDESIGDRIVER",
                          .orderLog = "",
-                         .refusesWithoutLevel = false}) {}
+                         .gate = PersonalFormTraits::Gate::PricedCity,
+                         .orderRefusal = booking::FormCheck::Notice::Alert}) {}
 
 void OneHourPersonController::setCity(const std::string& name) {
     city_ = booking::ChosenCity(name, CT_ID);
@@ -31,8 +30,6 @@ void OneHourPersonController::viewDidLoad() {
     panel()->destinationLabel()->setNumberOfLines(0);
 }
 
-// The places and the city
-
 void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,
                                                                           const std::string& lat,
                                                                           const std::string& lng,
@@ -42,11 +39,7 @@ void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const 
 }
 
 void OneHourPersonController::addChoiceClick() {
-    panel()->pickUpLabel()->setText(kNoPickUp);
-    panel()->destinationLabel()->setText(booking::OrderFormPanel::kNoDestination);
-    yuyuelat.clear();
-    mdLat.clear();
-    estimate()->invalidate();
+    clearPlaces(kNoPickUp);
     // The fees show nothing until the places of the next city are priced.
     feePanel()->setValues(
         std::vector<std::optional<std::string>>(feePanel()->valueLabels().size()));
@@ -61,29 +54,6 @@ void OneHourPersonController::reloadCityName_AndCityId(const std::string& cityNa
     takeChosenCity(cityName, cityId);
 }
 
-// The levels and the estimate
-
-void OneHourPersonController::levelListEmpty() {
-    PersonalOrderForm::levelListEmpty();
-    feePanel()->reset();
-}
-
-bool OneHourPersonController::mayEstimate() const {
-    // The city's answer decides, even an empty one: the service then prices no level and says
-    // so, which the form tells.
-    return levelsCurrent();
-}
-
-std::string OneHourPersonController::levelIdOnScreen() {
-    return Mutadata.empty() ? std::string() : refreshLevelId();
-}
-
-std::string OneHourPersonController::estimateLevelId() {
-    return levelIdOnScreen();
-}
-
-// The order
-
 std::vector<booking::FormCheck> OneHourPersonController::entryChecks() {
     return {passengerNameCheck(),
             passengerPhoneCheck(),
@@ -94,22 +64,7 @@ std::vector<booking::FormCheck> OneHourPersonController::entryChecks() {
 PersonalOrderFields OneHourPersonController::orderFields() {
     auto fields = PersonalOrderForm::orderFields();
     fields.trip.cityFirst = true;
-    fields.trip.levelId = levelIdOnScreen();
     return fields;
-}
-
-bool OneHourPersonController::readyToPost() {
-    // Only a package the service priced goes out: no estimate, or one without a rule, is a city
-    // that does not offer it.
-    if (!estimate()->isPresent()) {
-        toast(kNotServed);
-        return false;
-    }
-    return true;
-}
-
-void OneHourPersonController::orderRefused(const std::string& message) {
-    common::SmartUI::showAlertTitle_Message_delegate("提示", message);
 }
 
 }  // namespace booking_personal

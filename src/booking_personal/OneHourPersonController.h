@@ -26,13 +26,13 @@ namespace booking_personal {
 //
 // The form books in a city of its own, the located one at first, named on the bar's right
 // button, which clears both places and the fees and opens the city chooser of the package.
-// Both places must lie in that city. The time row starts an hour ahead. The order goes out only
-// on a positive estimate, and a refused one is told in an alert.
+// Both places must lie in that city. The time row starts an hour ahead. The package is priced
+// per city: the order goes out only on a positive estimate, and a refused one is told in an
+// alert.
 class OneHourPersonController : public PersonalOrderForm {
   public:
     static constexpr const char* kNoPickUp = "请选择上车地址";
     static constexpr const char* kOtherCity = "请选择同一城市的地点！";
-    static constexpr const char* kNotServed = "该城市未开通服务";
     static constexpr int kCityServiceType = 8;
 
     static std::shared_ptr<OneHourPersonController> create();
@@ -56,18 +56,10 @@ class OneHourPersonController : public PersonalOrderForm {
     OneHourPersonController();
 
     void viewDidLoad() override;
-    void levelListEmpty() override;
-    bool mayEstimate() const override;
-    std::string estimateLevelId() override;
     std::vector<booking::FormCheck> entryChecks() override;
     PersonalOrderFields orderFields() override;
-    bool readyToPost() override;
-    void orderRefused(const std::string& message) override;
 
   private:
-    // The level on screen, or none while the city offers no level.
-    std::string levelIdOnScreen();
-
     booking::ChosenCity city_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "booking/ServiceButtons.h"
 #include "booking_personal/OneHourPersonController.h"
 #include "booking_personal/PlaneAirPersonController.h"
 #include "booking_personal/StationPersonController.h"
 #include "booking_personal/SubscribePersonController.h"
 #include "booking_personal/WithinCallViewController.h"
+#include "home/ServiceButtons.h"
 
 namespace booking_personal {
 
@@ -35,11 +35,11 @@ std::shared_ptr<ui::ViewController> openedInCity(const PersonalFormOpener::Place
 // The forms by the type value of their button, one line each.
 const std::map<int, Opening>& forms() {
     static const std::map<int, Opening> table{
-        {booking::ServiceButtons::kOnCall, &opened<WithinCallViewController>},
-        {booking::ServiceButtons::kReservation, &opened<SubscribePersonController>},
-        {booking::ServiceButtons::kOneHour, &openedInCity<OneHourPersonController>},
-        {booking::ServiceButtons::kAirport, &opened<PlaneAirPersonController>},
-        {booking::ServiceButtons::kStation, &opened<StationPersonController>},
+        {home::ServiceButtons::kOnCall, &opened<WithinCallViewController>},
+        {home::ServiceButtons::kReservation, &opened<SubscribePersonController>},
+        {home::ServiceButtons::kOneHour, &openedInCity<OneHourPersonController>},
+        {home::ServiceButtons::kAirport, &opened<PlaneAirPersonController>},
+        {home::ServiceButtons::kStation, &opened<StationPersonController>},
     };
     return table;
 }

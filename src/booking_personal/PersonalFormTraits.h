@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "booking/FormCheck.h"
+
 namespace booking_personal {
 
 // What tells one personal order form from another beyond what every order form has.
@@ -20,9 +22,20 @@ struct PersonalFormTraits {
     // JSON; nothing is logged without one.
     std::string estimateLog{};
     std::string answerLog{};
-    // "提交" refuses while the form holds no level of its current city (the toast `noLevels`),
-    // so that no order goes out with another city's level; the one-hour form has its own gate.
-    bool refusesWithoutLevel = true;
+    // What the form waits for before it prices and posts.
+    enum class Gate {
+        // A level of its current city: the estimate waits for one, and "提交" refuses without
+        // one (the toast `noLevels`), so that no order goes out with another city's level.
+        CityLevel,
+        // The city's answer, for a package priced per city: the estimate goes out even for a
+        // city without levels (with no level), whose fees then show zeros, and the order goes
+        // out only with a priced estimate (else the toast `noLevels`, after the open-order
+        // check).
+        PricedCity,
+    };
+    Gate gate = Gate::CityLevel;
+    // How the service's refusal of the order is told: a toast, or the alert "提示"/"确定".
+    booking::FormCheck::Notice orderRefusal = booking::FormCheck::Notice::Toast;
 };
 
 }  // namespace booking_personal

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "app/Session.h"
-#include "booking/MapHomeController.h"
 #include "booking_personal/PersonViewController.h"
 #include "common/PhoneField.h"
 #include "common/SmartUI.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
+#include "home/MapHomeController.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
 #include "orders/UseCarReasonPersonController.h"
@@ -52,7 +52,7 @@ void PersonalOrderForm::viewDidLoad() {
         userPhone_ = user->PU_PHONE.value_or("");
     }
     cityAddressName = foundation::UserDefaults::standard()
-                          .text(booking::MapHomeController::kLocationCityKey)
+                          .text(home::MapHomeController::kLocationCityKey)
                           .value_or("");
     booking::OrderForm::viewDidLoad();
 }
@@ -149,6 +149,9 @@ void PersonalOrderForm::levelsArrived() {
             CT_ID = foundation::Text::describe(net::Json(*level.CT_ID));
         }
     }
+    if (Mutadata.empty() && personal_.gate == PersonalFormTraits::Gate::PricedCity) {
+        feePanel()->reset();
+    }
 }
 
 bool PersonalOrderForm::holdsCurrentLevel() const {
@@ -158,10 +161,16 @@ bool PersonalOrderForm::holdsCurrentLevel() const {
 // The estimate
 
 bool PersonalOrderForm::mayEstimate() const {
-    return holdsCurrentLevel();
+    // A city priced as a whole is asked even with no level: the service then prices none and
+    // says so, which the form tells.
+    return personal_.gate == PersonalFormTraits::Gate::PricedCity ? levelsCurrent()
+                                                                  : holdsCurrentLevel();
 }
 
-std::string PersonalOrderForm::estimateLevelId() {
+std::string PersonalOrderForm::sentLevelId() {
+    if (personal_.gate == PersonalFormTraits::Gate::PricedCity && Mutadata.empty()) {
+        return {};
+    }
     return refreshLevelId();
 }
 
@@ -178,7 +187,7 @@ std::optional<net::Parameters> PersonalOrderForm::estimateParameters(
         return std::nullopt;
     }
     booking::TripEstimate estimate = tripEstimate();
-    estimate.levelId = estimateLevelId();
+    estimate.levelId = sentLevelId();
     estimate.cityId = CT_ID;
     std::tie(estimate.bookingLatitude, estimate.bookingLongitude) = estimateBookingPoint();
     net::Parameters parameters = estimate.parameters(kTripKeys, route);
@@ -197,7 +206,7 @@ void PersonalOrderForm::estimateChanged(const models::AmountModel* estimate) {
 
 std::vector<booking::FormCheck> PersonalOrderForm::formChecks() {
     auto checks = entryChecks();
-    if (personal_.refusesWithoutLevel) {
+    if (personal_.gate == PersonalFormTraits::Gate::CityLevel) {
         checks.push_back({[this] { return !holdsCurrentLevel(); }, traits().noLevels,
                           booking::FormCheck::Notice::Toast});
     }
@@ -227,6 +236,7 @@ PersonalOrderFields PersonalOrderForm::orderFields() {
                                .formKeys = net::Parameters::object(),
                                .userId = userId_};
     fields.trip.cityId = CT_ID;
+    fields.trip.levelId = sentLevelId();
     return fields;
 }
 
@@ -234,16 +244,15 @@ net::Parameters PersonalOrderForm::orderDictionary() {
     return orderFields().dictionary();
 }
 
-bool PersonalOrderForm::readyToPost() {
-    return true;
-}
-
 bool PersonalOrderForm::submitInFlight() const {
     return posts_.inFlight();
 }
 
 void PersonalOrderForm::submit(net::Parameters dictionary) {
-    if (!readyToPost()) {
+    // Only a package the service priced goes out: no estimate, or one without a rule, is a city
+    // that does not offer it.
+    if (personal_.gate == PersonalFormTraits::Gate::PricedCity && !estimate()->isPresent()) {
+        toast(traits().noLevels);
         return;
     }
     if (!personal_.orderLog.empty()) {
@@ -283,7 +292,11 @@ void PersonalOrderForm::debugLog(const std::string& format, const std::string& v
 }
 
 void PersonalOrderForm::orderRefused(const std::string& message) {
-    toast(message);
+    if (personal_.orderRefusal == booking::FormCheck::Notice::Alert) {
+        common::SmartUI::showAlertTitle_Message_delegate("提示", message);
+    } else {
+        toast(message);
+    }
 }
 
 net::Json PersonalOrderForm::handedOnOrderId(const net::Json& answered) const {

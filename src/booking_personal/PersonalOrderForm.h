@@ -104,10 +104,6 @@ class PersonalOrderForm : public booking::OrderForm,
     // Whether the levels of the form's current city have arrived and hold one.
     bool holdsCurrentLevel() const;
 
-    // Whether an estimate may be asked: by default only for a level of the current city.
-    virtual bool mayEstimate() const;
-    // "VL_ID" of the estimate: by default the level on screen.
-    virtual std::string estimateLevelId();
     // "PO_BOOKINGLAT" and "PO_BOOKINGLONG" of the estimate: by default the device's position.
     virtual std::pair<std::string, std::string> estimateBookingPoint() const;
 
@@ -117,10 +113,6 @@ class PersonalOrderForm : public booking::OrderForm,
     // Posts the order ("PersonalOrder/NewOrder"); once it is created, the dispatch screen.
     void submit(net::Parameters dictionary) override;
     bool submitInFlight() const override;
-    // The last word before the order is posted, after the open-order check; true by default.
-    virtual bool readyToPost();
-    // The service refused the order, or created none: by default its message as a toast.
-    virtual void orderRefused(const std::string& message);
     // The order id handed to the dispatch screen: by default as text.
     virtual net::Json handedOnOrderId(const net::Json& answered) const;
 
@@ -140,6 +132,13 @@ class PersonalOrderForm : public booking::OrderForm,
     static void debugLog(const std::string& format, const std::string& value);
 
   private:
+    // Whether an estimate may be asked, by the form's gate.
+    bool mayEstimate() const;
+    // The level the estimate and the order send: the one on screen, or none while a city
+    // priced without levels holds none.
+    std::string sentLevelId();
+    // The service refused the order, or created none.
+    void orderRefused(const std::string& message);
     void postAnswered(const common::ServiceCall::Answer& answer);
     void openDispatch(const net::Json& orderId);
 

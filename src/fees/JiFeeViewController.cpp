@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "booking/MapHomeController.h"
 #include "common/SmartUI.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"
+#include "home/MapHomeController.h"
 #include "net/Envelope.h"
 #include "places/ChooiceCityViewController.h"
 #include "ui/NavigationController.h"
@@ -19,7 +19,7 @@ constexpr int kEveryCity = 0;
 
 std::string JiFeeViewController::locatedCity() {
     return foundation::UserDefaults::standard()
-        .text(booking::MapHomeController::kLocationCityKey)
+        .text(home::MapHomeController::kLocationCityKey)
         .value_or("");
 }
 

@@ -1,13 +1,13 @@
 #include "places/ManagementAddressController.h"
 
-#include "booking/MapHomeController.h"
 #include "foundation/UserDefaults.h"
+#include "home/MapHomeController.h"
 
 namespace places {
 
 std::optional<std::string> ManagementAddressController::returnKeyCity() const {
     auto city =
-        foundation::UserDefaults::standard().text(booking::MapHomeController::kLocationCityKey);
+        foundation::UserDefaults::standard().text(home::MapHomeController::kLocationCityKey);
     if (city && city->empty()) {
         return std::nullopt;
     }

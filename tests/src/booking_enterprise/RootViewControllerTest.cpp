@@ -48,7 +48,7 @@ TEST_F(RootViewControllerTest, LoadAsksForTheVehiclesThenTheBusinessServiceTypes
     EXPECT_TRUE(harness.driver().isBusyIndicatorShown());
 }
 
-using booking_test::GridCase;
+using home_test::GridCase;
 
 class RootGridTest : public RootViewControllerTest,
                      public ::testing::WithParamInterface<GridCase> {};
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Types, RootGridTest,
                                                     {1, 2, 4},
                                                     false},
                                            GridCase{"SevenTypes",
-                                                    booking_test::kSevenTypes,
+                                                    home_test::kSevenTypes,
                                                     {"随叫随到", "预约用车", "自有车辆", "接送机",
                                                      "接送站", "1小时30公里", ""},
                                                     {1, 2, 3, 4, 5, 8, 9},

@@ -9,7 +9,7 @@
 #include "foundation/UserDefaults.h"
 #include "http/ScriptedAnswer.h"
 #include "models/User.h"
-#include "src/booking/MapHomeFixture.h"
+#include "src/home/MapHomeFixture.h"
 
 namespace enterprise_test {
 
@@ -20,7 +20,7 @@ inline constexpr const char* kThreeTypes =
 
 // The enterprise home as the login leaves it, for a logged-in user of business "1".
 class RootViewControllerTest
-    : public booking_test::MapHomeFixture<booking_enterprise::RootViewController> {
+    : public home_test::MapHomeFixture<booking_enterprise::RootViewController> {
   protected:
     static constexpr const char* kVehiclesPath = "Driver/GetCurrentList";
     static constexpr const char* kTypesPath = "Order/GetEnabledOrderTypeList";

@@ -18,7 +18,7 @@
 #include "map/PointAnnotation.h"
 #include "models/UserModel.h"
 #include "places/PostAddressController.h"
-#include "src/booking/MapHomeFixture.h"
+#include "src/home/MapHomeFixture.h"
 #include "ui/Application.h"
 #include "ui/NavigationController.h"
 #include "ui/ViewController.h"
@@ -43,7 +43,7 @@ bool near(mapkit::Coordinate a, mapkit::Coordinate b) {
 }
 
 // The personal home as the login leaves it, for a logged-in personal user.
-class MainRootControllerTest : public booking_test::MapHomeFixture<MainRootController> {
+class MainRootControllerTest : public home_test::MapHomeFixture<MainRootController> {
   protected:
     static inline const mapkit::ReverseGeocodeResult kShanghai = place(kDeviceAddress);
     static inline const mapkit::ReverseGeocodeResult kPudong = place("上海市浦东新区世纪大道1号");
@@ -209,7 +209,7 @@ TEST_F(MainRootControllerTest, OnlyTheNewestCitysTypesAreShown) {
 
 // The grid.
 
-using booking_test::GridCase;
+using home_test::GridCase;
 
 class MainRootGridTest : public MainRootControllerTest,
                          public ::testing::WithParamInterface<GridCase> {};
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       // More types than pictures: the seventh has none, and nothing breaks.
                       GridCase{"SevenTypes",
-                               booking_test::kSevenTypes,
+                               home_test::kSevenTypes,
                                {"随叫随到", "预约用车", "接送机", "接送站", "1小时30公里",
                                 "自有车辆", ""},
                                {1, 2, 3, 4, 5, 8, 9},

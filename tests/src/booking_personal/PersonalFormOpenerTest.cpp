@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "booking/ServiceButtons.h"
 #include "booking_personal/OneHourPersonController.h"
 #include "booking_personal/SubscribePersonController.h"
+#include "home/ServiceButtons.h"
 
 // The home's service buttons lead to the forms of their types, which start from the home's places.
 namespace {
 
-using booking::ServiceButtons;
 using booking_personal::PersonalFormOpener;
+using home::ServiceButtons;
 
 PersonalFormOpener::Places homePlaces() {
     PersonalFormOpener::Places places;

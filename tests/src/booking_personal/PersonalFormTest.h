@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "booking/MapHomeController.h"
 #include "booking_personal/WithinCallViewController.h"
 #include "foundation/UserDefaults.h"
+#include "home/MapHomeController.h"
 #include "http/FormEncoding.h"
 #include "models/UserModel.h"
 #include "orders/UseCarReasonPersonController.h"
@@ -100,7 +100,7 @@ struct PersonalEdition {
 
     static void logIn(testsupport::AppHarness& harness, const Opening& opening) {
         harness.delegate()->userPersonModel = personalUser();
-        foundation::UserDefaults::standard().setText(booking::MapHomeController::kLocationCityKey,
+        foundation::UserDefaults::standard().setText(home::MapHomeController::kLocationCityKey,
                                                      opening.city);
     }
     static void answerOpening(testsupport::AppHarness& harness, const Opening& opening) {

@@ -13,7 +13,7 @@ inline constexpr booking::TripKeys kTripKeys{.prefix = "O_", .duration = "C_ID",
 // What an enterprise order form has gathered when the person goes on: the trip, and the keys
 // only an enterprise order has. Every value is a text as the form holds it (an absent one is
 // empty, so no "(null)" ever reaches the service).
-struct OrderFields {
+struct EnterpriseOrderFields {
     booking::Trip trip;
     // "审批人" and an empty phone when no approver was chosen: the labels' own texts.
     std::string approverName;  // "O_CHECKER"

@@ -1,4 +1,4 @@
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 namespace {
 
 using booking::ServiceCodes;
-using booking_enterprise::OrderDictionary;
-using booking_enterprise::OrderFields;
+using booking_enterprise::EnterpriseOrderDictionary;
+using booking_enterprise::EnterpriseOrderFields;
 using booking_enterprise_test::keysOf;
 
-OrderFields fields(const booking::ServiceCodes& codes) {
-    OrderFields f;
+EnterpriseOrderFields fields(const booking::ServiceCodes& codes) {
+    EnterpriseOrderFields f;
     f.trip.levelId = "3";
     f.trip.cityId = "1";
     f.trip.serviceType = codes.order;
@@ -26,18 +26,19 @@ OrderFields fields(const booking::ServiceCodes& codes) {
 }
 
 TEST(OrderDictionaryTest, EachVariantHasItsKeysInOrder) {
-    auto common = OrderDictionary::common(fields(booking::ServiceCodes::onCall()));
+    auto common = EnterpriseOrderDictionary::common(fields(booking::ServiceCodes::onCall()));
     EXPECT_EQ(keysOf(common), booking_enterprise_test::kOrderKeys);
 
-    auto fleet = OrderDictionary::ownFleet(fields(booking::ServiceCodes::onCall()), "101", "21");
+    auto fleet =
+        EnterpriseOrderDictionary::ownFleet(fields(booking::ServiceCodes::onCall()), "101", "21");
     EXPECT_EQ(keysOf(fleet), booking_enterprise_test::orderKeysWithAfterLevel({"V_ID", "D_ID"}));
 
-    auto pickUp = OrderDictionary::airport(fields(booking::ServiceCodes::airport(false)), false,
-                                           "MU5101", "2026-12-13 10:00", "1");
+    auto pickUp = EnterpriseOrderDictionary::airport(fields(booking::ServiceCodes::airport(false)),
+                                                     false, "MU5101", "2026-12-13 10:00", "1");
     EXPECT_EQ(keysOf(pickUp), booking_enterprise_test::orderKeysFollowedBy(
                                   {"O_FLIGHTNUMBER", "O_LANDINGDATE", "TSH_ID"}));
-    auto dropOff = OrderDictionary::airport(fields(booking::ServiceCodes::airport(true)), true,
-                                            "MU5101", "2026-12-13 10:00", "1");
+    auto dropOff = EnterpriseOrderDictionary::airport(fields(booking::ServiceCodes::airport(true)),
+                                                      true, "MU5101", "2026-12-13 10:00", "1");
     EXPECT_EQ(keysOf(dropOff).at(22), "O_DEPARTUREDATE");
     EXPECT_EQ(dropOff["O_SERVICETYPE"], 5);
 }
@@ -61,7 +62,7 @@ TEST(OrderDictionaryTest, TheServiceTypeKeepsTheKindOfEachFormAndFixedValuesAreT
         SCOPED_TRACE(c.form);
         EXPECT_EQ(c.codes.levelList, c.levelList);
         EXPECT_EQ(c.codes.handedOn, c.handedOn);
-        auto dictionary = OrderDictionary::common(fields(c.codes));
+        auto dictionary = EnterpriseOrderDictionary::common(fields(c.codes));
         EXPECT_EQ(dictionary["O_SERVICETYPE"].dump(), c.order.dump());  // the kind counts too
         EXPECT_EQ(dictionary["O_FROM"], "2");
         EXPECT_EQ(dictionary["O_WHETHERDESIGDRIVER"], "2");

@@ -17,7 +17,7 @@
 #include "ui/SideMenuController.h"
 #include "ui/ViewController.h"
 
-namespace booking_test {
+namespace home_test {
 
 // One type more than a home has pictures for.
 inline constexpr const char* kSevenTypes =
@@ -39,7 +39,7 @@ struct GridCase {
 // side-menu container, the device at 人民广场 and the map's searches held until the test
 // delivers them. The edition's fixture logs its user in after `SetUp`:
 //
-//   class MyHomeTest : public booking_test::MapHomeFixture<MyHome> {
+//   class MyHomeTest : public home_test::MapHomeFixture<MyHome> {
 //       void SetUp() override { MapHomeFixture::SetUp(); /* the edition's user */ }
 //   };
 template <class Home>
@@ -150,4 +150,4 @@ class MapHomeFixture : public ::testing::Test {
     std::shared_ptr<ui::SideMenuController> container;
 };
 
-}  // namespace booking_test
+}  // namespace home_test

@@ -1,8 +1,8 @@
-#include "booking/HomeServicePanel.h"
+#include "home/HomeServicePanel.h"
 
 #include "ui/Image.h"
 
-namespace booking {
+namespace home {
 
 namespace {
 constexpr double kPanelTop = 160;
@@ -103,4 +103,4 @@ void HomeServicePanel::placeGrid(const ui::Rect& hostBounds) {
     buttonView_->setFrame({0, hostBounds.height() - gridRise_, hostBounds.width(), gridHeight_});
 }
 
-}  // namespace booking
+}  // namespace home

@@ -1,8 +1,8 @@
-#include "booking_enterprise/OrderDictionary.h"
+#include "booking_enterprise/EnterpriseOrderDictionary.h"
 
 namespace booking_enterprise {
 
-net::Parameters OrderDictionary::common(const OrderFields& fields) {
+net::Parameters EnterpriseOrderDictionary::common(const EnterpriseOrderFields& fields) {
     net::Parameters dictionary = fields.trip.order(kTripKeys);
     dictionary["O_CHECKER"] = fields.approverName;
     dictionary["O_CHECKERPHONE"] = fields.approverPhone;
@@ -12,16 +12,17 @@ net::Parameters OrderDictionary::common(const OrderFields& fields) {
     return dictionary;
 }
 
-net::Parameters OrderDictionary::ownFleet(OrderFields fields, const std::string& vehicleId,
-                                          const std::string& driverId) {
+net::Parameters EnterpriseOrderDictionary::ownFleet(EnterpriseOrderFields fields,
+                                                    const std::string& vehicleId,
+                                                    const std::string& driverId) {
     fields.trip.beforeCity = {{"V_ID", vehicleId}, {"D_ID", driverId}};
     return common(fields);
 }
 
-net::Parameters OrderDictionary::airport(const OrderFields& fields, bool dropOff,
-                                         const std::string& flightNumber,
-                                         const std::string& flightTime,
-                                         const std::string& airportId) {
+net::Parameters EnterpriseOrderDictionary::airport(const EnterpriseOrderFields& fields,
+                                                   bool dropOff, const std::string& flightNumber,
+                                                   const std::string& flightTime,
+                                                   const std::string& airportId) {
     net::Parameters dictionary = common(fields);
     dictionary["O_FLIGHTNUMBER"] = flightNumber;
     dictionary[dropOff ? "O_DEPARTUREDATE" : "O_LANDINGDATE"] = flightTime;

@@ -9,7 +9,7 @@
 #include "ui/Label.h"
 #include "ui/View.h"
 
-namespace booking {
+namespace home {
 
 // The foot of a home: the grid of the city's service types with its expand arrow, or, when the
 // city offers none, the white bar "当前城市未开通服务". Frames are measured from the host view's
@@ -57,4 +57,4 @@ class HomeServicePanel {
     double arrowTop_ = 0;
 };
 
-}  // namespace booking
+}  // namespace home

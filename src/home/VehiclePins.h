@@ -8,13 +8,13 @@
 #include "map/MapView.h"
 #include "models/VehicleLocationModel.h"
 
-namespace booking {
+namespace home {
 
 // The service's vehicles as pins on a home's map. Each pin carries its vehicle's position in the
 // list, and its view shows the picture of that vehicle's work state. Placing the pins never moves
 // the map: the map centre is the person's pick-up point, and a vehicle is not one.
 //
-//   booking::VehiclePins pins({"img_car_new", "bb", "aa"});   // states 1, 2, anything else
+//   home::VehiclePins pins({"img_car_new", "bb", "aa"});   // states 1, 2, anything else
 //   pins.place(models::Mapper::list<models::VehicleLocationModel>(answer), *mapView);
 //   // in viewForAnnotation: return pins.viewFor(map, annotation);
 class VehiclePins {
@@ -49,4 +49,4 @@ class VehiclePins {
     std::vector<models::VehicleLocationModel> vehicles_;
 };
 
-}  // namespace booking
+}  // namespace home

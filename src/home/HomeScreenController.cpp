@@ -1,4 +1,4 @@
-#include "common/HomeScreenController.h"
+#include "home/HomeScreenController.h"
 
 #include "common/Common.h"
 #include "common/ScreenChrome.h"
@@ -11,14 +11,15 @@
 #include "ui/SideMenuController.h"
 #include "ui/Window.h"
 
-namespace common {
+namespace home {
 
-HomeScreenController::HomeScreenController(std::string title) {
+HomeScreenController::HomeScreenController(std::string title, app::Edition edition)
+    : edition_(edition) {
     setTitle(title);
 }
 
 void HomeScreenController::viewDidLoad() {
-    view()->setBackgroundColor(Theme::screenBackground());
+    view()->setBackgroundColor(common::Theme::screenBackground());
     auto menu = ui::Button::create();
     menu->setFrame({0, 0, 40, 40});
     menu->setImage(ui::Image::named("icon_people"));
@@ -28,11 +29,11 @@ void HomeScreenController::viewDidLoad() {
 }
 
 void HomeScreenController::viewWillAppear(bool /*animated*/) {
-    ScreenChrome::styleGreenBar(*this);
+    common::ScreenChrome::styleGreenBar(*this);
 }
 
 void HomeScreenController::runSessionGuard() const {
-    Common::lgoutGetLoad(loginRecordId());
+    common::Common::lgoutGetLoad(edition_);
 }
 
 void HomeScreenController::openMenu() {
@@ -46,4 +47,4 @@ void HomeScreenController::openMenu() {
     }
 }
 
-}  // namespace common
+}  // namespace home

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace booking {
+namespace home {
 
 // The values that the homes' service buttons carry as their tags, as the server lists the
 // types; the airport and station forms choose pick-up or drop-off inside.
@@ -13,4 +13,4 @@ struct ServiceButtons {
     static constexpr int kOneHour = 8;
 };
 
-}  // namespace booking
+}  // namespace home

@@ -1,4 +1,4 @@
-#include "booking/HomeServicePanel.h"
+#include "home/HomeServicePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using booking::HomeServicePanel;
+using home::HomeServicePanel;
 using models::OrderStatesModel;
 
 class NoTaps : public common::ButtonsViewDelegate {

@@ -1,10 +1,10 @@
-#include "booking/VehiclePins.h"
+#include "home/VehiclePins.h"
 
 #include "foundation/Text.h"
 #include "map/PointAnnotation.h"
 #include "ui/Image.h"
 
-namespace booking {
+namespace home {
 
 void VehiclePins::place(std::vector<models::VehicleLocationModel> vehicles, mapkit::MapView& map) {
     for (auto& vehicle : vehicles) {
@@ -53,4 +53,4 @@ const std::string& VehiclePins::imageFor(const std::string& workStatus) const {
     }
 }
 
-}  // namespace booking
+}  // namespace home

@@ -1,4 +1,4 @@
-#include "booking/MapHomeController.h"
+#include "home/MapHomeController.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -7,8 +7,9 @@
 #include "models/Mapper.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
+#include "ui/NavigationController.h"
 
-namespace booking {
+namespace home {
 
 namespace {
 constexpr double kSpanDegrees = 0.1;
@@ -24,8 +25,8 @@ constexpr const char* kLocationOffMessage =
     "定位已关闭，请到->设置->隐私->定位服务->Velqor专车->开启定位功能";
 }  // namespace
 
-MapHomeController::MapHomeController(std::string title, VehiclePins pins, Conduct conduct)
-    : common::HomeScreenController(std::move(title)), conduct_(conduct), pins_(std::move(pins)) {}
+MapHomeController::MapHomeController(Conduct conduct)
+    : HomeScreenController(conduct.title, conduct.edition), conduct_(std::move(conduct)) {}
 
 MapHomeController::~MapHomeController() {
     foundation::NotificationCenter::defaultCenter().removeObserver(this);
@@ -35,7 +36,11 @@ MapHomeController::~MapHomeController() {
 }
 
 void MapHomeController::viewDidLoad() {
-    common::HomeScreenController::viewDidLoad();
+    if (conduct_.startsInStoredCity) {
+        locationcityName_ =
+            foundation::UserDefaults::standard().text(kLocationCityKey).value_or(std::string());
+    }
+    HomeScreenController::viewDidLoad();
     buildMap();
     buildAddressBar();
     if (conduct_.locatingControlsAtLoad) {
@@ -44,7 +49,7 @@ void MapHomeController::viewDidLoad() {
     foundation::NotificationCenter::defaultCenter().addObserver(
         this, kIsLocationNotification, whileAlive([this] { isLocation(); }));
     driverAddressRequest();
-    requestServiceTypesAtLoad();
+    askServiceTypes();
     auto status = mapkit::LocationService::authorizationStatus();
     if (status == mapkit::AuthorizationStatus::Restricted ||
         status == mapkit::AuthorizationStatus::Denied) {
@@ -59,7 +64,8 @@ void MapHomeController::buildMap() {
     mapView_->setShowsUserLocation(true);
     mapView_->setDelegate(sharedAs<MapHomeController>());
     view()->addSubview(mapView_);
-    configureLocationService();
+    mapkit::LocationService::setDesiredAccuracy(conduct_.locationAccuracy);
+    mapkit::LocationService::setDistanceFilter(conduct_.distanceFilter);
     locService_ = mapkit::LocationService::create();
     locService_->setDelegate(sharedAs<MapHomeController>());
     geocodesearch_ = newGeocoder();
@@ -108,16 +114,24 @@ void MapHomeController::layoutMapControls() {
 }
 
 void MapHomeController::viewWillAppear(bool animated) {
-    common::HomeScreenController::viewWillAppear(animated);
+    if (conduct_.guardsOnAppearing) {
+        runSessionGuard();
+    }
+    HomeScreenController::viewWillAppear(animated);
     mapView_->viewWillAppear();
     mapView_->setDelegate(sharedAs<MapHomeController>());
     locService_->start();
     // The next fix shows the device's position again.
     mapView_->setShowsUserLocation(false);
+    // Without the types the person cannot order at all, so a failed request is asked again
+    // whenever the home comes back.
+    if (!typesShown_ && !typesCall_.inFlight()) {
+        askServiceTypes();
+    }
 }
 
 void MapHomeController::viewWillDisappear(bool animated) {
-    common::HomeScreenController::viewWillDisappear(animated);
+    HomeScreenController::viewWillDisappear(animated);
     mapView_->viewWillDisappear();
     mapView_->setDelegate({});
     locService_->stop();
@@ -176,15 +190,25 @@ void MapHomeController::onReverseGeocodeResult(mapkit::ReverseGeocoder& geocoder
                                                const mapkit::ReverseGeocodeResult& result,
                                                mapkit::SearchError error) {
     if (error != mapkit::SearchError::None) {
-        geocodeFailed();
+        if (conduct_.failedAddressForgetsPickUp) {
+            address_.clear();
+        }
         return;
     }
     auto fix = fixGeocoder_.lock();
-    bool forDeviceFix = fix.get() == &geocoder;
-    if (forDeviceFix) {
-        fixGeocoder_.reset();
+    if (fix.get() != &geocoder) {
+        geocodeAnswered(result, Geocoded::MapCentre);
+        return;
     }
-    geocodeAnswered(result, forDeviceFix);
+    fixGeocoder_.reset();
+    if (!isfirstLocation_) {
+        geocodeAnswered(result, Geocoded::LaterFix);
+        return;
+    }
+    // The first answer for the device's own fix names the device's place.
+    nowAddress_ = result.address;
+    isfirstLocation_ = false;
+    geocodeAnswered(result, Geocoded::FirstFix);
 }
 
 void MapHomeController::fuweiClick() {
@@ -227,6 +251,33 @@ void MapHomeController::takeCity(const std::string& city) {
     locationcityName_ = city;
 }
 
+void MapHomeController::takePickUp(const mapkit::ReverseGeocodeResult& result) {
+    address_ = result.address;
+    showAddress(result.address);
+    takeCity(result.addressDetail.city);
+}
+
+booking::OpeningPosition MapHomeController::openingPosition(bool withPickUp) const {
+    using foundation::Text;
+    booking::OpeningPosition position;
+    position.City_Name = locationcityName_;
+    if (withPickUp) {
+        position.address = address_;
+        position.yuyuelat = Text::fixed(jingdu_);
+        position.yuyuelng = Text::fixed(weidu_);
+    }
+    position.nowAddress = nowAddress_;
+    position.latitude = Text::fixed(latitude_);
+    position.longtitude = Text::fixed(longtitude_);
+    return position;
+}
+
+void MapHomeController::pushOver(std::shared_ptr<ui::ViewController> screen, bool animated) {
+    if (auto navigation = navigationController()) {
+        navigation->push(std::move(screen), animated);
+    }
+}
+
 bool MapHomeController::pickUpIsDeviceFix() const {
     return jingdu_ == latitude_ && weidu_ == longtitude_;
 }
@@ -243,15 +294,40 @@ void MapHomeController::vehiclesAnswered(const common::ServiceCall::Answer& answ
     if (!answer) {
         return;
     }
-    pins_.place(models::Mapper::list<models::VehicleLocationModel>(*answer), *mapView_);
+    conduct_.pins.place(models::Mapper::list<models::VehicleLocationModel>(*answer), *mapView_);
 }
 
 std::shared_ptr<mapkit::AnnotationView> MapHomeController::viewForAnnotation(
     mapkit::MapView& map, const std::shared_ptr<mapkit::Annotation>& annotation) {
-    return pins_.viewFor(map, annotation);
+    return conduct_.pins.viewFor(map, annotation);
 }
 
 // Service types.
+
+void MapHomeController::askServiceTypes() {
+    auto parameters = serviceTypesRequest();
+    if (!parameters) {
+        return;
+    }
+    // The grid of another city goes while its types are asked for.
+    orderStatesArray_.clear();
+    panel_.clear();
+    typesShown_ = false;
+    common::ServiceCall::get(conduct_.typesPath, std::move(*parameters))
+        .busy(common::ServiceCall::Busy::Window)
+        .latestWins(typesCall_)
+        .send(*this, &MapHomeController::serviceTypesAnswered,
+              &MapHomeController::serviceTypesFailed);
+}
+
+void MapHomeController::serviceTypesAnswered(const common::ServiceCall::Answer& answer) {
+    typesShown_ = true;
+    createFooterButn(picturedTypes(answer, conduct_.typePictures));
+}
+
+void MapHomeController::serviceTypesFailed(const http::Error& error) {
+    foundation::Log::write("Error: " + error.description());
+}
 
 void MapHomeController::createFooterButn(std::vector<models::OrderStatesModel> types) {
     orderStatesArray_ = std::move(types);
@@ -277,11 +353,6 @@ std::vector<models::OrderStatesModel> MapHomeController::picturedTypes(
         types.push_back(std::move(type));
     }
     return types;
-}
-
-void MapHomeController::removeFooter() {
-    orderStatesArray_.clear();
-    panel_.clear();
 }
 
 void MapHomeController::filterBtnClick() {
@@ -327,4 +398,4 @@ void MapHomeController::alertViewClickedButton(ui::AlertView& /*alert*/, int /*b
     ui::Application::shared().openURL(kSettingsUrl);
 }
 
-}  // namespace booking
+}  // namespace home
