@@ -20,7 +20,7 @@ namespace booking {
 
 namespace {
 constexpr double kButtonTopFromBottom = 110;
-constexpr double kFeePanelHeight = 100;
+constexpr double kFeeColumnsHeight = 100;
 // Editing moves the form up over the keyboard, and back a little lower than it started.
 constexpr double kEditingLift = -100;
 constexpr double kAfterEditing = 60;
@@ -90,8 +90,8 @@ void OrderForm::addPricing(double width, double screenHeight) {
     pager_->onPageTurned([this] { estimate_->measure(); });
     backScrollview_->addSubview(pager_);
 
-    fees_ = FeePanel::create({10, pager_->frame().maxY() + 20, width - 20, kFeePanelHeight},
-                             traits_.feeColumns);
+    fees_ = FeeColumns::create({10, pager_->frame().maxY() + 20, width - 20, kFeeColumnsHeight},
+                               traits_.feeColumns);
     backScrollview_->addSubview(fees_);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "booking/ChosenCity.h"
-#include "booking/FeePanel.h"
+#include "booking/FeeColumns.h"
 #include "booking/FormCheck.h"
 #include "booking/HandedOnValues.h"
 #include "booking/LevelPager.h"
@@ -30,7 +30,7 @@
 namespace booking {
 
 // The order form of either edition, up to the moment the order goes on. It loads the vehicle
-// levels, lays out the edition's rows, the level pager, the fee panel and the button that goes
+// levels, lays out the edition's rows, the level pager, the fee columns and the button that goes
 // on, keeps the one estimate of the form and the booking-time panel, and on that button runs
 // the form's checks, then the open-order check, builds the order dictionary and submits it.
 // The home sets the form's opening position before the view loads.
@@ -68,7 +68,7 @@ class OrderForm : public ui::ViewController,
     const std::shared_ptr<OrderEstimate>& estimate() const { return estimate_; }
     // None on a form that prices nothing.
     const std::shared_ptr<LevelPager>& levelPager() const { return pager_; }
-    const std::shared_ptr<FeePanel>& feePanel() const { return fees_; }
+    const std::shared_ptr<FeeColumns>& fees() const { return fees_; }
     const std::shared_ptr<ui::Button>& nextButton() const { return nextButton_; }
 
     // The button that goes on: the form's checks, then the open-order check, then the submit.
@@ -188,7 +188,7 @@ class OrderForm : public ui::ViewController,
 
   private:
     void layoutForm();
-    // The level pager and the fee panel under the rows.
+    // The level pager and the fee columns under the rows.
     void addPricing(double width, double screenHeight);
     void addSubmitButton();
     void levelsAnswered(const common::ServiceCall::Answer& answer);
@@ -207,7 +207,7 @@ class OrderForm : public ui::ViewController,
     std::shared_ptr<ui::ScrollView> backScrollview_;
     std::shared_ptr<OrderFormPanel> panel_;
     std::shared_ptr<LevelPager> pager_;
-    std::shared_ptr<FeePanel> fees_;
+    std::shared_ptr<FeeColumns> fees_;
     std::shared_ptr<ui::Button> nextButton_;
     std::shared_ptr<TimePanel> timePanel_;
     std::optional<ReservationTimeRule> reservation_;

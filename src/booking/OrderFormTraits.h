@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "booking/FeePanel.h"
+#include "booking/FeeColumns.h"
 #include "booking/ReservationTime.h"
 #include "booking/ServiceCodes.h"
 
@@ -39,8 +39,8 @@ enum class BookingTime {
 struct OrderFormTraits {
     std::string title;
     ServiceCodes codes;
-    std::vector<FeePanel::Column> feeColumns;
-    // The own fleet books one of the company's vehicles: no vehicle levels, no fee panel, no
+    std::vector<FeeColumns::Column> feeColumns;
+    // The own fleet books one of the company's vehicles: no vehicle levels, no fee columns, no
     // estimate, and nothing priced travels on.
     bool pricesTheOrder = true;
     // Some forms ask for their levels without an indicator.

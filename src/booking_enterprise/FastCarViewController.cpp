@@ -9,7 +9,7 @@ std::shared_ptr<FastCarViewController> FastCarViewController::create() {
 FastCarViewController::FastCarViewController()
     : LocatedPickUpForm({.title = "随叫随到",
                          .codes = booking::ServiceCodes::onCall(),
-                         .feeColumns = booking::FeePanel::onCallColumns(),
+                         .feeColumns = booking::FeeColumns::onCallColumns(),
                          .closesTimePanelFirst = false}) {}
 
 }  // namespace booking_enterprise

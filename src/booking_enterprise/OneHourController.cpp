@@ -11,7 +11,7 @@ std::shared_ptr<OneHourController> OneHourController::create() {
 OneHourController::OneHourController()
     : EnterpriseOrderForm({.title = "1小时30公里",
                            .codes = booking::ServiceCodes::oneHour(),
-                           .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
+                           .feeColumns = booking::FeeColumns::withEmptyReturnColumns(),
                            .levelsBusy = true,
                            .levelsFailureTitle = "系统错误",
                            .levelsFailureButton = "确定",

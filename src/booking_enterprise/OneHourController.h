@@ -24,7 +24,7 @@ namespace booking_enterprise {
 //
 // The form books in a city of its own, at first the user's, chosen on the bar's right button;
 // the pick-up and the destination are chosen on the form and must lie in that city. The time
-// row starts an hour ahead. The fee panel adds the empty-return fee, and the checks of "下一步"
+// row starts an hour ahead. The fee columns add the empty-return fee, and the checks of "下一步"
 // answer with toasts and do not look at the located city.
 class OneHourController : public EnterpriseOrderForm,
                           public places::CurrentPosttionControllerDelegate {

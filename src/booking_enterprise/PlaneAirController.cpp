@@ -11,7 +11,7 @@ std::shared_ptr<PlaneAirController> PlaneAirController::create() {
 PlaneAirController::PlaneAirController()
     : AirportForm({.title = "接送机",
                    .codes = booking::ServiceCodes::airport(false),
-                   .feeColumns = booking::FeePanel::hourlyColumns(),
+                   .feeColumns = booking::FeeColumns::hourlyColumns(),
                    .extraScrollHeight = 140,
                    .bookingTime = booking::BookingTime::AnHourAhead},
                   {.businessIdPlace = BusinessIdPlace::Last,

@@ -11,7 +11,7 @@ std::shared_ptr<StationViewController> StationViewController::create() {
 StationViewController::StationViewController()
     : TransferOrderForm({.title = "接送站",
                          .codes = booking::ServiceCodes::station(false),
-                         .feeColumns = booking::FeePanel::hourlyColumns(),
+                         .feeColumns = booking::FeeColumns::hourlyColumns(),
                          .levelsBusy = true,
                          .openOrderBusy = true,
                          .bookingTime = booking::BookingTime::AnHourAhead},

@@ -9,7 +9,7 @@ std::shared_ptr<SubcribViewController> SubcribViewController::create() {
 SubcribViewController::SubcribViewController()
     : LocatedPickUpForm({.title = "预约用车",
                          .codes = booking::ServiceCodes::reservation(),
-                         .feeColumns = booking::FeePanel::withEmptyReturnColumns(),
+                         .feeColumns = booking::FeeColumns::withEmptyReturnColumns(),
                          .levelsBusy = true,
                          .levelsFailureTitle = "系统错误",
                          .levelsFailureButton = "确定",

@@ -24,7 +24,7 @@ namespace booking_enterprise {
 // It is the on-call form booked ahead: the booking time lies at least an hour ahead, between
 // 08:00 and 21:00. The time row starts at `nowTime`, an hour ahead inside that window; the
 // picker refuses every value outside the window as it comes to rest, and "确定时间" refuses a
-// time before `nowTime`. The fee panel adds the empty-return fee, and a city without levels or
+// time before `nowTime`. The fee columns add the empty-return fee, and a city without levels or
 // rule is "该城市未开通服务".
 class SubcribViewController : public LocatedPickUpForm {
   public:

@@ -8,7 +8,7 @@ std::shared_ptr<OneHourPersonController> OneHourPersonController::create() {
 
 OneHourPersonController::OneHourPersonController()
     : PersonalOrderForm(familyTraits("1小时30公里", booking::ServiceCodes::personalOneHour(),
-                                     booking::FeePanel::withEmptyReturnColumns(),
+                                     booking::FeeColumns::withEmptyReturnColumns(),
                                      booking::BookingTime::AnHourAhead),
                         {.levelCaption = false,
                          .negativeEstimate = "该车型无计费规则",
@@ -41,8 +41,7 @@ void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const 
 void OneHourPersonController::addChoiceClick() {
     clearPlaces(kNoPickUp);
     // The fees show nothing until the places of the next city are priced.
-    feePanel()->setValues(
-        std::vector<std::optional<std::string>>(feePanel()->valueLabels().size()));
+    fees()->setValues(std::vector<std::optional<std::string>>(fees()->valueLabels().size()));
     openCityChooser(kCityServiceType);
 }
 

@@ -29,8 +29,8 @@ PersonalOrderForm::PersonalOrderForm(booking::OrderFormTraits traits, PersonalFo
     : booking::OrderForm(std::move(traits)), personal_(std::move(personal)) {}
 
 booking::OrderFormTraits PersonalOrderForm::familyTraits(
-    std::string title, booking::ServiceCodes codes, std::vector<booking::FeePanel::Column> columns,
-    booking::BookingTime bookingTime) {
+    std::string title, booking::ServiceCodes codes,
+    std::vector<booking::FeeColumns::Column> columns, booking::BookingTime bookingTime) {
     return {.title = std::move(title),
             .codes = std::move(codes),
             .feeColumns = std::move(columns),
@@ -150,7 +150,7 @@ void PersonalOrderForm::levelsArrived() {
         }
     }
     if (Mutadata.empty() && personal_.gate == PersonalFormTraits::Gate::PricedCity) {
-        feePanel()->reset();
+        fees()->reset();
     }
 }
 

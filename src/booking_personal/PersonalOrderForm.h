@@ -31,7 +31,7 @@ namespace booking_personal {
 //
 //   class MyForm : public PersonalOrderForm {
 //       MyForm() : PersonalOrderForm(familyTraits("预约用车", ServiceCodes::personalReservation(),
-//                                                 FeePanel::withEmptyReturnColumns(),
+//                                                 FeeColumns::withEmptyReturnColumns(),
 //                                                 BookingTime::Reservation),
 //                                    {.negativeEstimate = "该城市未开通服务",
 //                                     .orderLog = "预约下单  ＝ "}) {}
@@ -81,7 +81,7 @@ class PersonalOrderForm : public booking::OrderForm,
     // "系统错误"/"确定" for a failed level list and "该城市未开通服务" for an empty one.
     static booking::OrderFormTraits familyTraits(
         std::string title, booking::ServiceCodes codes,
-        std::vector<booking::FeePanel::Column> columns,
+        std::vector<booking::FeeColumns::Column> columns,
         booking::BookingTime bookingTime = booking::BookingTime::Now);
 
     void viewDidLoad() override;

@@ -17,7 +17,7 @@ PersonalTransferForm::PersonalTransferForm(booking::OrderFormTraits traits, Tran
 
 booking::OrderFormTraits PersonalTransferForm::transferTraits(booking::ServiceCodes codes,
                                                               std::string noLevels) {
-    auto traits = familyTraits("", std::move(codes), booking::FeePanel::hourlyColumns(),
+    auto traits = familyTraits("", std::move(codes), booking::FeeColumns::hourlyColumns(),
                                booking::BookingTime::AnHourAhead);
     traits.levelsBusy = false;
     traits.openOrderBusy = false;

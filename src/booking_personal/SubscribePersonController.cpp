@@ -8,7 +8,7 @@ std::shared_ptr<SubscribePersonController> SubscribePersonController::create() {
 
 SubscribePersonController::SubscribePersonController()
     : PersonalOrderForm(familyTraits("预约用车", booking::ServiceCodes::personalReservation(),
-                                     booking::FeePanel::withEmptyReturnColumns(),
+                                     booking::FeeColumns::withEmptyReturnColumns(),
                                      booking::BookingTime::Reservation),
                         {.negativeEstimate = "该城市未开通服务", .orderLog = "预约下单  ＝ "}) {}
 

@@ -22,7 +22,7 @@ namespace booking_personal {
 // It is the on-call form booked ahead, between 08:00 and 21:00. The time row starts at
 // `nowTime`, an hour ahead and held inside those hours so that the preset can always be booked;
 // the picker refuses every value outside them as it comes to rest, and "确定时间" refuses a
-// time before `nowTime`. The fee panel adds the empty-return fee, and an estimate below 0 (no
+// time before `nowTime`. The fee columns add the empty-return fee, and an estimate below 0 (no
 // rule for the level) is "该城市未开通服务".
 class SubscribePersonController : public PersonalOrderForm {
   public:

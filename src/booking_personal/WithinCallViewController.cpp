@@ -8,6 +8,6 @@ std::shared_ptr<WithinCallViewController> WithinCallViewController::create() {
 
 WithinCallViewController::WithinCallViewController()
     : PersonalOrderForm(familyTraits("随叫随到", booking::ServiceCodes::personalOnCall(),
-                                     booking::FeePanel::onCallColumns())) {}
+                                     booking::FeeColumns::onCallColumns())) {}
 
 }  // namespace booking_personal

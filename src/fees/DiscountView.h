@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "fees/FeePanel.h"
+#include "fees/FeeCard.h"
 
 namespace fees {
 
-// The coupon deducted from a personal order, under the panel above it: its rule on top is the one
+// The coupon deducted from a personal order, under the card above it: its rule on top is the one
 // separation between the two.
-class DiscountView : public FeePanel {
+class DiscountView : public FeeCard {
   public:
     static std::shared_ptr<DiscountView> create();
 
     std::string className() const override { return "DiscountView"; }
 
   protected:
-    DiscountView() : FeePanel(CaptionColumn::HalfWidth, Rules::AboveEachRow) {}
+    DiscountView() : FeeCard(CaptionColumn::HalfWidth, Rules::AboveEachRow) {}
 
     std::vector<FeeRow> rowsFor(const models::OrderDetailModel& order) const override;
 };

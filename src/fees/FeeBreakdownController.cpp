@@ -22,22 +22,22 @@ constexpr double kTotalRightInset = 10;
 // The white area under the column holds at least the total label with its margins.
 constexpr double kTotalAreaHeight = kGap + kTotalHeight + kGap;
 
-using PanelMaker = std::shared_ptr<FeePanel> (*)();
-using Column = std::vector<PanelMaker>;
+using CardMaker = std::shared_ptr<FeeCard> (*)();
+using Column = std::vector<CardMaker>;
 
-template <class Panel>
-std::shared_ptr<FeePanel> newPanel() {
-    return Panel::create();
+template <class Card>
+std::shared_ptr<FeeCard> newCard() {
+    return Card::create();
 }
 
-// The panels of each service type, top to bottom. Trips billed by distance and time show the base
+// The cards of each service type, top to bottom. Trips billed by distance and time show the base
 // fee and their other fees (the one-hour package and the transfers only tolls and parking);
 // fixed-price trips show their agreement. The texts are compared whole and exactly: any other
 // type has no column.
 const std::map<std::string_view, Column, std::less<>>& columnsByServiceType() {
-    static const Column metered{newPanel<BaseFeeView>, newPanel<OtherFeeView>};
-    static const Column roadOnly{newPanel<BaseFeeView>, newPanel<RoadFeeVeiw>};
-    static const Column fixedPrice{newPanel<PriceView>};
+    static const Column metered{newCard<BaseFeeView>, newCard<OtherFeeView>};
+    static const Column roadOnly{newCard<BaseFeeView>, newCard<RoadFeeVeiw>};
+    static const Column fixedPrice{newCard<PriceView>};
     static const std::map<std::string_view, Column, std::less<>> columns{
         {"随叫随到", metered},     {"预约用车", metered},  {"托管订单", metered},
         {"1小时30公里", roadOnly}, {"接机订单", roadOnly}, {"送机订单", roadOnly},
@@ -76,7 +76,7 @@ void FeeBreakdownController::createView() {
     if (page_) {
         page_->removeFromSuperview();
     }
-    panels_.clear();
+    cards_.clear();
     gapsAbove_.clear();
     totalArea_.reset();
     totalLabel_.reset();
@@ -84,22 +84,22 @@ void FeeBreakdownController::createView() {
     page_->setBackgroundColor(ui::Color::rgb(240, 240, 240));
     view()->addSubview(page_);
     if (const Column* column = columnFor(detailModel.O_SERVICETYPE)) {
-        for (PanelMaker makePanel : *column) {
-            addPanel(makePanel(), panels_.empty() ? 0 : kGap);
+        for (CardMaker makeCard : *column) {
+            addCard(makeCard(), cards_.empty() ? 0 : kGap);
         }
-        if (auto closing = makeClosingPanel()) {
-            addPanel(closing, 0);
+        if (auto closing = makeClosingCard()) {
+            addCard(closing, 0);
         }
         addTotalLine();
     }
     viewDidLayoutSubviews();
 }
 
-void FeeBreakdownController::addPanel(const std::shared_ptr<FeePanel>& panel, double gapAbove) {
-    panel->setBackgroundColor(ui::Color::white());
-    panel->reloadDataText(detailModel);
-    page_->addSubview(panel);
-    panels_.push_back(panel);
+void FeeBreakdownController::addCard(const std::shared_ptr<FeeCard>& card, double gapAbove) {
+    card->setBackgroundColor(ui::Color::white());
+    card->reloadDataText(detailModel);
+    page_->addSubview(card);
+    cards_.push_back(card);
     gapsAbove_.push_back(gapAbove);
 }
 
@@ -137,10 +137,10 @@ void FeeBreakdownController::viewDidLayoutSubviews() {
 
 double FeeBreakdownController::layoutColumn(double width) {
     double bottom = 0;
-    for (std::size_t i = 0; i < panels_.size(); ++i) {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
         bottom += gapsAbove_[i];
-        panels_[i]->setFrame({0, bottom, width, panels_[i]->rowsHeight()});
-        bottom += panels_[i]->rowsHeight();
+        cards_[i]->setFrame({0, bottom, width, cards_[i]->rowsHeight()});
+        bottom += cards_[i]->rowsHeight();
     }
     return bottom;
 }

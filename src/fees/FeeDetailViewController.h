@@ -18,7 +18,7 @@ class FeeDetailViewController : public FeeBreakdownController {
   protected:
     FeeDetailViewController() = default;
 
-    std::shared_ptr<FeePanel> makeClosingPanel() const override { return DiscountView::create(); }
+    std::shared_ptr<FeeCard> makeClosingCard() const override { return DiscountView::create(); }
 };
 
 }  // namespace fees

@@ -7,7 +7,7 @@
 
 namespace fees {
 
-// One row of a fee panel: its caption on the left and, on the right, the order's field written
+// One row of a fee card: its caption on the left and, on the right, the order's field written
 // the way the row shows it (an amount after "¥" unless the row says otherwise).
 struct FeeRow {
     using Field = models::Text models::OrderDetailModel::*;

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "fees/FeePanel.h"
+#include "fees/FeeCard.h"
 
 namespace fees {
 
 // The fees beside the fare: tolls, parking, lodging, the empty return (reservations and own-fleet
 // orders) or the long-distance fee (every other type), and the night fee.
-class OtherFeeView : public FeePanel {
+class OtherFeeView : public FeeCard {
   public:
     static std::shared_ptr<OtherFeeView> create();
 
     std::string className() const override { return "OtherFeeView"; }
 
   protected:
-    OtherFeeView() : FeePanel(CaptionColumn::Fixed, Rules::BetweenRows) {}
+    OtherFeeView() : FeeCard(CaptionColumn::Fixed, Rules::BetweenRows) {}
 
     std::vector<FeeRow> rowsFor(const models::OrderDetailModel& order) const override;
 };

@@ -22,7 +22,7 @@ std::vector<std::string> withRoad(std::vector<std::string> more) {
     return more;
 }
 
-// The money keys that the panels of each service type show.
+// The money keys that the cards of each service type show.
 const std::map<std::string, std::vector<std::string>>& shownKeys() {
     static const std::map<std::string, std::vector<std::string>> kShown = {
         {"随叫随到", withRoad({"O_STAYFEE", "O_LONGFEE", "O_NIGHTSERVICEFEE"})},

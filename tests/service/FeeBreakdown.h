@@ -7,7 +7,7 @@
 
 namespace servicetest {
 
-// A finished order's fees as the fee screens show them: the panels of its service type decide
+// A finished order's fees as the fee screens show them: the cards of its service type decide
 // which money keys are shown, and what the shown fees charge less the coupon is the order's total.
 //   - 随叫随到, 预约用车, 托管订单: base, mileage, time, tolls, parking, lodging, the night fee,
 //   and
@@ -23,7 +23,7 @@ class FeeBreakdown {
     long long fareCents() const { return fare_; }
     // The fare less the coupon's face value, as the total should read.
     long long totalCents() const { return total_; }
-    // Money keys that no panel of the order's type shows, yet that hold more than 0.00, and keys
+    // Money keys that no card of the order's type shows, yet that hold more than 0.00, and keys
     // whose text is not money with exactly two decimals.
     const std::vector<std::string>& problems() const { return problems_; }
 

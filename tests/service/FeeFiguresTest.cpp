@@ -1,5 +1,5 @@
 // The fee figures of finished orders as the order detail answers them: every fee a text with two
-// decimals, each charged fee shown by a panel of the order's type, and the breakdown identity in
+// decimals, each charged fee shown by a card of the order's type, and the breakdown identity in
 // whole cents, for the demo orders, the two fixed-price orders, a coupon and a posted order.
 
 #include <string>

@@ -131,7 +131,7 @@ class OrderFormFixture : public ::testing::Test {
 
     std::vector<std::string> shownFees() const {
         std::vector<std::string> values;
-        for (const auto& label : form->feePanel()->valueLabels()) {
+        for (const auto& label : form->fees()->valueLabels()) {
             values.push_back(label->text());
         }
         return values;

@@ -66,7 +66,7 @@ TEST_F(OwnOrderViewControllerTest, OpeningAsksOnlyForTheCityAndShowsTheHomesPick
     EXPECT_EQ(harness.lastParameters(kCityIdPath), (http::Parameters{{"name", "上海市"}}));
     EXPECT_EQ(harness.requestCount(kLevelsPath), 0u);
     EXPECT_FALSE(own->levelPager());
-    EXPECT_FALSE(own->feePanel());
+    EXPECT_FALSE(own->fees());
     const auto& panel = *own->panel();
     EXPECT_EQ(panel.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
     EXPECT_EQ(panel.timeLabel()->text(), common::Common::postNowTime());

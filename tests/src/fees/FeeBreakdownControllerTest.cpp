@@ -60,15 +60,15 @@ class FeeScreen {
     std::size_t sentAtStart = 0;
 };
 
-Names panelNames(const FeeBreakdownController& screen) {
+Names cardNames(const FeeBreakdownController& screen) {
     Names names;
-    for (const auto& panel : screen.panels()) {
-        names.push_back(panel->className());
+    for (const auto& card : screen.cards()) {
+        names.push_back(card->className());
     }
     return names;
 }
 
-TEST(FeeBreakdownControllerTest, ChoosesThePanelsByTheServiceType) {
+TEST(FeeBreakdownControllerTest, ChoosesTheCardsByTheServiceType) {
     struct Case {
         const char* serviceType;
         Names enterprise;
@@ -105,12 +105,12 @@ TEST(FeeBreakdownControllerTest, ChoosesThePanelsByTheServiceType) {
             if (edition == Edition::Personal && !expected.empty()) {
                 expected.push_back("DiscountView");
             }
-            EXPECT_EQ(panelNames(*screen), expected);
+            EXPECT_EQ(cardNames(*screen), expected);
             EXPECT_EQ(screen->totalLabel() != nullptr, !expected.empty());
             EXPECT_EQ(fees.harness.driver().isTextVisible("总费用¥60\\.00"), !expected.empty());
-            for (const auto& panel : screen->panels()) {
-                EXPECT_EQ(panel->backgroundColor(), ui::Color::white());
-                EXPECT_EQ(panel->superview(), screen->page());
+            for (const auto& card : screen->cards()) {
+                EXPECT_EQ(card->backgroundColor(), ui::Color::white());
+                EXPECT_EQ(card->superview(), screen->page());
             }
             ASSERT_TRUE(fees.harness.driver().back());
             fees.harness.driver().settle();
@@ -182,10 +182,10 @@ TEST(FeeBreakdownControllerTest, EachAppearanceShowsTheOrderAsItIsThen) {
     EXPECT_FALSE(fees.harness.driver().isTextVisible("总费用¥86\\.00"));
     // The earlier build is gone, not hidden under the new one.
     EXPECT_EQ(screen->view()->subviews().size(), 1U);
-    EXPECT_EQ(screen->panels().size(), 3U);
+    EXPECT_EQ(screen->cards().size(), 3U);
 }
 
-// Where each panel and the total area go on each phone, for the tallest and the shortest column:
+// Where each card and the total area go on each phone, for the tallest and the shortest column:
 // the personal on-call trip (3 + 5 + 1 rows) and the enterprise fixed-price one (6 rows).
 TEST(FeeBreakdownControllerTest, StacksTheColumnAboveTheTotalOnEveryScreen) {
     const ui::Size sizes[] = {{320, 480}, {320, 568}, {375, 667}, {414, 736}};
@@ -197,11 +197,11 @@ TEST(FeeBreakdownControllerTest, StacksTheColumnAboveTheTotalOnEveryScreen) {
         double viewHeight = size.height - 64;
 
         auto onCall = fees.open(Edition::Personal, {{"O_SERVICETYPE", "随叫随到"}});
-        ASSERT_EQ(onCall->panels().size(), 3U);
+        ASSERT_EQ(onCall->cards().size(), 3U);
         expectFrame(*onCall->page(), {0, 0, width, viewHeight});
-        expectFrame(*onCall->panels()[0], {0, 0, width, 3 * unit});
-        expectFrame(*onCall->panels()[1], {0, 3 * unit + 8, width, 5 * unit});
-        expectFrame(*onCall->panels()[2], {0, 8 * unit + 8, width, unit});
+        expectFrame(*onCall->cards()[0], {0, 0, width, 3 * unit});
+        expectFrame(*onCall->cards()[1], {0, 3 * unit + 8, width, 5 * unit});
+        expectFrame(*onCall->cards()[2], {0, 8 * unit + 8, width, unit});
         double areaTop = 9 * unit + 16;
         double contentHeight = std::max(viewHeight, areaTop + 46);
         expectFrame(*onCall->totalLabel()->superview(),
@@ -212,8 +212,8 @@ TEST(FeeBreakdownControllerTest, StacksTheColumnAboveTheTotalOnEveryScreen) {
         fees.harness.driver().settle();
 
         auto fixedPrice = fees.open(Edition::Enterprise, {{"O_SERVICETYPE", "一口价"}});
-        ASSERT_EQ(fixedPrice->panels().size(), 1U);
-        expectFrame(*fixedPrice->panels()[0], {0, 0, width, 6 * unit});
+        ASSERT_EQ(fixedPrice->cards().size(), 1U);
+        expectFrame(*fixedPrice->cards()[0], {0, 0, width, 6 * unit});
         // A short column leaves the white total area reaching down to the bottom of the screen.
         expectFrame(*fixedPrice->totalLabel()->superview(),
                     {0, 6 * unit + 8, width, viewHeight - 6 * unit - 8});

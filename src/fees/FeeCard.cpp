@@ -1,4 +1,4 @@
-#include "fees/FeePanel.h"
+#include "fees/FeeCard.h"
 
 #include "ui/Application.h"
 
@@ -23,13 +23,13 @@ std::shared_ptr<ui::Label> makeLabel(const std::string& text, ui::TextAlignment 
 
 }  // namespace
 
-double FeePanel::rowUnit() {
+double FeeCard::rowUnit() {
     double screenHeight = ui::Application::shared().mainScreenBounds().height();
     // A screen without a size yet gets the rows of the common one.
     return screenHeight > 0 ? kRowUnitTimesScreenHeight / screenHeight : 48;
 }
 
-void FeePanel::reloadDataText(const models::OrderDetailModel& order) {
+void FeeCard::reloadDataText(const models::OrderDetailModel& order) {
     auto rows = rowsFor(order);
     createLabel(rows);
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -37,7 +37,7 @@ void FeePanel::reloadDataText(const models::OrderDetailModel& order) {
     }
 }
 
-void FeePanel::createLabel(const std::vector<FeeRow>& rows) {
+void FeeCard::createLabel(const std::vector<FeeRow>& rows) {
     // A second fill replaces the first build rather than stacking a new one over it.
     while (!subviews().empty()) {
         subviews().back()->removeFromSuperview();
@@ -60,11 +60,11 @@ void FeePanel::createLabel(const std::vector<FeeRow>& rows) {
     setNeedsLayout();
 }
 
-bool FeePanel::hasRuleAbove(std::size_t row) const {
+bool FeeCard::hasRuleAbove(std::size_t row) const {
     return row > 0 || rules_ == Rules::AboveEachRow;
 }
 
-double FeePanel::captionWidth() const {
+double FeeCard::captionWidth() const {
     switch (column_) {
         case CaptionColumn::Fixed:
             return kCaptionWidth;
@@ -77,9 +77,9 @@ double FeePanel::captionWidth() const {
     return kCaptionWidth;
 }
 
-void FeePanel::layoutSubviews() {
-    // Rows follow each other with their rules in between, from the panel's top; each row's value
-    // starts 10 pt after its caption and ends 10 pt short of the panel's right edge.
+void FeeCard::layoutSubviews() {
+    // Rows follow each other with their rules in between, from the card's top; each row's value
+    // starts 10 pt after its caption and ends 10 pt short of the card's right edge.
     double width = bounds().width();
     double unit = rowUnit();
     double caption = captionWidth();

@@ -10,14 +10,14 @@
 
 namespace booking {
 
-// The white panel of unit fees under the level pager: one column a fee, its title over its
+// The white columns of unit fees under the level pager: one column a fee, its title over its
 // unit in the upper half and its value in the lower half, "0" until an estimate arrives and
 // again when the estimate no longer holds.
 //
-//   auto fees = FeePanel::create({10, top, width - 20, 100}, FeePanel::onCallColumns());
+//   auto fees = FeeColumns::create({10, top, width - 20, 100}, FeeColumns::onCallColumns());
 //   fees->setValues({amount.BaseFee, amount.OvertimeFee, amount.OvermileFee});
 //   fees->reset();
-class FeePanel : public ui::View {
+class FeeColumns : public ui::View {
   public:
     struct Column {
         std::string title;
@@ -31,7 +31,7 @@ class FeePanel : public ui::View {
     // The hourly columns and "返空费", of the forms that charge the empty return.
     static std::vector<Column> withEmptyReturnColumns();
 
-    static std::shared_ptr<FeePanel> create(const ui::Rect& frame, std::vector<Column> columns);
+    static std::shared_ptr<FeeColumns> create(const ui::Rect& frame, std::vector<Column> columns);
 
     // The values, one a column in order; an absent value shows empty.
     void setValues(const std::vector<std::optional<std::string>>& values);
@@ -39,7 +39,7 @@ class FeePanel : public ui::View {
     const std::vector<std::shared_ptr<ui::Label>>& valueLabels() const { return values_; }
 
   protected:
-    explicit FeePanel(const ui::Rect& frame);
+    explicit FeeColumns(const ui::Rect& frame);
 
   private:
     void addColumn(const Column& column, int index, double columnWidth);

@@ -1,4 +1,4 @@
-#include "fees/FeePanel.h"
+#include "fees/FeeCard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,17 @@
 
 namespace {
 
-using fees::FeePanel;
+using fees::FeeCard;
 using feestest::expectFrame;
 using feestest::order;
 using Rows = std::vector<std::pair<std::string, std::string>>;
-using PanelMaker = std::function<std::shared_ptr<FeePanel>()>;
+using CardMaker = std::function<std::shared_ptr<FeeCard>()>;
 
-const PanelMaker kBase = [] { return fees::BaseFeeView::create(); };
-const PanelMaker kOther = [] { return fees::OtherFeeView::create(); };
-const PanelMaker kRoad = [] { return fees::RoadFeeVeiw::create(); };
-const PanelMaker kDiscount = [] { return fees::DiscountView::create(); };
-const PanelMaker kPrice = [] { return fees::PriceView::create(); };
+const CardMaker kBase = [] { return fees::BaseFeeView::create(); };
+const CardMaker kOther = [] { return fees::OtherFeeView::create(); };
+const CardMaker kRoad = [] { return fees::RoadFeeVeiw::create(); };
+const CardMaker kDiscount = [] { return fees::DiscountView::create(); };
+const CardMaker kPrice = [] { return fees::PriceView::create(); };
 
 // Every fee of a different amount, so that a row showing the wrong field is seen.
 nlohmann::json everyFee() {
@@ -47,32 +47,32 @@ nlohmann::json everyFeeWith(const nlohmann::json& changes) {
     return fields;
 }
 
-Rows rowsOf(const FeePanel& panel) {
+Rows rowsOf(const FeeCard& card) {
     Rows rows;
-    EXPECT_EQ(panel.titleLabels().size(), panel.valueLabels().size());
-    for (std::size_t k = 0; k < panel.titleLabels().size(); ++k) {
-        rows.emplace_back(panel.titleLabels()[k]->text(), panel.valueLabels()[k]->text());
+    EXPECT_EQ(card.titleLabels().size(), card.valueLabels().size());
+    for (std::size_t k = 0; k < card.titleLabels().size(); ++k) {
+        rows.emplace_back(card.titleLabels()[k]->text(), card.valueLabels()[k]->text());
     }
     return rows;
 }
 
-Rows filled(const PanelMaker& make, const nlohmann::json& fields) {
-    auto panel = make();
-    panel->reloadDataText(order(fields));
-    return rowsOf(*panel);
+Rows filled(const CardMaker& make, const nlohmann::json& fields) {
+    auto card = make();
+    card->reloadDataText(order(fields));
+    return rowsOf(*card);
 }
 
-// The panels live on a phone screen of a given size; the driver keeps the platform's state to
+// The cards live on a phone screen of a given size; the driver keeps the platform's state to
 // this test.
-class FeePanelTest : public ::testing::Test {
+class FeeCardTest : public ::testing::Test {
   protected:
     std::unique_ptr<uitest::AppDriver> driver = std::make_unique<uitest::AppDriver>();
 };
 
-TEST_F(FeePanelTest, EachPanelShowsItsRowsFromTheOrder) {
+TEST_F(FeeCardTest, EachCardShowsItsRowsFromTheOrder) {
     struct Case {
         const char* what;
-        PanelMaker make;
+        CardMaker make;
         nlohmann::json fields;
         Rows rows;
     };
@@ -118,7 +118,7 @@ TEST_F(FeePanelTest, EachPanelShowsItsRowsFromTheOrder) {
     }
 }
 
-TEST_F(FeePanelTest, AmountsShowAsTheServiceWroteThem) {
+TEST_F(FeeCardTest, AmountsShowAsTheServiceWroteThem) {
     const char* amounts[] = {"12.5", "12.50", "0", "1280", "-3.00", "12.345", "abc"};
     for (const char* amount : amounts) {
         SCOPED_TRACE(amount);
@@ -130,7 +130,7 @@ TEST_F(FeePanelTest, AmountsShowAsTheServiceWroteThem) {
     }
 }
 
-TEST_F(FeePanelTest, TheCouponReadsZeroOnlyWhenThereIsNone) {
+TEST_F(FeeCardTest, TheCouponReadsZeroOnlyWhenThereIsNone) {
     const std::pair<nlohmann::json, std::string> cases[] = {
         {nullptr, "¥0.00"}, {"", "¥0.00"}, {"0", "¥0.00"}, {"0.00", "¥0.00"},   {"0.0", "¥0.0"},
         {"00", "¥00"},      {" 0", "¥ 0"}, {"5", "¥5"},    {"20.00", "¥20.00"}, {20, "¥20"},
@@ -145,7 +145,7 @@ TEST_F(FeePanelTest, TheCouponReadsZeroOnlyWhenThereIsNone) {
     }
 }
 
-TEST_F(FeePanelTest, AFeeCountsAsIncludedOnlyWhenItsFlagReadsOne) {
+TEST_F(FeeCardTest, AFeeCountsAsIncludedOnlyWhenItsFlagReadsOne) {
     const std::pair<nlohmann::json, bool> cases[] = {
         {"1", true},   {"01", true},  {" 1", true},  {"1.0", true},    {"+1", true},
         {1, true},     {"0", false},  {"2", false},  {"", false},      {"-1", false},
@@ -169,7 +169,7 @@ TEST_F(FeePanelTest, AFeeCountsAsIncludedOnlyWhenItsFlagReadsOne) {
     }
 }
 
-TEST_F(FeePanelTest, EachFlagMarksItsOwnFee) {
+TEST_F(FeeCardTest, EachFlagMarksItsOwnFee) {
     auto rows = filled(kPrice, everyFeeWith({{"O_ISINCSTAYFEE", "1"},
                                              {"O_ISINCMEALSFEE", "0"},
                                              {"O_ISINCOTHERCOSTS", "1"}}));
@@ -178,8 +178,8 @@ TEST_F(FeePanelTest, EachFlagMarksItsOwnFee) {
     EXPECT_EQ(rows[5].first, "其他费(包含)");
 }
 
-TEST_F(FeePanelTest, AnOrderWithoutItsFeesShowsEmptyTexts) {
-    const std::pair<PanelMaker, Rows> cases[] = {
+TEST_F(FeeCardTest, AnOrderWithoutItsFeesShowsEmptyTexts) {
+    const std::pair<CardMaker, Rows> cases[] = {
         {kBase, {{"基础费", "¥"}, {"超里程费", "¥"}, {"超时费", "¥"}}},
         {kOther,
          {{"路桥费", "¥"}, {"停车费", "¥"}, {"住宿费", "¥"}, {"远途费", "¥"}, {"夜间费", "¥"}}},
@@ -202,33 +202,33 @@ TEST_F(FeePanelTest, AnOrderWithoutItsFeesShowsEmptyTexts) {
     }
 }
 
-TEST_F(FeePanelTest, FillingAgainReplacesTheRows) {
+TEST_F(FeeCardTest, FillingAgainReplacesTheRows) {
     for (const auto& make : {kBase, kOther, kRoad, kDiscount, kPrice}) {
-        auto panel = make();
-        panel->reloadDataText(order(everyFeeWith({{"O_SERVICETYPE", "预约用车"}})));
-        std::size_t views = panel->subviews().size();
-        panel->reloadDataText(order({{"O_SERVICETYPE", "随叫随到"}, {"O_ISINCSTAYFEE", "1"}}));
+        auto card = make();
+        card->reloadDataText(order(everyFeeWith({{"O_SERVICETYPE", "预约用车"}})));
+        std::size_t views = card->subviews().size();
+        card->reloadDataText(order({{"O_SERVICETYPE", "随叫随到"}, {"O_ISINCSTAYFEE", "1"}}));
         auto fresh = make();
         fresh->reloadDataText(order({{"O_SERVICETYPE", "随叫随到"}, {"O_ISINCSTAYFEE", "1"}}));
-        SCOPED_TRACE(panel->className());
-        EXPECT_EQ(panel->subviews().size(), views);
-        EXPECT_EQ(rowsOf(*panel), rowsOf(*fresh));
-        for (const auto& view : panel->subviews()) {
-            EXPECT_EQ(view->superview(), panel);
+        SCOPED_TRACE(card->className());
+        EXPECT_EQ(card->subviews().size(), views);
+        EXPECT_EQ(rowsOf(*card), rowsOf(*fresh));
+        for (const auto& view : card->subviews()) {
+            EXPECT_EQ(view->superview(), card);
         }
     }
 }
 
-// The rules between the rows, top to bottom: the panel's subviews without text that are not
+// The rules between the rows, top to bottom: the card's subviews without text that are not
 // rows.
-std::vector<std::shared_ptr<ui::View>> rulesOf(const FeePanel& panel) {
+std::vector<std::shared_ptr<ui::View>> rulesOf(const FeeCard& card) {
     std::vector<std::shared_ptr<ui::View>> rules;
-    for (const auto& view : panel.subviews()) {
+    for (const auto& view : card.subviews()) {
         bool isRow = false;
-        for (const auto& label : panel.titleLabels()) {
+        for (const auto& label : card.titleLabels()) {
             isRow = isRow || label == view;
         }
-        for (const auto& label : panel.valueLabels()) {
+        for (const auto& label : card.valueLabels()) {
             isRow = isRow || label == view;
         }
         if (!isRow) {
@@ -238,7 +238,7 @@ std::vector<std::shared_ptr<ui::View>> rulesOf(const FeePanel& panel) {
     return rules;
 }
 
-TEST_F(FeePanelTest, RowsAreOneRowUnitHighWithRulesBetweenThemOnEveryScreen) {
+TEST_F(FeeCardTest, RowsAreOneRowUnitHighWithRulesBetweenThemOnEveryScreen) {
     struct Screen {
         ui::Size size;
         double rowUnit;
@@ -256,9 +256,9 @@ TEST_F(FeePanelTest, RowsAreOneRowUnitHighWithRulesBetweenThemOnEveryScreen) {
         driver = std::make_unique<uitest::AppDriver>(screen.size);
         double unit = screen.rowUnit;
         double width = screen.size.width;
-        EXPECT_NEAR(FeePanel::rowUnit(), unit, 1e-9);
+        EXPECT_NEAR(FeeCard::rowUnit(), unit, 1e-9);
         struct Layout {
-            PanelMaker make;
+            CardMaker make;
             std::size_t rows;
             double captionWidth;
         };
@@ -267,20 +267,20 @@ TEST_F(FeePanelTest, RowsAreOneRowUnitHighWithRulesBetweenThemOnEveryScreen) {
                                   {kRoad, 2, screen.roadCaptionWidth},
                                   {kPrice, 6, width / 2 - 10}};
         for (const auto& layout : layouts) {
-            auto panel = layout.make();
-            panel->reloadDataText(order(everyFee()));
-            panel->setFrame({0, 100, width, panel->rowsHeight()});
-            panel->layoutIfNeeded();
-            SCOPED_TRACE(panel->className());
-            ASSERT_EQ(panel->rowCount(), layout.rows);
-            EXPECT_NEAR(panel->rowsHeight(), unit * static_cast<double>(layout.rows), 1e-9);
-            auto rules = rulesOf(*panel);
+            auto card = layout.make();
+            card->reloadDataText(order(everyFee()));
+            card->setFrame({0, 100, width, card->rowsHeight()});
+            card->layoutIfNeeded();
+            SCOPED_TRACE(card->className());
+            ASSERT_EQ(card->rowCount(), layout.rows);
+            EXPECT_NEAR(card->rowsHeight(), unit * static_cast<double>(layout.rows), 1e-9);
+            auto rules = rulesOf(*card);
             ASSERT_EQ(rules.size(), layout.rows - 1);
             double valueLeft = 10 + layout.captionWidth + 10;
             for (std::size_t k = 0; k < layout.rows; ++k) {
                 double top = static_cast<double>(k) * (unit + 1);
-                expectFrame(*panel->titleLabels()[k], {10, top, layout.captionWidth, unit});
-                expectFrame(*panel->valueLabels()[k],
+                expectFrame(*card->titleLabels()[k], {10, top, layout.captionWidth, unit});
+                expectFrame(*card->valueLabels()[k],
                             {valueLeft, top, width - 10 - valueLeft, unit});
                 if (k + 1 < layout.rows) {
                     expectFrame(*rules[k], {0, top + unit, width, 1});
@@ -292,7 +292,7 @@ TEST_F(FeePanelTest, RowsAreOneRowUnitHighWithRulesBetweenThemOnEveryScreen) {
         coupon->reloadDataText(order(everyFee()));
         coupon->setFrame({0, 0, width, coupon->rowsHeight()});
         coupon->layoutIfNeeded();
-        // Its one rule is on top: it parts the coupon from the panel above it.
+        // Its one rule is on top: it parts the coupon from the card above it.
         auto rules = rulesOf(*coupon);
         ASSERT_EQ(rules.size(), 1U);
         expectFrame(*rules[0], {0, 0, width, 1});

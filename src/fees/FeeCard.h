@@ -11,11 +11,11 @@
 namespace fees {
 
 // A white card of the fee column: a few fee rows, each one row unit high, the fee's caption on
-// the left and its amount on the right, with a thin grey rule between rows. A panel is made
+// the left and its amount on the right, with a thin grey rule between rows. A card is made
 // empty; `reloadDataText` builds its rows from an order and the screen gives it its frame: the
 // width of the screen and one row unit for each row. The rules take a point each beyond that, so
-// the last row runs that many points past the panel's bottom, unclipped.
-class FeePanel : public ui::View {
+// the last row runs that many points past the card's bottom, unclipped.
+class FeeCard : public ui::View {
   public:
     // The height of one fee row: 48 pt on a 568-pt screen, taller on shorter screens and shorter
     // on taller ones (27264 ÷ the main screen's height, unrounded).
@@ -26,7 +26,7 @@ class FeePanel : public ui::View {
     void reloadDataText(const models::OrderDetailModel& order);
 
     std::size_t rowCount() const { return titles_.size(); }
-    // The height the screens give the panel: one row unit a row.
+    // The height the screens give the card: one row unit a row.
     double rowsHeight() const { return static_cast<double>(rowCount()) * rowUnit(); }
     // The captions and values of the latest build, top to bottom.
     const std::vector<std::shared_ptr<ui::Label>>& titleLabels() const { return titles_; }
@@ -39,13 +39,13 @@ class FeePanel : public ui::View {
         ScreenScaled,  // 70 pt on a 320-pt-wide screen, wider on wider screens
         HalfWidth,     // captions in the left half, values in the right
     };
-    // Where the rules go: between the rows, or above each row (a one-row panel flush under
+    // Where the rules go: between the rows, or above each row (a one-row card flush under
     // another, whose rule then separates the two).
     enum class Rules { BetweenRows, AboveEachRow };
 
-    FeePanel(CaptionColumn column, Rules rules) : column_(column), rules_(rules) {}
+    FeeCard(CaptionColumn column, Rules rules) : column_(column), rules_(rules) {}
 
-    // The panel's rows for this order, top to bottom.
+    // The card's rows for this order, top to bottom.
     virtual std::vector<FeeRow> rowsFor(const models::OrderDetailModel& order) const = 0;
 
     void layoutSubviews() override;

@@ -1,4 +1,4 @@
-#include "booking/FeePanel.h"
+#include "booking/FeeColumns.h"
 
 #include <utility>
 
@@ -20,35 +20,35 @@ std::shared_ptr<ui::Label> centredGreyLabel(const std::string& text, const ui::R
 }
 }  // namespace
 
-std::vector<FeePanel::Column> FeePanel::onCallColumns() {
+std::vector<FeeColumns::Column> FeeColumns::onCallColumns() {
     return {{"基础费", "(元)"}, {"超时费", "(元/分钟)"}, {"超里程费", "(元/公里)"}};
 }
 
-std::vector<FeePanel::Column> FeePanel::hourlyColumns() {
+std::vector<FeeColumns::Column> FeeColumns::hourlyColumns() {
     return {{"基础费", "(元)"}, {"超时费", "(元/小时)"}, {"超里程费", "(元/公里)"}};
 }
 
-std::vector<FeePanel::Column> FeePanel::withEmptyReturnColumns() {
+std::vector<FeeColumns::Column> FeeColumns::withEmptyReturnColumns() {
     auto columns = hourlyColumns();
     columns.push_back({"返空费", "(元/公里)"});
     return columns;
 }
 
-std::shared_ptr<FeePanel> FeePanel::create(const ui::Rect& frame, std::vector<Column> columns) {
-    auto panel = std::shared_ptr<FeePanel>(new FeePanel(frame));
+std::shared_ptr<FeeColumns> FeeColumns::create(const ui::Rect& frame, std::vector<Column> columns) {
+    auto fees = std::shared_ptr<FeeColumns>(new FeeColumns(frame));
     double columnWidth = columns.empty() ? 0 : frame.width() / static_cast<double>(columns.size());
     for (std::size_t index = 0; index < columns.size(); ++index) {
-        panel->addColumn(columns[index], static_cast<int>(index), columnWidth);
+        fees->addColumn(columns[index], static_cast<int>(index), columnWidth);
     }
-    panel->addLines(columns.size(), columnWidth);
-    return panel;
+    fees->addLines(columns.size(), columnWidth);
+    return fees;
 }
 
-FeePanel::FeePanel(const ui::Rect& frame) : ui::View(frame) {
+FeeColumns::FeeColumns(const ui::Rect& frame) : ui::View(frame) {
     setBackgroundColor(ui::Color::white());
 }
 
-void FeePanel::addColumn(const Column& column, int index, double columnWidth) {
+void FeeColumns::addColumn(const Column& column, int index, double columnWidth) {
     double left = index * columnWidth;
     double half = frame().height() / 2;
     addSubview(centredGreyLabel(column.title, {left, 0, columnWidth, kTitleHeight}, 17));
@@ -58,7 +58,7 @@ void FeePanel::addColumn(const Column& column, int index, double columnWidth) {
     values_.push_back(std::move(value));
 }
 
-void FeePanel::addLines(std::size_t columns, double columnWidth) {
+void FeeColumns::addLines(std::size_t columns, double columnWidth) {
     auto grey = ui::Color::lightGray();
     auto middle = ui::View::create({0, frame().height() / 2, frame().width(), 1});
     middle->setBackgroundColor(grey);
@@ -70,13 +70,13 @@ void FeePanel::addLines(std::size_t columns, double columnWidth) {
     }
 }
 
-void FeePanel::setValues(const std::vector<std::optional<std::string>>& values) {
+void FeeColumns::setValues(const std::vector<std::optional<std::string>>& values) {
     for (std::size_t index = 0; index < values_.size(); ++index) {
         values_[index]->setText(index < values.size() ? values[index].value_or("") : "");
     }
 }
 
-void FeePanel::reset() {
+void FeeColumns::reset() {
     for (const auto& value : values_) {
         value->setText("0");
     }
