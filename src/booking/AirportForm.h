@@ -4,7 +4,7 @@
 #include <string>
 
 #include "booking/FormRow.h"
-#include "booking/OrderFormPanel.h"
+#include "booking/OrderFormRows.h"
 #include "places/ChooicePlaneAirController.h"
 #include "places/chooicePlaneAirControllerDelegate.h"
 #include "ui/Label.h"
@@ -50,9 +50,9 @@ class AirportForm : public TransferForm, public places::chooicePlaneAirControlle
   protected:
     using TransferForm::TransferForm;
 
-    void extendPanel(OrderFormPanel& panel) override {
-        TransferForm::extendPanel(panel);
-        flightRow_ = panel.insertRowAboveTime("btn_airplane", kNoFlight, planeLabel_);
+    void extendRows(OrderFormRows& rows) override {
+        TransferForm::extendRows(rows);
+        flightRow_ = rows.insertRowAboveTime("btn_airplane", kNoFlight, planeLabel_);
         flightRow_->onTap(this->whileAlive([this] { planetapClick(); }));
     }
 

@@ -47,7 +47,7 @@ void OrderForm::viewDidLoad() {
     addSubmitButton();
     common::ScreenChrome::installPopBackButton(*this);
     layoutForm();
-    panel_->timeLabel()->setText(defaultTime());
+    rows_->timeLabel()->setText(defaultTime());
 }
 
 std::string OrderForm::defaultTime() const {
@@ -63,7 +63,7 @@ std::string OrderForm::defaultTime() const {
     return common::Common::postNowTime();
 }
 
-void OrderForm::extendPanel(OrderFormPanel&) {}
+void OrderForm::extendRows(OrderFormRows&) {}
 
 void OrderForm::layoutForm() {
     auto screen = screenSize();
@@ -73,11 +73,11 @@ void OrderForm::layoutForm() {
     backScrollview_->setContentSize({width, screen.height + traits_.extraScrollHeight});
     view()->addSubview(backScrollview_);
 
-    panel_ = makePanel(width);
-    panel_->pickUpLabel()->setText(address);
-    extendPanel(*panel_);
-    backScrollview_->addSubview(panel_);
-    wirePanel();
+    rows_ = makeRows(width);
+    rows_->pickUpLabel()->setText(address);
+    extendRows(*rows_);
+    backScrollview_->addSubview(rows_);
+    wireRows();
     if (traits_.pricesTheOrder) {
         addPricing(width, screen.height);
     }
@@ -85,7 +85,7 @@ void OrderForm::layoutForm() {
 }
 
 void OrderForm::addPricing(double width, double screenHeight) {
-    double pagerTop = panel_->frame().maxY();
+    double pagerTop = rows_->frame().maxY();
     pager_ = LevelPager::create({0, pagerTop, width, LevelPager::heightFor(screenHeight)});
     pager_->onPageTurned([this] { estimate_->measure(); });
     backScrollview_->addSubview(pager_);
@@ -95,8 +95,8 @@ void OrderForm::addPricing(double width, double screenHeight) {
     backScrollview_->addSubview(fees_);
 }
 
-void OrderForm::wirePanel() {
-    panel_->timeRow()->onTap([this] { openTimePanel(); });
+void OrderForm::wireRows() {
+    rows_->timeRow()->onTap([this] { openTimePanel(); });
 }
 
 void OrderForm::addSubmitButton() {
@@ -192,17 +192,17 @@ FormCheck OrderForm::estimateCheck() {
 Trip OrderForm::trip() {
     Trip trip;
     trip.levelId = refreshLevelId();
-    trip.personName = panel_->personNameLabel()->text();
-    trip.personPhone = panel_->personPhoneLabel()->text();
+    trip.personName = rows_->personNameLabel()->text();
+    trip.personPhone = rows_->personPhoneLabel()->text();
     trip.serviceType = traits_.codes.order;
-    trip.bookedTime = panel_->timeLabel()->text();
+    trip.bookedTime = rows_->timeLabel()->text();
     trip.placeAddress = nowAddress;
     trip.placeLongitude = longtitude;
     trip.placeLatitude = latitude;
-    trip.pickUpAddress = panel_->pickUpLabel()->text();
+    trip.pickUpAddress = rows_->pickUpLabel()->text();
     trip.pickUpLongitude = yuyuelng;
     trip.pickUpLatitude = yuyuelat;
-    trip.destinationAddress = panel_->destinationLabel()->text();
+    trip.destinationAddress = rows_->destinationLabel()->text();
     trip.destinationLatitude = mdLat;
     trip.destinationLongitude = mdlng;
     return trip;
@@ -211,7 +211,7 @@ Trip OrderForm::trip() {
 TripEstimate OrderForm::tripEstimate() {
     TripEstimate estimate;
     estimate.levelId = refreshLevelId();
-    estimate.bookedTime = panel_->timeLabel()->text();
+    estimate.bookedTime = rows_->timeLabel()->text();
     estimate.bookingLatitude = latitude;
     estimate.bookingLongitude = longtitude;
     estimate.destinationLatitude = mdLat;
@@ -246,11 +246,11 @@ void OrderForm::openTimePanel() {
 }
 
 void OrderForm::timeConfirmed() {
-    std::string before = panel_->timeLabel()->text();
+    std::string before = rows_->timeLabel()->text();
     closeTimePanel();
     confirmTime();
     // The estimate was priced for the earlier time (a night fee, for one).
-    if (panel_->timeLabel()->text() != before) {
+    if (rows_->timeLabel()->text() != before) {
         estimate_->timeChanged();
     }
 }
@@ -268,7 +268,7 @@ void OrderForm::confirmTime() {
             alert(ReservationTimeRule::kBeforePreset);
             return;
         }
-        panel_->timeLabel()->setText(reservation_->dateTime());
+        rows_->timeLabel()->setText(reservation_->dateTime());
         return;
     }
     bool fromNowOn = traits_.bookingTime == BookingTime::FromNowOn;
@@ -276,12 +276,12 @@ void OrderForm::confirmTime() {
     int order = common::Common::compareOneDay_withAnotherDay(dateTime_, now);
     if (order < 0) {
         if (!fromNowOn) {
-            panel_->timeLabel()->setText(now);
+            rows_->timeLabel()->setText(now);
         }
         alert("您须选择大于当前时间后的时间");
         return;
     }
-    panel_->timeLabel()->setText(order > 0 || fromNowOn ? dateTime_ : now);
+    rows_->timeLabel()->setText(order > 0 || fromNowOn ? dateTime_ : now);
 }
 
 void OrderForm::closeTimePanel() {
@@ -387,12 +387,12 @@ bool OrderForm::pushChooser(std::shared_ptr<ui::ViewController> chooser) {
 }
 
 FormCheck OrderForm::pickUpCheck(FormCheck::Notice notice) {
-    return {[this] { return panel_->pickUpLabel()->text().empty(); }, "乘车地址为空", notice};
+    return {[this] { return rows_->pickUpLabel()->text().empty(); }, "乘车地址为空", notice};
 }
 
 FormCheck OrderForm::destinationCheck(FormCheck::Notice notice) {
-    return {[this] { return panel_->destinationLabel()->text() == OrderFormPanel::kNoDestination; },
-            OrderFormPanel::kNoDestination, notice};
+    return {[this] { return rows_->destinationLabel()->text() == OrderFormRows::kNoDestination; },
+            OrderFormRows::kNoDestination, notice};
 }
 
 bool OrderForm::isTopScreen() {
@@ -412,12 +412,12 @@ void OrderForm::showPickUp(const std::string& place, const std::string& lat,
                            const std::string& lng) {
     yuyuelat = lat;
     yuyuelng = lng;
-    panel_->pickUpLabel()->setText(place);
+    rows_->pickUpLabel()->setText(place);
 }
 
 void OrderForm::clearPlaces(const std::string& pickUpPrompt) {
     showPickUp(pickUpPrompt, {}, {});
-    showDestination(OrderFormPanel::kNoDestination, {}, {});
+    showDestination(OrderFormRows::kNoDestination, {}, {});
     estimate_->invalidate();
 }
 
@@ -440,7 +440,7 @@ void OrderForm::showDestination(const std::string& place, const std::string& lat
                                 const std::string& lng) {
     mdLat = lat;
     mdlng = lng;
-    panel_->destinationLabel()->setText(place);
+    rows_->destinationLabel()->setText(place);
 }
 
 }  // namespace booking

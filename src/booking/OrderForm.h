@@ -13,7 +13,7 @@
 #include "booking/OpeningPosition.h"
 #include "booking/OrderEstimate.h"
 #include "booking/OrderEstimateHost.h"
-#include "booking/OrderFormPanel.h"
+#include "booking/OrderFormRows.h"
 #include "booking/OrderFormTraits.h"
 #include "booking/ReservationTimeRule.h"
 #include "booking/TimePanel.h"
@@ -43,7 +43,7 @@ namespace booking {
 //       net::Parameters levelParameters() const override;
 //       net::Parameters openOrderParameters() const override;
 //       std::optional<net::Parameters> estimateParameters(const RouteFigures&) override;
-//       std::shared_ptr<OrderFormPanel> makePanel(double width) override;
+//       std::shared_ptr<OrderFormRows> makeRows(double width) override;
 //       void submit(net::Parameters dictionary) override;   // post it, or hand it on
 //   };
 class OrderForm : public ui::ViewController,
@@ -106,11 +106,11 @@ class OrderForm : public ui::ViewController,
     virtual net::Parameters levelParameters() const = 0;
     virtual net::Parameters openOrderParameters() const = 0;
     // The rows, made once as the form lays out.
-    virtual std::shared_ptr<OrderFormPanel> makePanel(double width) = 0;
+    virtual std::shared_ptr<OrderFormRows> makeRows(double width) = 0;
     // Wires the rows' taps once they are on the page; the time row opens the time panel.
-    virtual void wirePanel();
+    virtual void wireRows();
     // Rows a form adds to its edition's, before the pager is placed under them.
-    virtual void extendPanel(OrderFormPanel& panel);
+    virtual void extendRows(OrderFormRows& rows);
     // The open-order check let the order go on and the form is still on top.
     virtual void submit(net::Parameters dictionary) = 0;
 
@@ -168,7 +168,7 @@ class OrderForm : public ui::ViewController,
     void alert(const std::string& message);
 
     const OrderFormTraits& traits() const { return traits_; }
-    const std::shared_ptr<OrderFormPanel>& formPanel() const { return panel_; }
+    const std::shared_ptr<OrderFormRows>& formRows() const { return rows_; }
 
     // A place chosen for one end: its coordinates, and its row showing it.
     void showPickUp(const std::string& place, const std::string& lat, const std::string& lng);
@@ -205,7 +205,7 @@ class OrderForm : public ui::ViewController,
     OrderFormTraits traits_;
     std::shared_ptr<OrderEstimate> estimate_;
     std::shared_ptr<ui::ScrollView> backScrollview_;
-    std::shared_ptr<OrderFormPanel> panel_;
+    std::shared_ptr<OrderFormRows> rows_;
     std::shared_ptr<LevelPager> pager_;
     std::shared_ptr<FeeColumns> fees_;
     std::shared_ptr<ui::Button> nextButton_;

@@ -45,21 +45,21 @@ const TransferDirections::Direction& TransferDirections::segment(int index) cons
     return setup_.segments[index == 1 ? 1 : 0];
 }
 
-bool TransferDirections::fill(bool terminal, const Place& place, OrderFormPanel& panel) const {
+bool TransferDirections::fill(bool terminal, const Place& place, OrderFormRows& rows) const {
     bool pickUp = fillsPickUp(terminal);
     (pickUp ? ends_.pickUpLat : ends_.destinationLat) = place.lat;
     (pickUp ? ends_.pickUpLng : ends_.destinationLng) = place.lng;
-    (pickUp ? panel.pickUpLabel() : panel.destinationLabel())->setText(place.name);
+    (pickUp ? rows.pickUpLabel() : rows.destinationLabel())->setText(place.name);
     return pickUp;
 }
 
-void TransferDirections::empty(OrderFormPanel& panel) const {
+void TransferDirections::empty(OrderFormRows& rows) const {
     ends_.pickUpLat.clear();
     ends_.pickUpLng.clear();
     ends_.destinationLat.clear();
     ends_.destinationLng.clear();
-    panel.pickUpLabel()->setText(direction().pickUpPrompt);
-    panel.destinationLabel()->setText(direction().destinationPrompt);
+    rows.pickUpLabel()->setText(direction().pickUpPrompt);
+    rows.destinationLabel()->setText(direction().destinationPrompt);
 }
 
 std::optional<mapkit::DrivingRoutePlan> TransferDirections::routeEnds() const {

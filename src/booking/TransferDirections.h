@@ -7,7 +7,7 @@
 #include <string>
 
 #include "booking/ChosenCity.h"
-#include "booking/OrderFormPanel.h"
+#include "booking/OrderFormRows.h"
 #include "booking/ServiceCodes.h"
 #include "map/DrivingRoute.h"
 #include "ui/SegmentedControl.h"
@@ -28,8 +28,8 @@ namespace booking {
 //   directions_(setup, {TS_STATIONLAT, TS_STATIONLONG, mdLat, mdlng})
 //   directions_.installSegmentControl(*this, [this] { segmentCtrlClick(); });
 //   directions_.installCity(*this, {user.cityName, user.cityId}, [this] { addChoiceClick(); });
-//   bool pickUp = directions_.fill(true, airport, *panel());  // a terminal, where it goes now
-//   directions_.empty(*panel());                              // a new direction or city
+//   bool pickUp = directions_.fill(true, airport, *rows());  // a terminal, where it goes now
+//   directions_.empty(*rows());                              // a new direction or city
 class TransferDirections {
   public:
     // One direction of the transfer, as its segment shows it.
@@ -88,10 +88,10 @@ class TransferDirections {
     bool fillsPickUp(bool terminal) const { return terminal == direction().terminalIsPickUp; }
     // Puts a terminal (true) or an address into the end it fills in the current direction, its
     // name into that end's row, and answers whether that end is the pick-up.
-    bool fill(bool terminal, const Place& place, OrderFormPanel& panel) const;
+    bool fill(bool terminal, const Place& place, OrderFormRows& rows) const;
     // Empties both ends, coordinates included, and shows the direction's prompts in their rows:
     // a side half kept from another direction or city would be measured against the new one.
-    void empty(OrderFormPanel& panel) const;
+    void empty(OrderFormRows& rows) const;
     // From the pick-up to the destination; none while a coordinate is missing.
     std::optional<mapkit::DrivingRoutePlan> routeEnds() const;
 

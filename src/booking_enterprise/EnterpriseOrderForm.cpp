@@ -51,19 +51,19 @@ net::Parameters EnterpriseOrderForm::openOrderParameters() const {
 
 // The rows
 
-std::shared_ptr<booking::OrderFormPanel> EnterpriseOrderForm::makePanel(double width) {
-    panel_ = EnterpriseFormPanel::create(width, user_.name, user_.mobile);
-    panel_->setApproverShown(user_.needsApproval);
-    return panel_;
+std::shared_ptr<booking::OrderFormRows> EnterpriseOrderForm::makeRows(double width) {
+    rows_ = EnterpriseFormRows::create(width, user_.name, user_.mobile);
+    rows_->setApproverShown(user_.needsApproval);
+    return rows_;
 }
 
-void EnterpriseOrderForm::wirePanel() {
-    booking::OrderForm::wirePanel();
-    panel_->riderRow()->onTap([this] { openPersonChooser(true); });
-    panel_->approverRow()->onTap([this] { openPersonChooser(false); });
+void EnterpriseOrderForm::wireRows() {
+    booking::OrderForm::wireRows();
+    rows_->riderRow()->onTap([this] { openPersonChooser(true); });
+    rows_->approverRow()->onTap([this] { openPersonChooser(false); });
     auto self = std::weak_ptr<ui::TextFieldDelegate>(sharedAs<EnterpriseOrderForm>());
-    panel_->itineraryField()->setDelegate(self);
-    panel_->costCentreField()->setDelegate(self);
+    rows_->itineraryField()->setDelegate(self);
+    rows_->costCentreField()->setDelegate(self);
 }
 
 // The located city
@@ -144,8 +144,8 @@ void EnterpriseOrderForm::loadName_andTelphone_andindexRow(const std::string& na
                                                            const std::string& telephone,
                                                            std::int64_t row) {
     bool rider = row == 0;
-    (rider ? panel_->riderNameLabel() : panel_->approverNameLabel())->setText(name);
-    (rider ? panel_->riderPhoneLabel() : panel_->approverPhoneLabel())->setText(telephone);
+    (rider ? rows_->riderNameLabel() : rows_->approverNameLabel())->setText(name);
+    (rider ? rows_->riderPhoneLabel() : rows_->approverPhoneLabel())->setText(telephone);
 }
 
 void EnterpriseOrderForm::openCityChooser(
@@ -164,7 +164,7 @@ booking::FormCheck EnterpriseOrderForm::servedCityCheck() {
 
 booking::FormCheck EnterpriseOrderForm::approverCheck(booking::FormCheck::Notice notice) {
     bool asAlert = notice == booking::FormCheck::Notice::Alert;
-    return {[this] { return user_.needsApproval && panel_->approverPhoneLabel()->text().empty(); },
+    return {[this] { return user_.needsApproval && rows_->approverPhoneLabel()->text().empty(); },
             asAlert ? "请输入审批人！" : "请输入审批人", notice};
 }
 
@@ -196,10 +196,10 @@ void EnterpriseOrderForm::submit(net::Parameters messdic) {
 
 EnterpriseOrderFields EnterpriseOrderForm::orderFields() {
     EnterpriseOrderFields fields{.trip = trip(),
-                                 .approverName = panel_->approverNameLabel()->text(),
-                                 .approverPhone = panel_->approverPhoneLabel()->text(),
-                                 .itinerary = panel_->itineraryField()->text(),
-                                 .costCentre = panel_->costCentreField()->text()};
+                                 .approverName = rows_->approverNameLabel()->text(),
+                                 .approverPhone = rows_->approverPhoneLabel()->text(),
+                                 .itinerary = rows_->itineraryField()->text(),
+                                 .costCentre = rows_->costCentreField()->text()};
     fields.trip.cityId = cityIdText();
     return fields;
 }

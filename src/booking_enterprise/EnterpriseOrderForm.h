@@ -6,7 +6,7 @@
 
 #include "booking/OrderForm.h"
 #include "booking_enterprise/BusRidViewControllerDelegate.h"
-#include "booking_enterprise/EnterpriseFormPanel.h"
+#include "booking_enterprise/EnterpriseFormRows.h"
 #include "booking_enterprise/EnterpriseFormTraits.h"
 #include "booking_enterprise/EnterpriseOrderFields.h"
 #include "booking_enterprise/OrderUser.h"
@@ -44,7 +44,7 @@ class EnterpriseOrderForm : public booking::OrderForm,
     // The located city's id as the service answered it; none until it has.
     std::optional<net::Json> CityId;
 
-    const std::shared_ptr<EnterpriseFormPanel>& panel() const { return panel_; }
+    const std::shared_ptr<EnterpriseFormRows>& rows() const { return rows_; }
 
     void loadName_andTelphone_andindexRow(const std::string& name, const std::string& telephone,
                                           std::int64_t row) override;
@@ -62,8 +62,8 @@ class EnterpriseOrderForm : public booking::OrderForm,
     const Paths& paths() const override { return kPaths; }
     net::Parameters levelParameters() const override;
     net::Parameters openOrderParameters() const override;
-    std::shared_ptr<booking::OrderFormPanel> makePanel(double width) override;
-    void wirePanel() override;
+    std::shared_ptr<booking::OrderFormRows> makeRows(double width) override;
+    void wireRows() override;
     // The checks, with the session guard before or after them where the form runs it.
     bool formChecksPass() override;
     // Hands the order with the estimate to the reason step.
@@ -101,7 +101,7 @@ class EnterpriseOrderForm : public booking::OrderForm,
 
     EnterpriseFormTraits enterprise_;
     OrderUser user_;
-    std::shared_ptr<EnterpriseFormPanel> panel_;
+    std::shared_ptr<EnterpriseFormRows> rows_;
     common::CallSlot cityIds_;
 };
 

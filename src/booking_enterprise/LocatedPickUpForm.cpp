@@ -10,10 +10,10 @@ LocatedPickUpForm::LocatedPickUpForm(booking::OrderFormTraits traits,
                                      EnterpriseFormTraits enterprise)
     : EnterpriseOrderForm(std::move(traits), enterprise) {}
 
-void LocatedPickUpForm::wirePanel() {
-    EnterpriseOrderForm::wirePanel();
-    panel()->pickUpRow()->onTap([this] { openAddressPicker(true); });
-    panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
+void LocatedPickUpForm::wireRows() {
+    EnterpriseOrderForm::wireRows();
+    rows()->pickUpRow()->onTap([this] { openAddressPicker(true); });
+    rows()->destinationRow()->onTap([this] { openAddressPicker(false); });
 }
 
 void LocatedPickUpForm::reloadCityName_andLat_andLog_andaddType_city_andismark(

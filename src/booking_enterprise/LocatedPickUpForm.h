@@ -24,7 +24,7 @@ class LocatedPickUpForm : public EnterpriseOrderForm {
     explicit LocatedPickUpForm(booking::OrderFormTraits traits,
                                EnterpriseFormTraits enterprise = {});
 
-    void wirePanel() override;
+    void wireRows() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override;

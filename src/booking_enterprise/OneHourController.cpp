@@ -26,13 +26,13 @@ void OneHourController::viewDidLoad() {
     city_ = booking::ChosenCity(user().cityName, user().cityId);
     city_.installButton(
         *this, [this] { openCityChooser(sharedAs<OneHourController>(), kCityServiceType); });
-    panel()->pickUpLabel()->setText(kNoPickUp);
+    rows()->pickUpLabel()->setText(kNoPickUp);
 }
 
-void OneHourController::wirePanel() {
-    EnterpriseOrderForm::wirePanel();
-    panel()->pickUpRow()->onTap([this] { openAddressPicker(true, city_.name()); });
-    panel()->destinationRow()->onTap([this] { openAddressPicker(false, city_.name()); });
+void OneHourController::wireRows() {
+    EnterpriseOrderForm::wireRows();
+    rows()->pickUpRow()->onTap([this] { openAddressPicker(true, city_.name()); });
+    rows()->destinationRow()->onTap([this] { openAddressPicker(false, city_.name()); });
 }
 
 void OneHourController::reloadCityName_andLat_andLog_andaddType_city_andismark(
@@ -51,7 +51,7 @@ void OneHourController::reloadCityName_AndCityId(const std::string& cityName,
 std::vector<booking::FormCheck> OneHourController::formChecks() {
     using Notice = booking::FormCheck::Notice;
     return {approverCheck(Notice::Toast),
-            {[this] { return yuyuelng.empty() || panel()->pickUpLabel()->text() == kNoPickUp; },
+            {[this] { return yuyuelng.empty() || rows()->pickUpLabel()->text() == kNoPickUp; },
              kNoPickUp, Notice::Toast},
             destinationCheck(Notice::Toast),
             estimateCheck()};

@@ -48,7 +48,7 @@ class OneHourController : public EnterpriseOrderForm,
     OneHourController();
 
     void viewDidLoad() override;
-    void wirePanel() override;
+    void wireRows() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     std::string estimateCityId() const override { return city_.id(); }

@@ -17,9 +17,9 @@ OwnOrderViewController::OwnOrderViewController()
                            .closesTimePanelFirst = false},
                           {.guardsAtLoad = false, .guardsAfterChecks = true}) {}
 
-void OwnOrderViewController::wirePanel() {
-    EnterpriseOrderForm::wirePanel();
-    panel()->destinationRow()->onTap([this] { openAddressPicker(false); });
+void OwnOrderViewController::wireRows() {
+    EnterpriseOrderForm::wireRows();
+    rows()->destinationRow()->onTap([this] { openAddressPicker(false); });
 }
 
 void OwnOrderViewController::reloadCityName_andLat_andLog_andaddType_city_andismark(

@@ -40,7 +40,7 @@ class OwnOrderViewController : public EnterpriseOrderForm {
   protected:
     OwnOrderViewController();
 
-    void wirePanel() override;
+    void wireRows() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
     // Nothing is priced on this form.

@@ -24,10 +24,10 @@ StationViewController::StationViewController()
                                                 booking::ServiceCodes::station(true), false}},
                          .airports = false}) {}
 
-void StationViewController::wirePanel() {
-    TransferOrderForm::wirePanel();
+void StationViewController::wireRows() {
+    TransferOrderForm::wireRows();
     // Choosing an approver checks the session first; choosing the rider does not.
-    panel()->approverRow()->onTap(whileAlive([this] {
+    rows()->approverRow()->onTap(whileAlive([this] {
         runSessionGuard();
         openPersonChooser(false);
     }));

@@ -27,7 +27,7 @@ class StationViewController : public TransferOrderForm {
   protected:
     StationViewController();
 
-    void wirePanel() override;
+    void wireRows() override;
     std::vector<booking::FormCheck> formChecks() override;
     net::Parameters orderDictionary() override;
 };

@@ -23,10 +23,10 @@ void TransferOrderForm::viewDidLoad() {
     showEmptyPlaces();
 }
 
-void TransferOrderForm::wirePanel() {
-    EnterpriseOrderForm::wirePanel();
-    panel()->pickUpRow()->onTap(whileAlive([this] { openPickUpPicker(); }));
-    panel()->destinationRow()->onTap(whileAlive([this] { openDestinationPicker(); }));
+void TransferOrderForm::wireRows() {
+    EnterpriseOrderForm::wireRows();
+    rows()->pickUpRow()->onTap(whileAlive([this] { openPickUpPicker(); }));
+    rows()->destinationRow()->onTap(whileAlive([this] { openDestinationPicker(); }));
 }
 
 // The direction and the city
@@ -38,7 +38,7 @@ void TransferOrderForm::segmentCtrlClick() {
 }
 
 void TransferOrderForm::showEmptyPlaces() {
-    directions_.empty(*panel());
+    directions_.empty(*rows());
     estimate()->invalidate();
 }
 
@@ -100,7 +100,7 @@ bool TransferOrderForm::takePlace(bool terminal, const std::string& name, const 
         alert(kOtherCity);
         return false;
     }
-    directions_.fill(terminal, {name, lat, lng}, *panel());
+    directions_.fill(terminal, {name, lat, lng}, *rows());
     estimate()->measure();
     return true;
 }

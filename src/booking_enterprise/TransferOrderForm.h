@@ -68,7 +68,7 @@ class TransferOrderForm : public EnterpriseOrderForm,
                       booking::TransferDirections::Setup directions);
 
     void viewDidLoad() override;
-    void wirePanel() override;
+    void wireRows() override;
 
     std::string estimateCityId() const override { return city().id(); }
 

@@ -26,8 +26,8 @@ void OneHourPersonController::viewDidLoad() {
     city_ = booking::ChosenCity(cityAddressName, CT_ID);
     city_.installButton(*this, [this] { addChoiceClick(); });
     // Long place names wrap within their rows.
-    panel()->pickUpLabel()->setNumberOfLines(0);
-    panel()->destinationLabel()->setNumberOfLines(0);
+    rows()->pickUpLabel()->setNumberOfLines(0);
+    rows()->destinationLabel()->setNumberOfLines(0);
 }
 
 void OneHourPersonController::reloadCityName_andLat_andLog_city_andIsmark(const std::string& place,

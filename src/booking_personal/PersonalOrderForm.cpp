@@ -67,16 +67,16 @@ net::Parameters PersonalOrderForm::openOrderParameters() const {
 
 // The rows and their choosers
 
-std::shared_ptr<booking::OrderFormPanel> PersonalOrderForm::makePanel(double width) {
-    panel_ = PersonalFormPanel::create(width, userName_, userPhone_, personal_.levelCaption);
-    return panel_;
+std::shared_ptr<booking::OrderFormRows> PersonalOrderForm::makeRows(double width) {
+    rows_ = PersonalFormRows::create(width, userName_, userPhone_, personal_.levelCaption);
+    return rows_;
 }
 
-void PersonalOrderForm::wirePanel() {
-    booking::OrderForm::wirePanel();
-    panel_->personRow()->onTap([this] { openPassengerChooser(); });
-    panel_->pickUpRow()->onTap([this] { openPlacePicker(true); });
-    panel_->destinationRow()->onTap([this] { openPlacePicker(false); });
+void PersonalOrderForm::wireRows() {
+    booking::OrderForm::wireRows();
+    rows_->personRow()->onTap([this] { openPassengerChooser(); });
+    rows_->pickUpRow()->onTap([this] { openPlacePicker(true); });
+    rows_->destinationRow()->onTap([this] { openPlacePicker(false); });
 }
 
 void PersonalOrderForm::openPassengerChooser() {
@@ -88,8 +88,8 @@ void PersonalOrderForm::openPassengerChooser() {
 void PersonalOrderForm::loadName_andTelphone_andindexRow(const std::string& name,
                                                          const std::string& telephone,
                                                          std::int64_t) {
-    panel_->personNameLabel()->setText(name);
-    panel_->personPhoneLabel()->setText(telephone);
+    rows_->personNameLabel()->setText(name);
+    rows_->personPhoneLabel()->setText(telephone);
 }
 
 void PersonalOrderForm::openPlacePicker(bool pickUp) {
@@ -218,14 +218,13 @@ std::vector<booking::FormCheck> PersonalOrderForm::entryChecks() {
 }
 
 booking::FormCheck PersonalOrderForm::passengerNameCheck() {
-    return {[this] { return panel_->personNameLabel()->text().empty(); }, "请填写乘车人"};
+    return {[this] { return rows_->personNameLabel()->text().empty(); }, "请填写乘车人"};
 }
 
 booking::FormCheck PersonalOrderForm::passengerPhoneCheck() {
     // An empty phone and one the phone pad could not have typed are refused alike.
-    return {
-        [this] { return !common::PhoneField::isDigitsOnly(panel_->personPhoneLabel()->text()); },
-        "请填写乘车人电话"};
+    return {[this] { return !common::PhoneField::isDigitsOnly(rows_->personPhoneLabel()->text()); },
+            "请填写乘车人电话"};
 }
 
 // The order

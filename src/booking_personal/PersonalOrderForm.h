@@ -8,7 +8,7 @@
 
 #include "booking/OrderForm.h"
 #include "booking_personal/PersonViewControllerDelegate.h"
-#include "booking_personal/PersonalFormPanel.h"
+#include "booking_personal/PersonalFormRows.h"
 #include "booking_personal/PersonalFormTraits.h"
 #include "booking_personal/PersonalOrderFields.h"
 #include "common/CallSlot.h"
@@ -54,7 +54,7 @@ class PersonalOrderForm : public booking::OrderForm,
     // The city id the estimate and the order send: the levels' `CT_ID`, or a chosen city's.
     std::string CT_ID;
 
-    const std::shared_ptr<PersonalFormPanel>& panel() const { return panel_; }
+    const std::shared_ptr<PersonalFormRows>& rows() const { return rows_; }
 
     // The passenger chooser's answer: the passenger row's name and phone.
     void loadName_andTelphone_andindexRow(const std::string& name, const std::string& telephone,
@@ -89,9 +89,9 @@ class PersonalOrderForm : public booking::OrderForm,
     const Paths& paths() const override { return kPaths; }
     net::Parameters levelParameters() const override;
     net::Parameters openOrderParameters() const override;
-    std::shared_ptr<booking::OrderFormPanel> makePanel(double width) override;
+    std::shared_ptr<booking::OrderFormRows> makeRows(double width) override;
     // The passenger row opens the passenger chooser, the place rows the place picker.
-    void wirePanel() override;
+    void wireRows() override;
     void levelsArrived() override;
 
     // The form's checks, then the refusal without a level of the current city.
@@ -143,7 +143,7 @@ class PersonalOrderForm : public booking::OrderForm,
     void openDispatch(const net::Json& orderId);
 
     PersonalFormTraits personal_;
-    std::shared_ptr<PersonalFormPanel> panel_;
+    std::shared_ptr<PersonalFormRows> rows_;
     std::string userId_;
     std::string userName_;
     std::string userPhone_;

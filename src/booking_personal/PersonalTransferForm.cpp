@@ -45,15 +45,15 @@ void PersonalTransferForm::viewDidLoad() {
     showEmptyPlaces();
 }
 
-void PersonalTransferForm::extendPanel(booking::OrderFormPanel& panel) {
-    panel.timeRow()->addArrow();
-    panel.destinationRow()->addArrow();
+void PersonalTransferForm::extendRows(booking::OrderFormRows& rows) {
+    rows.timeRow()->addArrow();
+    rows.destinationRow()->addArrow();
 }
 
-void PersonalTransferForm::wirePanel() {
-    PersonalOrderForm::wirePanel();
-    panel()->pickUpRow()->onTap([this] { planeAddressClick(); });
-    panel()->destinationRow()->onTap([this] { mdAddresstapClick(); });
+void PersonalTransferForm::wireRows() {
+    PersonalOrderForm::wireRows();
+    rows()->pickUpRow()->onTap([this] { planeAddressClick(); });
+    rows()->destinationRow()->onTap([this] { mdAddresstapClick(); });
 }
 
 // The direction and the city
@@ -65,7 +65,7 @@ void PersonalTransferForm::segmentCtrlClick() {
 }
 
 void PersonalTransferForm::showEmptyPlaces() {
-    directions_.empty(*panel());
+    directions_.empty(*rows());
     ts_id.clear();
     estimate()->invalidate();
 }
@@ -143,7 +143,7 @@ void PersonalTransferForm::reloadplaneAddress_AndStationLAT_AndStationLONG_AndTS
 }
 
 void PersonalTransferForm::takeEnd(bool terminal, const booking::TransferDirections::Place& place) {
-    if (directions_.fill(terminal, place, *panel())) {
+    if (directions_.fill(terminal, place, *rows())) {
         requestLevels();
     }
     estimate()->measure();
@@ -173,11 +173,11 @@ std::vector<booking::FormCheck> PersonalTransferForm::placesChecks() {
     for (int index : {0, 1}) {
         const Direction& shown = directions_.segment(index);
         checks.push_back({[this, prompt = shown.pickUpPrompt] {
-                              return panel()->pickUpLabel()->text() == prompt;
+                              return rows()->pickUpLabel()->text() == prompt;
                           },
                           shown.pickUpPrompt});
         checks.push_back({[this, prompt = shown.destinationPrompt] {
-                              return panel()->destinationLabel()->text() == prompt;
+                              return rows()->destinationLabel()->text() == prompt;
                           },
                           shown.destinationPrompt});
     }

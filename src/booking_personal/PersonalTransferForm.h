@@ -101,8 +101,8 @@ class PersonalTransferForm : public PersonalOrderForm,
     static PersonalFormTraits transferPersonalTraits(const TransferTraits& transfer);
 
     void viewDidLoad() override;
-    void extendPanel(booking::OrderFormPanel& panel) override;
-    void wirePanel() override;
+    void extendRows(booking::OrderFormRows& rows) override;
+    void wireRows() override;
 
     // The passenger, the form's own checks, then the rows still showing a prompt: segment 0's
     // pick-up and destination, then segment 1's.

@@ -36,8 +36,8 @@ class EnterpriseBooking : public booking_test::RecordedRequests<Fixture> {
     void fillPeople() {
         auto& form = *this->form;
         form.loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
-        form.panel()->itineraryField()->setText("浦东 - 虹桥");
-        form.panel()->costCentreField()->setText("行政部");
+        form.rows()->itineraryField()->setText("浦东 - 虹桥");
+        form.rows()->costCentreField()->setText("行政部");
     }
 
     // "下一步", the open order checked, then a reason tapped and "提交" on the reason step; the

@@ -21,15 +21,15 @@ TEST_F(OrderFormTest, LoadingAsksForTheLevelsAndTheCityAndShowsTheRiderTimeAndPi
     EXPECT_EQ(harness.lastParameters(kCityIdPath), (http::Parameters{{"name", "上海市"}}));
     EXPECT_EQ(form->title(), "随叫随到");
     EXPECT_FALSE(home->lastTransitionAnimated());
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.riderNameLabel()->text(), "张伟");
-    EXPECT_EQ(panel.riderPhoneLabel()->text(), "13800000001");
-    EXPECT_EQ(panel.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
-    EXPECT_EQ(panel.destinationLabel()->text(), "请选择目的地");
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postNowTime());
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.riderNameLabel()->text(), "张伟");
+    EXPECT_EQ(rows.riderPhoneLabel()->text(), "13800000001");
+    EXPECT_EQ(rows.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(rows.destinationLabel()->text(), "请选择目的地");
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postNowTime());
     // Without approval the approver row is hidden and the time row moves up under the rider.
-    EXPECT_TRUE(panel.approverRow()->isHidden());
-    EXPECT_EQ(panel.timeRow()->frame().y(), panel.riderRow()->frame().maxY() + 1);
+    EXPECT_TRUE(rows.approverRow()->isHidden());
+    EXPECT_EQ(rows.timeRow()->frame().y(), rows.riderRow()->frame().maxY() + 1);
     EXPECT_EQ(form->Mutadata.size(), 2u);
     EXPECT_EQ((std::vector<std::string>{"0", "0", "0"}), shownFees());
     // Only the pick-up is known: nothing is measured yet.
@@ -231,7 +231,7 @@ TEST_F(OrderFormTest, AnOpenOrderOrAnAnswerWithoutCodeKeepsTheForm) {
 TEST_F(OrderFormTest, ADoubleTapSendsOneCheckAndHandsTheOrderOverOnce) {
     open();
     form->loadName_andTelphone_andindexRow("李四", "13911112222", 0);
-    form->panel()->itineraryField()->setText("去开会");
+    form->rows()->itineraryField()->setText("去开会");
     estimateRoute(5200, 900);
     harness.answer(kOpenOrderPath, kNoOpenOrder);
     ASSERT_TRUE(driver().tapText("下一步"));
@@ -285,10 +285,10 @@ TEST_F(OrderFormTest, AnOpenOrderAnswerAfterLeavingTheFormOpensNothing) {
 
 TEST_F(OrderFormTest, ThePersonRowsOpenTheChooserAndItsAnswerLandsInTheirRow) {
     open(true);
-    EXPECT_FALSE(form->panel()->approverRow()->isHidden());
+    EXPECT_FALSE(form->rows()->approverRow()->isHidden());
     for (bool rider : {true, false}) {
         SCOPED_TRACE(rider ? "rider" : "approver");
-        const auto& row = rider ? form->panel()->riderRow() : form->panel()->approverRow();
+        const auto& row = rider ? form->rows()->riderRow() : form->rows()->approverRow();
         ASSERT_TRUE(driver().tapView(*row));
         driver().settle();
         auto chooser = std::dynamic_pointer_cast<booking_enterprise::BusRidViewController>(
@@ -301,11 +301,11 @@ TEST_F(OrderFormTest, ThePersonRowsOpenTheChooserAndItsAnswerLandsInTheirRow) {
     }
     form->loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
     form->loadName_andTelphone_andindexRow("刘洋", "13811110001", 0);
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.approverNameLabel()->text(), "孙强");
-    EXPECT_EQ(panel.approverPhoneLabel()->text(), "13811110003");
-    EXPECT_EQ(panel.riderNameLabel()->text(), "刘洋");
-    EXPECT_EQ(panel.riderPhoneLabel()->text(), "13811110001");
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.approverNameLabel()->text(), "孙强");
+    EXPECT_EQ(rows.approverPhoneLabel()->text(), "13811110003");
+    EXPECT_EQ(rows.riderNameLabel()->text(), "刘洋");
+    EXPECT_EQ(rows.riderPhoneLabel()->text(), "13811110001");
     // Choosing people measures nothing.
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
 }
@@ -319,7 +319,7 @@ TEST_F(OrderFormTest, ANewPickUpNamesTheFormsCityAndOnlyTheLatestCityAnswerCount
     form->reloadCityName_andLat_andLog_andaddType_city_andismark(
         "广州塔", "23.106400", "113.324500", true, "广州市", true);
     EXPECT_EQ(sent(kCityIdPath, "name"), "广州市");
-    EXPECT_EQ(form->panel()->pickUpLabel()->text(), "广州塔");
+    EXPECT_EQ(form->rows()->pickUpLabel()->text(), "广州塔");
     deliver();
     ASSERT_TRUE(form->CityId);
     EXPECT_EQ(*form->CityId, 0);
@@ -330,7 +330,7 @@ TEST_F(OrderFormTest, AConfirmedLaterTimeIsShownAndPricedAgainOverTheKeptRoute) 
     open();
     estimateRoute();
     auto searches = mapkit::MapScript::requests().size();
-    ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
     ASSERT_TRUE(form->timePanel());
     EXPECT_DOUBLE_EQ(form->view()->alpha(), 0.3);
     // A second tap while the panel is open opens no second one.
@@ -345,7 +345,7 @@ TEST_F(OrderFormTest, AConfirmedLaterTimeIsShownAndPricedAgainOverTheKeptRoute) 
     ASSERT_TRUE(driver().tapText("确定时间"));
     EXPECT_FALSE(form->timePanel());
     EXPECT_DOUBLE_EQ(form->view()->alpha(), 1);
-    EXPECT_EQ(form->panel()->timeLabel()->text(), laterText);
+    EXPECT_EQ(form->rows()->timeLabel()->text(), laterText);
     EXPECT_FALSE(form->estimate()->isPresent());  // until the new time is priced
     deliver();
     EXPECT_EQ(mapkit::MapScript::requests().size(), searches);
@@ -358,12 +358,12 @@ TEST_F(OrderFormTest, AConfirmedLaterTimeIsShownAndPricedAgainOverTheKeptRoute) 
 TEST_F(OrderFormTest, AnEarlierTimeIsRefusedAndTheRowShowsTheCurrentMinute) {
     open();
     estimateRoute();
-    ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
     ASSERT_TRUE(driver().pickDate(foundation::Date::now().addingSeconds(-2 * 3600)));
     ASSERT_TRUE(driver().tapText("确定时间"));
     ASSERT_EQ(driver().alerts().size(), 1u);
     EXPECT_EQ(driver().alerts()[0].message, "您须选择大于当前时间后的时间");
-    EXPECT_EQ(form->panel()->timeLabel()->text(), common::Common::postNowTime());
+    EXPECT_EQ(form->rows()->timeLabel()->text(), common::Common::postNowTime());
     EXPECT_TRUE(form->estimate()->isPresent());
     EXPECT_EQ(harness.requestCount(kEstimatePath), 1u);
 }
@@ -372,7 +372,7 @@ TEST_F(OrderFormTest, ThePlaceRowsOpenThePickerAndItsPlaceIsMeasured) {
     open();
     for (bool pickUp : {true, false}) {
         SCOPED_TRACE(pickUp ? "pick-up" : "destination");
-        const auto& row = pickUp ? form->panel()->pickUpRow() : form->panel()->destinationRow();
+        const auto& row = pickUp ? form->rows()->pickUpRow() : form->rows()->destinationRow();
         ASSERT_TRUE(driver().tapView(*row));
         driver().settle();
         auto picker =
@@ -385,7 +385,7 @@ TEST_F(OrderFormTest, ThePlaceRowsOpenThePickerAndItsPlaceIsMeasured) {
         driver().back();
         driver().settle();
     }
-    ASSERT_TRUE(driver().tapView(*form->panel()->destinationRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->destinationRow()));
     driver().settle();
     mapkit::Place tower{"1",      "东方明珠", "世纪大道1号",
                         "上海市", "浦东新区", {31.239663, 121.499809}};
@@ -399,7 +399,7 @@ TEST_F(OrderFormTest, ThePlaceRowsOpenThePickerAndItsPlaceIsMeasured) {
     driver().settle();
     EXPECT_EQ(home->topViewController(), form);
     EXPECT_EQ(form->mdLat, "31.239663");
-    EXPECT_NE(form->panel()->destinationLabel()->text(), "请选择目的地");
+    EXPECT_NE(form->rows()->destinationLabel()->text(), "请选择目的地");
     ASSERT_FALSE(mapkit::MapScript::requests().empty());
     EXPECT_EQ(mapkit::MapScript::requests().back().kind, mapkit::MapScript::Kind::Route);
 }

@@ -50,10 +50,10 @@ TEST_F(OneHourFormTest, LoadingAsksForTheLevelsAndTheCityAndStartsWithoutAPickUp
     EXPECT_EQ(form->title(), "1小时30公里");
     EXPECT_EQ(cityButtonTitle(), "上海市");
     EXPECT_EQ(form->city().id(), "1");
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.pickUpLabel()->text(), "请选择上车地点");
-    EXPECT_EQ(panel.destinationLabel()->text(), "请选择目的地");
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postOneHourTime());
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.pickUpLabel()->text(), "请选择上车地点");
+    EXPECT_EQ(rows.destinationLabel()->text(), "请选择目的地");
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postOneHourTime());
     EXPECT_EQ(shownFees(), (std::vector<std::string>{"0", "0", "0", "0"}));
 }
 
@@ -69,8 +69,8 @@ TEST_F(OneHourFormTest, APlaceOutsideTheFormsCityIsRefusedAndChangesNothing) {
         form->reloadCityName_andLat_andLog_andaddType_city_andismark(
             "天安门", "39.908722", "116.397496", c.pickUp, "北京市", c.pickUp);
         EXPECT_EQ(messages(), std::vector<std::string>{c.alert});
-        EXPECT_EQ(form->panel()->pickUpLabel()->text(), "请选择上车地点");
-        EXPECT_EQ(form->panel()->destinationLabel()->text(), "请选择目的地");
+        EXPECT_EQ(form->rows()->pickUpLabel()->text(), "请选择上车地点");
+        EXPECT_EQ(form->rows()->destinationLabel()->text(), "请选择目的地");
         EXPECT_EQ(form->yuyuelat, "");
         EXPECT_EQ(form->mdLat, "");
         EXPECT_TRUE(mapkit::MapScript::requests().empty());
@@ -124,8 +124,8 @@ TEST_F(OneHourFormTest, AnotherCityClearsThePlacesAndTheEstimateAndPricesInTheNe
     EXPECT_EQ(form->city().name(), "北京市");
     EXPECT_EQ(form->city().id(), "2");
     EXPECT_EQ(cityButtonTitle(), "北京市");
-    EXPECT_EQ(form->panel()->pickUpLabel()->text(), "请选择上车地点");
-    EXPECT_EQ(form->panel()->destinationLabel()->text(), "请选择目的地");
+    EXPECT_EQ(form->rows()->pickUpLabel()->text(), "请选择上车地点");
+    EXPECT_EQ(form->rows()->destinationLabel()->text(), "请选择目的地");
     EXPECT_FALSE(form->estimate()->isPresent());
     EXPECT_EQ(shownFees(), (std::vector<std::string>{"0", "0", "0", "0"}));
 
@@ -229,7 +229,7 @@ TEST_F(OneHourFormTest, TheSessionIsCheckedAsTheRowsAreTappedAndAtTheHandOverBut
     }
     open();
     EXPECT_EQ(harness.requestCount(kGuardPath), 0u);
-    for (const auto& row : {form->panel()->pickUpRow(), form->panel()->destinationRow()}) {
+    for (const auto& row : {form->rows()->pickUpRow(), form->rows()->destinationRow()}) {
         ASSERT_TRUE(driver().tapView(*row));
         driver().settle();
         home->popTo(form, false);
@@ -247,7 +247,7 @@ TEST_F(OneHourFormTest, TheSessionIsCheckedAsTheRowsAreTappedAndAtTheHandOverBut
 TEST_F(OneHourFormTest, ThePlaceRowsSearchTheFormsCity) {
     open();
     form->reloadCityName_AndCityId("北京市", 2.0);
-    ASSERT_TRUE(driver().tapView(*form->panel()->destinationRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->destinationRow()));
     driver().settle();
     auto picker =
         std::dynamic_pointer_cast<places::NowAddressViewController>(home->topViewController());

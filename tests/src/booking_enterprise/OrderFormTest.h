@@ -84,7 +84,7 @@ class FormTest : public booking_test::OrderFormFixture<Form, EnterpriseEdition> 
                 {"CT_ID", "1"},
                 {"B_ID", "1"},
                 {"D_ID", "5200"},
-                {"O_BOOKEDTIME", this->form->panel()->timeLabel()->text()},
+                {"O_BOOKEDTIME", this->form->rows()->timeLabel()->text()},
                 {"O_BOOKINGLAT", "31.230000"},
                 {"O_BOOKINGLONG", "121.473000"},
                 {"O_ORDERLAT", "31.239663"},

@@ -52,7 +52,7 @@ class OwnOrderViewControllerTest : public OwnFleetTest {
 
     // Confirms `date` in the time panel.
     void confirm(foundation::Date date) {
-        ASSERT_TRUE(driver().tapView(*own->panel()->timeRow()));
+        ASSERT_TRUE(driver().tapView(*own->rows()->timeRow()));
         ASSERT_TRUE(driver().pickDate(date));
         ASSERT_TRUE(driver().tapText("确定时间"));
     }
@@ -67,20 +67,20 @@ TEST_F(OwnOrderViewControllerTest, OpeningAsksOnlyForTheCityAndShowsTheHomesPick
     EXPECT_EQ(harness.requestCount(kLevelsPath), 0u);
     EXPECT_FALSE(own->levelPager());
     EXPECT_FALSE(own->fees());
-    const auto& panel = *own->panel();
-    EXPECT_EQ(panel.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postNowTime());
-    EXPECT_EQ(panel.riderNameLabel()->text(), "张伟");
+    const auto& rows = *own->rows();
+    EXPECT_EQ(rows.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postNowTime());
+    EXPECT_EQ(rows.riderNameLabel()->text(), "张伟");
 
     // The pick-up is the home's: its row opens nothing.
-    ASSERT_TRUE(driver().tapView(*panel.pickUpRow()));
+    ASSERT_TRUE(driver().tapView(*rows.pickUpRow()));
     driver().settle();
     EXPECT_EQ(home->topViewController(), own);
 }
 
 TEST_F(OwnOrderViewControllerTest, TheDestinationPickerHandsBackADestinationThatIsNotMeasured) {
     openForm();
-    ASSERT_TRUE(driver().tapView(*own->panel()->destinationRow()));
+    ASSERT_TRUE(driver().tapView(*own->rows()->destinationRow()));
     driver().settle();
     auto picker = top<places::NowAddressViewController>();
     ASSERT_TRUE(picker);
@@ -93,8 +93,8 @@ TEST_F(OwnOrderViewControllerTest, TheDestinationPickerHandsBackADestinationThat
     // Whatever the flags say, the place is the destination.
     own->reloadCityName_andLat_andLog_andaddType_city_andismark("静安寺", "31.223500", "121.445700",
                                                                 true, "上海市", true);
-    EXPECT_EQ(own->panel()->destinationLabel()->text(), "静安寺");
-    EXPECT_EQ(own->panel()->pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(own->rows()->destinationLabel()->text(), "静安寺");
+    EXPECT_EQ(own->rows()->pickUpLabel()->text(), "上海市黄浦区人民大道120号");
     EXPECT_EQ(own->mdLat, "31.223500");
     EXPECT_EQ(own->mdlng, "121.445700");
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
@@ -115,7 +115,7 @@ TEST_F(OwnOrderViewControllerTest, NextChecksTheFormInItsOrderBeforeAskingForOpe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         openForm(c.approval);
-        own->panel()->pickUpLabel()->setText("");
+        own->rows()->pickUpLabel()->setText("");
         if (c.destination) {
             chooseDestination();
         }
@@ -152,7 +152,7 @@ TEST_F(OwnOrderViewControllerTest, TheOrderCarriesTheVehicleAndTheDriverAndNothi
     openForm(true);
     chooseDestination();
     own->loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
-    own->panel()->costCentreField()->setText("行政部");
+    own->rows()->costCentreField()->setText("行政部");
     harness.answer(kOpenOrderPath, kNoOpenOrder);
     auto guards = harness.requestCount(kGuardPath);
     ASSERT_TRUE(driver().tapText("下一步"));
@@ -224,19 +224,19 @@ TEST_F(OwnOrderViewControllerTest, AnyTimeFromTheCurrentMinuteOnIsTakenAndAnEarl
     auto between = now.addingSeconds(3600);
 
     confirm(later);
-    EXPECT_EQ(own->panel()->timeLabel()->text(), minutes.format(later));
+    EXPECT_EQ(own->rows()->timeLabel()->text(), minutes.format(later));
     EXPECT_FALSE(own->timePanel());
     // The reference is the current time, not the time shown.
     confirm(between);
-    EXPECT_EQ(own->panel()->timeLabel()->text(), minutes.format(between));
+    EXPECT_EQ(own->rows()->timeLabel()->text(), minutes.format(between));
     confirm(now);
-    EXPECT_EQ(own->panel()->timeLabel()->text(), minutes.format(now));
+    EXPECT_EQ(own->rows()->timeLabel()->text(), minutes.format(now));
     EXPECT_TRUE(driver().alerts().empty());
 
     confirm(later);
     confirm(now.addingSeconds(-60));
     expectOneAlert("您须选择大于当前时间后的时间");
-    EXPECT_EQ(own->panel()->timeLabel()->text(), minutes.format(later));
+    EXPECT_EQ(own->rows()->timeLabel()->text(), minutes.format(later));
 }
 
 TEST_F(OwnOrderViewControllerTest, ThePostedOrderOpensTheDispatchScreen) {

@@ -28,11 +28,11 @@ TEST_F(AirportTest, OpensInAirportPickUpWithTheFlightRowUnderThePeople) {
         EXPECT_EQ(pickUpText(), "请选择机场地点");
         EXPECT_EQ(destinationText(), "请选择目的地");
         EXPECT_EQ(form->planeLabel()->text(), "请填写航班号");
-        const auto& panel = *form->panel();
-        const auto& above = approval ? panel.approverRow() : panel.riderRow();
+        const auto& rows = *form->rows();
+        const auto& above = approval ? rows.approverRow() : rows.riderRow();
         EXPECT_EQ(form->flightRow()->frame().y(), above->frame().maxY() + 1);
-        EXPECT_EQ(panel.timeRow()->frame().y(), form->flightRow()->frame().maxY() + 1);
-        EXPECT_EQ(panel.timeLabel()->text(), common::Common::postOneHourTime());
+        EXPECT_EQ(rows.timeRow()->frame().y(), form->flightRow()->frame().maxY() + 1);
+        EXPECT_EQ(rows.timeLabel()->text(), common::Common::postOneHourTime());
     }
 }
 
@@ -44,8 +44,8 @@ TEST_F(AirportTest, TheRowsOpenTheAirportPickerTheAddressPickerAndTheFlightChoos
         EXPECT_EQ(pickUpText(), mode == 0 ? "请选择机场地点" : "请选择上车地点");
         EXPECT_EQ(destinationText(), mode == 0 ? "请选择目的地" : "请选择机场地点");
         for (bool pickUpRow : {true, false}) {
-            ASSERT_TRUE(tapToOpen(pickUpRow ? *form->panel()->pickUpRow()
-                                            : *form->panel()->destinationRow()));
+            ASSERT_TRUE(tapToOpen(pickUpRow ? *form->rows()->pickUpRow()
+                                            : *form->rows()->destinationRow()));
             driver().settle();
             auto airports = std::dynamic_pointer_cast<places::PlaneAddressController>(
                 home->topViewController());
@@ -127,7 +127,7 @@ TEST_F(AirportTest, TheEstimateSendsTheRoutesFiguresWithTheCompanyLast) {
                                 {"C_ID", "2400"},
                                 {"CT_ID", "1"},
                                 {"D_ID", "18000"},
-                                {"O_BOOKEDTIME", form->panel()->timeLabel()->text()},
+                                {"O_BOOKEDTIME", form->rows()->timeLabel()->text()},
                                 {"O_BOOKINGLAT", "31.230000"},
                                 {"O_BOOKINGLONG", "121.473000"},
                                 {"O_ORDERLAT", kPeoplesSquare.lat},
@@ -217,7 +217,7 @@ TEST_F(AirportTest, AnAirportOfAnotherCityIsRefusedAndKeepsNoId) {
 TEST_F(AirportTest, AConfirmedLaterTimeIsPricedAgainOverTheKeptRoute) {
     open();
     chooseBothAndEstimate(kHongqiaoAirport);
-    ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
     auto later = foundation::Date::now().addingSeconds(5 * 3600);
     ASSERT_TRUE(driver().pickDate(later));
     harness.answer(kEstimatePath, kEstimate);
@@ -225,8 +225,8 @@ TEST_F(AirportTest, AConfirmedLaterTimeIsPricedAgainOverTheKeptRoute) {
     deliver();
     EXPECT_EQ(mapkit::MapScript::requests().size(), 1u);
     EXPECT_EQ(harness.requestCount(kEstimatePath), 2u);
-    EXPECT_EQ(sent(kEstimatePath, "O_BOOKEDTIME"), form->panel()->timeLabel()->text());
-    EXPECT_NE(form->panel()->timeLabel()->text(), common::Common::postOneHourTime());
+    EXPECT_EQ(sent(kEstimatePath, "O_BOOKEDTIME"), form->rows()->timeLabel()->text());
+    EXPECT_NE(form->rows()->timeLabel()->text(), common::Common::postOneHourTime());
     EXPECT_TRUE(form->estimate()->isPresent());
 }
 

@@ -34,7 +34,7 @@ TEST_F(StationTest, OpensInStationPickUpWithTheUsersCityAndAnHourAhead) {
     EXPECT_TRUE(driver().isTextVisible("上海市"));
     EXPECT_EQ(pickUpText(), "请选择站点");
     EXPECT_EQ(destinationText(), "请选择目的地");
-    EXPECT_EQ(form->panel()->timeLabel()->text(), common::Common::postOneHourTime());
+    EXPECT_EQ(form->rows()->timeLabel()->text(), common::Common::postOneHourTime());
     EXPECT_EQ((std::vector<std::string>{"0", "0", "0"}), shownFees());
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
 }
@@ -78,8 +78,7 @@ TEST_F(StationTest, ThePlaceRowsOpenTheStationOrTheAddressPickerByDirection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.pickUpRow ? " pick-up" : " to"));
         switchSegment(c.mode);
-        const auto& row =
-            c.pickUpRow ? form->panel()->pickUpRow() : form->panel()->destinationRow();
+        const auto& row = c.pickUpRow ? form->rows()->pickUpRow() : form->rows()->destinationRow();
         ASSERT_TRUE(tapToOpen(*row));
         driver().settle();
         auto top = home->topViewController();
@@ -150,7 +149,7 @@ TEST_F(StationTest, TheOrderNamesTheStationOnItsSideAndCarriesTheDirectionsType)
         SCOPED_TRACE(c.mode);
         open();
         switchSegment(c.mode);
-        form->panel()->costCentreField()->setText("行政部");
+        form->rows()->costCentreField()->setText("行政部");
         chooseBothAndEstimate(kHongqiaoStation);
         auto reason = goOn();
         ASSERT_TRUE(reason);
@@ -328,19 +327,19 @@ TEST_F(StationTest, SupersededAnswersAreDroppedAndASwipePricesTheNextLevel) {
 TEST_F(StationTest, AnEarlierTimeLeavesTheCurrentMinuteNotTheEarlierChoice) {
     open();
     auto pick = [this](double secondsFromNow) {
-        ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+        ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
         ASSERT_TRUE(driver().pickDate(foundation::Date::now().addingSeconds(secondsFromNow)));
         ASSERT_TRUE(driver().tapText("确定时间"));
     };
     pick(3 * 3600);
-    EXPECT_EQ(form->panel()->timeLabel()->text(),
+    EXPECT_EQ(form->rows()->timeLabel()->text(),
               foundation::DateFormatter("yyyy-MM-dd HH:mm")
                   .format(foundation::Date::now().addingSeconds(3 * 3600)));
     EXPECT_TRUE(driver().alerts().empty());
     pick(-3600);
     ASSERT_EQ(driver().alerts().size(), 1u);
     EXPECT_EQ(driver().alerts()[0].message, "您须选择大于当前时间后的时间");
-    EXPECT_EQ(form->panel()->timeLabel()->text(), common::Common::postNowTime());
+    EXPECT_EQ(form->rows()->timeLabel()->text(), common::Common::postNowTime());
 }
 
 // The session guard runs on the approver row and at the hand-over, not on the other rows.
@@ -361,8 +360,8 @@ TEST_F(StationTest, TheSessionGuardRunsOnTheApproverRowAndAtTheHandOver) {
         leavePicker();
         return harness.requestCount(kGuardPath) - before;
     };
-    auto riderGuards = guardsOfTap(*form->panel()->riderRow());
-    EXPECT_EQ(guardsOfTap(*form->panel()->approverRow()), riderGuards + 1);
+    auto riderGuards = guardsOfTap(*form->rows()->riderRow());
+    EXPECT_EQ(guardsOfTap(*form->rows()->approverRow()), riderGuards + 1);
 
     form->loadName_andTelphone_andindexRow("孙强", "13811110003", 1);
     chooseBothAndEstimate(kHongqiaoStation);

@@ -69,7 +69,7 @@ class SubcribFormTest : public FormTest<booking_enterprise::SubcribViewControlle
   protected:
     // Opens the time panel at the present moment and turns the picker to `time`.
     void pick(foundation::Date time) {
-        ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+        ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
         ASSERT_TRUE(form->timePanel());
         ASSERT_TRUE(driver().pickDate(time));
     }
@@ -82,10 +82,10 @@ TEST_F(SubcribFormTest, LoadingAsksForTheLevelsAndTheCityAndPresetsTheTimeAnHour
               (http::Parameters{{"cId", "1"}, {"servicetype", "2"}, {"bId", "1"}}));
     EXPECT_EQ(harness.lastParameters(kCityIdPath), (http::Parameters{{"name", "上海市"}}));
     EXPECT_EQ(form->title(), "预约用车");
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.timeLabel()->text(), "2026-6-3 10:05");
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.timeLabel()->text(), "2026-6-3 10:05");
     EXPECT_EQ(form->nowTime(), "2026-6-3 10:05");
-    EXPECT_EQ(panel.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(rows.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
     EXPECT_EQ(shownFees(), (std::vector<std::string>{"0", "0", "0", "0"}));
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
 }
@@ -174,7 +174,7 @@ TEST_F(SubcribFormTest, NextChecksTheFormInOrderBeforeAskingForOpenOrders) {
         SCOPED_TRACE(c.name);
         open(c.approval, kTwoLevels, c.city);
         if (!c.pickUp) {
-            form->panel()->pickUpLabel()->setText("");
+            form->rows()->pickUpLabel()->setText("");
         }
         if (c.destination) {
             mapkit::MapScript::answerRoute({}, mapkit::SearchError::ResultNotFound);
@@ -201,20 +201,20 @@ TEST_F(SubcribFormTest, ThePickerRefusesTimesOutsideTheWindowAsTheyAreTurnedTo) 
     clearMessages();
     EXPECT_EQ(form->dateTime(), "2026-06-04 21:00");
     ASSERT_TRUE(driver().tapText("确定时间"));
-    EXPECT_EQ(form->panel()->timeLabel()->text(), "2026-06-04 21:00");
+    EXPECT_EQ(form->rows()->timeLabel()->text(), "2026-06-04 21:00");
 }
 
 TEST_F(SubcribFormTest, OpeningThePanelOutsideTheWindowSaysSoAtOnce) {
     foundation::Date::setNowForTesting(localTime(2026, 6, 3, 22, 30));
     open();
-    EXPECT_EQ(form->panel()->timeLabel()->text(), "2026-6-4 8:00");
-    ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+    EXPECT_EQ(form->rows()->timeLabel()->text(), "2026-6-4 8:00");
+    ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
     EXPECT_EQ(messages(), std::vector<std::string>{booking::ReservationTime::kOutsideWindow});
     clearMessages();
     // Confirming keeps the preset, the earliest time there is.
     ASSERT_TRUE(driver().tapText("确定时间"));
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(form->panel()->timeLabel()->text(), "2026-6-4 8:00");
+    EXPECT_EQ(form->rows()->timeLabel()->text(), "2026-6-4 8:00");
 }
 
 TEST_F(SubcribFormTest, AConfirmedTimeBeforeThePresetIsRefusedAndALaterOneIsPricedAgain) {
@@ -225,14 +225,14 @@ TEST_F(SubcribFormTest, AConfirmedTimeBeforeThePresetIsRefusedAndALaterOneIsPric
     ASSERT_NO_FATAL_FAILURE(pick(localTime(2026, 6, 3, 9, 30)));
     ASSERT_TRUE(driver().tapText("确定时间"));
     EXPECT_EQ(messages(), std::vector<std::string>{"您须选择当前时间一小时后的时间"});
-    EXPECT_EQ(form->panel()->timeLabel()->text(), "2026-6-3 10:05");
+    EXPECT_EQ(form->rows()->timeLabel()->text(), "2026-6-3 10:05");
     EXPECT_TRUE(form->estimate()->isPresent());
     clearMessages();
 
     ASSERT_NO_FATAL_FAILURE(pick(localTime(2026, 6, 3, 15, 0)));
     harness.answer(kEstimatePath, kEstimate);
     ASSERT_TRUE(driver().tapText("确定时间"));
-    EXPECT_EQ(form->panel()->timeLabel()->text(), "2026-06-03 15:00");
+    EXPECT_EQ(form->rows()->timeLabel()->text(), "2026-06-03 15:00");
     EXPECT_FALSE(form->estimate()->isPresent());
     deliver();
     EXPECT_EQ(sent(kEstimatePath, "O_BOOKEDTIME"), "2026-06-03 15:00");
@@ -293,7 +293,7 @@ TEST_F(SubcribFormTest, TheOrderGoesToTheReasonStepAsAReservation) {
 
 TEST_F(SubcribFormTest, NextClosesAnOpenTimePanel) {
     open();
-    ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
     ASSERT_TRUE(form->timePanel());
     clearMessages();
     form->nextClick();

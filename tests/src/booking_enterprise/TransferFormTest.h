@@ -124,8 +124,8 @@ class TransferFormTest : public FormTest<Form> {
             home->topViewController());
     }
 
-    std::string pickUpText() const { return form->panel()->pickUpLabel()->text(); }
-    std::string destinationText() const { return form->panel()->destinationLabel()->text(); }
+    std::string pickUpText() const { return form->rows()->pickUpLabel()->text(); }
+    std::string destinationText() const { return form->rows()->destinationLabel()->text(); }
 };
 
 }  // namespace booking_enterprise_test

@@ -386,7 +386,7 @@ TEST_F(MainRootControllerTest, TheTransferButtonsOpenTheAirportAndTheStationForm
         EXPECT_EQ(form->nowAddress, kDeviceAddress);
         EXPECT_EQ(form->latitude, "31.230416");
         EXPECT_EQ(form->longtitude, "121.473701");
-        EXPECT_EQ(form->panel()->pickUpLabel()->text(), form->direction().pickUpPrompt);
+        EXPECT_EQ(form->rows()->pickUpLabel()->text(), form->direction().pickUpPrompt);
         stack->pop(false);
         harness.driver().settle();
     }

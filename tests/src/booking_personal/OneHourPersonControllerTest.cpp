@@ -95,14 +95,14 @@ TEST_F(OneHourTest, LoadingBooksInTheLocatedCityAnHourAhead) {
     // The opener's city gives way to the located one.
     EXPECT_EQ(form->city(), "上海市");
     EXPECT_EQ(cityButtonTitle(), "上海市");
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postOneHourTime());
-    EXPECT_EQ(panel.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
-    EXPECT_EQ(panel.pickUpLabel()->numberOfLines(), 0);
-    EXPECT_EQ(panel.destinationLabel()->numberOfLines(), 0);
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postOneHourTime());
+    EXPECT_EQ(rows.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(rows.pickUpLabel()->numberOfLines(), 0);
+    EXPECT_EQ(rows.destinationLabel()->numberOfLines(), 0);
     // No caption: the pager follows the destination row.
-    EXPECT_FALSE(panel.levelCaption());
-    EXPECT_EQ(form->levelPager()->frame().y(), panel.destinationRow()->frame().maxY());
+    EXPECT_FALSE(rows.levelCaption());
+    EXPECT_EQ(form->levelPager()->frame().y(), rows.destinationRow()->frame().maxY());
     EXPECT_EQ(shownFees(), zeroFees());
     EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 0u);
 }
@@ -115,7 +115,7 @@ TEST_F(OneHourTest, BothEndsArePricedAsAPackageAndTheOrderGoesToTheDispatchScree
     ASSERT_EQ(mapkit::MapScript::requests().size(), 2u);
     EXPECT_DOUBLE_EQ(mapkit::MapScript::requests().back().plan.from.latitude, 31.231706);
     EXPECT_EQ(harness.lastParameters(kEstimatePath),
-              estimateOf("1", "1", form->panel()->timeLabel()->text(), "8"));
+              estimateOf("1", "1", form->rows()->timeLabel()->text(), "8"));
     auto typed = form->estimateParameters({5200, 900});
     ASSERT_TRUE(typed);
     EXPECT_TRUE((*typed)["PO_SERVICETYPE"].is_number_integer());
@@ -129,7 +129,7 @@ TEST_F(OneHourTest, BothEndsArePricedAsAPackageAndTheOrderGoesToTheDispatchScree
                                 {"PO_NAME", "陈明"},
                                 {"PO_PHONE", "13922220001"},
                                 {"PO_SERVICETYPE", "8"},
-                                {"PO_BOOKEDTIME", form->panel()->timeLabel()->text()},
+                                {"PO_BOOKEDTIME", form->rows()->timeLabel()->text()},
                                 {"PO_PLACEADDRESS", "上海市黄浦区人民大道100号"},
                                 {"PO_PLACELONG", "121.473000"},
                                 {"PO_PLACELAT", "31.230000"},
@@ -165,8 +165,8 @@ TEST_F(OneHourTest, APlaceOfAnotherCityIsRefusedAndChangesNothing) {
         EXPECT_EQ(driver().alerts()[0].buttons, std::vector<std::string>{"知道了"});
         clearMessages();
     }
-    EXPECT_EQ(form->panel()->pickUpLabel()->text(), "上海市黄浦区人民大道120号");
-    EXPECT_EQ(form->panel()->destinationLabel()->text(), "请选择目的地");
+    EXPECT_EQ(form->rows()->pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(form->rows()->destinationLabel()->text(), "请选择目的地");
     EXPECT_EQ(form->yuyuelat, "31.230416");
     EXPECT_TRUE(form->mdLat.empty());
     EXPECT_EQ(harness.requestCount(kLevelsPath), 1u);
@@ -183,8 +183,8 @@ TEST_F(OneHourTest, TheCityButtonClearsBothPlacesAndTheFeesBeforeTheChoice) {
     EXPECT_EQ(chooser->chooiceAddressType(), 8);
     EXPECT_EQ(sent(kCitiesPath, "serviceType"), "8");
     EXPECT_EQ(chooser->delegate.lock().get(), form.get());
-    EXPECT_EQ(form->panel()->pickUpLabel()->text(), "请选择上车地址");
-    EXPECT_EQ(form->panel()->destinationLabel()->text(), "请选择目的地");
+    EXPECT_EQ(form->rows()->pickUpLabel()->text(), "请选择上车地址");
+    EXPECT_EQ(form->rows()->destinationLabel()->text(), "请选择目的地");
     EXPECT_TRUE(form->yuyuelat.empty());
     EXPECT_TRUE(form->mdLat.empty());
     EXPECT_EQ(shownFees(), emptyFees());

@@ -103,8 +103,8 @@ TYPED_TEST(TransferFormsTest, TheRowsOpenTheTerminalListOrThePlacePickerByDirect
         SCOPED_TRACE(mode);
         this->switchSegment(mode);
         for (bool pickUpRow : {true, false}) {
-            ASSERT_TRUE(this->tapToOpen(pickUpRow ? *form->panel()->pickUpRow()
-                                                  : *form->panel()->destinationRow()));
+            ASSERT_TRUE(this->tapToOpen(pickUpRow ? *form->rows()->pickUpRow()
+                                                  : *form->rows()->destinationRow()));
             this->driver().settle();
             auto top = this->home->topViewController();
             auto terminals = std::dynamic_pointer_cast<places::PlaneAddressController>(top);
@@ -149,7 +149,7 @@ TYPED_TEST(TransferFormsTest, ChangesDropTheEstimateAndANewDirectionOrCityEmptie
         {"another level", [this] { this->swipeTo(2); }, false},
         {"another time",
          [this] {
-             ASSERT_TRUE(this->driver().tapView(*this->form->panel()->timeRow()));
+             ASSERT_TRUE(this->driver().tapView(*this->form->rows()->timeRow()));
              ASSERT_TRUE(this->driver().pickDate(foundation::Date::now().addingSeconds(3 * 3600)));
              ASSERT_TRUE(this->driver().tapText("确定时间"));
          },

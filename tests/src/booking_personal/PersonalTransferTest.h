@@ -98,8 +98,8 @@ class PersonalTransferTest : public PersonalFormTest<Form> {
         this->deliver();
     }
 
-    std::string pickUpText() const { return this->form->panel()->pickUpLabel()->text(); }
-    std::string destinationText() const { return this->form->panel()->destinationLabel()->text(); }
+    std::string pickUpText() const { return this->form->rows()->pickUpLabel()->text(); }
+    std::string destinationText() const { return this->form->rows()->destinationLabel()->text(); }
 };
 
 }  // namespace booking_personal_test

@@ -51,14 +51,14 @@ TEST_F(AirportTest, OpensOnAnAirportPickUpWithTheFlightRowAndNoEndFromTheMap) {
     EXPECT_EQ(pickUpText(), "请选择飞机地点");
     EXPECT_EQ(destinationText(), "请选择目的地");
     EXPECT_EQ(form->planeLabel()->text(), "请填写航班号");
-    const auto& panel = *form->panel();
-    EXPECT_EQ(form->flightRow()->frame().y(), panel.personRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.timeRow()->frame().y(), form->flightRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.pickUpRow()->frame().y(), panel.timeRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.destinationRow()->frame().y(), panel.pickUpRow()->frame().maxY() + 1);
-    EXPECT_FALSE(panel.levelCaption());
-    EXPECT_EQ(form->levelPager()->frame().y(), panel.frame().maxY());
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postOneHourTime());
+    const auto& rows = *form->rows();
+    EXPECT_EQ(form->flightRow()->frame().y(), rows.personRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.timeRow()->frame().y(), form->flightRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.pickUpRow()->frame().y(), rows.timeRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.destinationRow()->frame().y(), rows.pickUpRow()->frame().maxY() + 1);
+    EXPECT_FALSE(rows.levelCaption());
+    EXPECT_EQ(form->levelPager()->frame().y(), rows.frame().maxY());
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postOneHourTime());
     EXPECT_EQ(form->city, "上海市");
     EXPECT_EQ(form->CT_ID, "1");
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
@@ -87,7 +87,7 @@ TEST_F(AirportTest, OpeningTheDestinationAirportListMeasuresTheEndsHeld) {
     switchSegment(1);
     chooseEnds(kHongqiaoAirport);
     auto searches = mapkit::MapScript::requests().size();
-    ASSERT_TRUE(tapToOpen(*form->panel()->destinationRow()));
+    ASSERT_TRUE(tapToOpen(*form->rows()->destinationRow()));
     driver().settle();
     EXPECT_EQ(mapkit::MapScript::requests().size(), searches + 1);
     EXPECT_FALSE(form->estimate()->isPresent());
@@ -115,7 +115,7 @@ TEST_F(AirportTest, EachDirectionSendsItsCodesTheFlightAndTheAirportAndOpensTheD
         const PickedPlace& from = atAirport ? kHongqiaoAirport : kPeoplesSquare;
         const PickedPlace& to = atAirport ? kPeoplesSquare : kHongqiaoAirport;
         EXPECT_EQ(sent(kLevelsPath, "servicetype"), c.levelCode);
-        std::string time = form->panel()->timeLabel()->text();
+        std::string time = form->rows()->timeLabel()->text();
         EXPECT_EQ(harness.lastParameters(kEstimatePath),
                   (http::Parameters{{"VL_ID", "1"},
                                     {"PU_ID", "2400"},

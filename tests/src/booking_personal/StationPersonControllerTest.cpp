@@ -37,12 +37,12 @@ TEST_F(StationTest, OpensOnAStationPickUpWithoutAFlightRow) {
     EXPECT_EQ(cityButtonTitle(), "上海市");
     EXPECT_EQ(pickUpText(), "请选择站点");
     EXPECT_EQ(destinationText(), "请选择目的地");
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.timeRow()->frame().y(), panel.personRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.pickUpRow()->frame().y(), panel.timeRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.destinationRow()->frame().y(), panel.pickUpRow()->frame().maxY() + 1);
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postOneHourTime());
-    EXPECT_FALSE(panel.levelCaption());
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.timeRow()->frame().y(), rows.personRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.pickUpRow()->frame().y(), rows.timeRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.destinationRow()->frame().y(), rows.pickUpRow()->frame().maxY() + 1);
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postOneHourTime());
+    EXPECT_FALSE(rows.levelCaption());
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
 }
 
@@ -52,7 +52,7 @@ TEST_F(StationTest, OpeningTheStationListMeasuresNothing) {
     switchSegment(1);
     chooseEnds(kHongqiaoStation);
     auto searches = mapkit::MapScript::requests().size();
-    ASSERT_TRUE(tapToOpen(*form->panel()->destinationRow()));
+    ASSERT_TRUE(tapToOpen(*form->rows()->destinationRow()));
     driver().settle();
     ASSERT_TRUE(
         std::dynamic_pointer_cast<places::PlaneAddressController>(home->topViewController()));
@@ -85,7 +85,7 @@ TEST_F(StationTest, EachDirectionSendsItsCodesAndAnOrderWithoutTheStation) {
         EXPECT_EQ((*typed)["PO_SERVICETYPE"], c.code);
 
         submitWith(kNoOpenOrder, kOrderCreated);
-        std::string time = form->panel()->timeLabel()->text();
+        std::string time = form->rows()->timeLabel()->text();
         // No station id, although the station list gave one.
         EXPECT_EQ(harness.lastParameters(kPostPath), transferOrderOf(code, time, from, to));
         auto order = form->orderDictionary();

@@ -37,13 +37,13 @@ class SubscribeTest : public PersonalFormTest<ExposedSubscribe> {
     // Opens the time panel at the present moment and turns the picker to `time`.
     void turnPicker(foundation::Date time) {
         if (!form->timePanel()) {
-            ASSERT_TRUE(driver().tapView(*form->panel()->timeRow()));
+            ASSERT_TRUE(driver().tapView(*form->rows()->timeRow()));
             ASSERT_TRUE(form->timePanel());
         }
         ASSERT_TRUE(driver().pickDate(time));
     }
 
-    const std::string& shownTime() { return form->panel()->timeLabel()->text(); }
+    const std::string& shownTime() { return form->rows()->timeLabel()->text(); }
 };
 
 TEST_F(SubscribeTest, LoadingAsksForTheReservationLevelsAndShowsFourFees) {
@@ -53,7 +53,7 @@ TEST_F(SubscribeTest, LoadingAsksForTheReservationLevelsAndShowsFourFees) {
     EXPECT_TRUE(form->levelParameters()["servicetype"].is_number_integer());
     EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 0u);
     EXPECT_EQ(form->title(), "预约用车");
-    ASSERT_TRUE(form->panel()->levelCaption());
+    ASSERT_TRUE(form->rows()->levelCaption());
     EXPECT_EQ(shownFees(), (std::vector<std::string>{"0", "0", "0", "0"}));
     EXPECT_EQ(form->nextButton()->title(), "提交");
 }
@@ -216,7 +216,7 @@ TEST_F(SubscribeTest, SubmitRefusesInOrderWithoutAskingForOpenOrders) {
         {"no pick-up",
          [this] {
              chooseDestination();
-             form->panel()->pickUpLabel()->setText("");
+             form->rows()->pickUpLabel()->setText("");
          },
          "乘车地址为空"},
         // A pick-up in a city without levels: nothing of the earlier city may go out.

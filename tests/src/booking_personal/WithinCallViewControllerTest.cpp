@@ -32,23 +32,23 @@ TEST_F(WithinCallTest, LoadingAsksForTheLocatedCitysLevelsAndShowsThePassengerAn
     EXPECT_EQ(harness.requestCount("Order/GetIdByCityName"), 0u);
     EXPECT_EQ(harness.requestCount("Customer/WhetherQuit"), 0u);
     EXPECT_EQ(form->title(), "随叫随到");
-    const auto& panel = *form->panel();
-    EXPECT_EQ(panel.personNameLabel()->text(), "陈静");
-    EXPECT_EQ(panel.personPhoneLabel()->text(), "13900000001");
-    EXPECT_EQ(panel.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
-    EXPECT_EQ(panel.destinationLabel()->text(), "请选择目的地");
-    EXPECT_EQ(panel.timeLabel()->text(), common::Common::postNowTime());
+    const auto& rows = *form->rows();
+    EXPECT_EQ(rows.personNameLabel()->text(), "陈静");
+    EXPECT_EQ(rows.personPhoneLabel()->text(), "13900000001");
+    EXPECT_EQ(rows.pickUpLabel()->text(), "上海市黄浦区人民大道120号");
+    EXPECT_EQ(rows.destinationLabel()->text(), "请选择目的地");
+    EXPECT_EQ(rows.timeLabel()->text(), common::Common::postNowTime());
     // 10 points under the passenger and the time, 1 under the pick-up, then the caption.
-    EXPECT_EQ(panel.timeRow()->frame().y(), panel.personRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.pickUpRow()->frame().y(), panel.timeRow()->frame().maxY() + 10);
-    EXPECT_EQ(panel.destinationRow()->frame().y(), panel.pickUpRow()->frame().maxY() + 1);
-    for (const auto& label : {panel.personNameLabel(), panel.personPhoneLabel(), panel.timeLabel(),
-                              panel.pickUpLabel(), panel.destinationLabel()}) {
+    EXPECT_EQ(rows.timeRow()->frame().y(), rows.personRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.pickUpRow()->frame().y(), rows.timeRow()->frame().maxY() + 10);
+    EXPECT_EQ(rows.destinationRow()->frame().y(), rows.pickUpRow()->frame().maxY() + 1);
+    for (const auto& label : {rows.personNameLabel(), rows.personPhoneLabel(), rows.timeLabel(),
+                              rows.pickUpLabel(), rows.destinationLabel()}) {
         EXPECT_EQ(label->font(), ui::Font::system(15)) << label->text();
     }
-    ASSERT_TRUE(panel.levelCaption());
-    EXPECT_EQ(panel.levelCaption()->text(), "选择车型级别");
-    EXPECT_EQ(form->levelPager()->frame().y(), panel.frame().maxY());
+    ASSERT_TRUE(rows.levelCaption());
+    EXPECT_EQ(rows.levelCaption()->text(), "选择车型级别");
+    EXPECT_EQ(form->levelPager()->frame().y(), rows.frame().maxY());
     EXPECT_EQ(form->CT_ID, "1");
     EXPECT_EQ(form->Mutadata.size(), 4u);
     EXPECT_EQ((std::vector<std::string>{"0", "0", "0"}), shownFees());
@@ -66,7 +66,7 @@ TEST_F(WithinCallTest, TheEstimateSendsTheRoutesSecondsAndMetresAndTheDevicesPos
     EXPECT_DOUBLE_EQ(plan.from.latitude, 31.230416);
     EXPECT_DOUBLE_EQ(plan.to.longitude, 121.499809);
     EXPECT_EQ(harness.lastParameters(kEstimatePath),
-              estimateOf("1", "1", form->panel()->timeLabel()->text(), "1"));
+              estimateOf("1", "1", form->rows()->timeLabel()->text(), "1"));
     auto typed = form->estimateParameters({5200, 900});
     ASSERT_TRUE(typed);
     EXPECT_TRUE((*typed)["PO_SERVICETYPE"].is_string());
@@ -86,7 +86,7 @@ TEST_F(WithinCallTest, SubmitChecksPostsTheOrderAndOpensTheDispatchScreenWithIts
                                                            "PersonalOrder/GetOrderWaiting"}));
     EXPECT_EQ(sent("PersonalOrder/GetOrderWaiting", "oId"), "5018");
     EXPECT_EQ(harness.lastParameters(kOpenOrderPath), (http::Parameters{{"puid", "1"}}));
-    EXPECT_EQ(harness.lastParameters(kPostPath), orderOf("1", form->panel()->timeLabel()->text()));
+    EXPECT_EQ(harness.lastParameters(kPostPath), orderOf("1", form->rows()->timeLabel()->text()));
     auto order = form->orderDictionary();
     for (const auto& [key, value] : order.items()) {
         EXPECT_TRUE(value.is_string()) << key;
@@ -124,7 +124,7 @@ TEST_F(WithinCallTest, SubmitRefusesInOrderWithoutAskingForOpenOrders) {
         {"no pick-up",
          [this] {
              chooseDestination();
-             form->panel()->pickUpLabel()->setText("");
+             form->rows()->pickUpLabel()->setText("");
          },
          "乘车地址为空", false},
         // The located city's list came back empty: nothing of another city may go out.
@@ -382,7 +382,7 @@ TEST_F(WithinCallTest, AnOrderWithoutAnEstimateHandsOnNothingOfOne) {
 
 TEST_F(WithinCallTest, TheRowsOpenThePassengerChooserAndThePlacePickerOfTheFormsCity) {
     open();
-    ASSERT_TRUE(driver().tapView(*form->panel()->personRow()));
+    ASSERT_TRUE(driver().tapView(*form->rows()->personRow()));
     driver().settle();
     auto chooser = std::dynamic_pointer_cast<booking_personal::PersonViewController>(
         home->topViewController());
@@ -392,7 +392,7 @@ TEST_F(WithinCallTest, TheRowsOpenThePassengerChooserAndThePlacePickerOfTheForms
     driver().settle();
     for (bool pickUp : {true, false}) {
         SCOPED_TRACE(pickUp ? "pick-up" : "destination");
-        const auto& row = pickUp ? form->panel()->pickUpRow() : form->panel()->destinationRow();
+        const auto& row = pickUp ? form->rows()->pickUpRow() : form->rows()->destinationRow();
         ASSERT_TRUE(driver().tapView(*row));
         driver().settle();
         auto picker =
@@ -406,8 +406,8 @@ TEST_F(WithinCallTest, TheRowsOpenThePassengerChooserAndThePlacePickerOfTheForms
         driver().settle();
     }
     form->loadName_andTelphone_andindexRow("陈明", "13922220001", 0);
-    EXPECT_EQ(form->panel()->personNameLabel()->text(), "陈明");
-    EXPECT_EQ(form->panel()->personPhoneLabel()->text(), "13922220001");
+    EXPECT_EQ(form->rows()->personNameLabel()->text(), "陈明");
+    EXPECT_EQ(form->rows()->personPhoneLabel()->text(), "13922220001");
     EXPECT_TRUE(mapkit::MapScript::requests().empty());
 }
 

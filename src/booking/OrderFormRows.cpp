@@ -1,4 +1,4 @@
-#include "booking/OrderFormPanel.h"
+#include "booking/OrderFormRows.h"
 
 namespace booking {
 
@@ -8,15 +8,15 @@ constexpr double kPhoneWidth = 140;
 constexpr double kPhoneGap = 10;
 }  // namespace
 
-OrderFormPanel::OrderFormPanel(double width) : FormRowStack(width) {}
+OrderFormRows::OrderFormRows(double width) : FormRowStack(width) {}
 
-void OrderFormPanel::addPersonRow(const std::string& icon, const std::string& name,
-                                  const std::string& phone) {
+void OrderFormRows::addPersonRow(const std::string& icon, const std::string& name,
+                                 const std::string& phone) {
     personRow_ = makePersonRow(icon, name, phone, personName_, personPhone_);
     addRow(personRow_);
 }
 
-void OrderFormPanel::addTimeAndPlaceRows(PlaceGaps gaps) {
+void OrderFormRows::addTimeAndPlaceRows(PlaceGaps gaps) {
     timeRow_ = makeLabelRow("icon_clock", "", time_);
     addRow(timeRow_, gaps.time);
     pickUpRow_ = makeLabelRow("icon_on_train", "", pickUp_);
@@ -25,16 +25,16 @@ void OrderFormPanel::addTimeAndPlaceRows(PlaceGaps gaps) {
     addRow(destinationRow_, gaps.destination);
 }
 
-std::shared_ptr<FormRow> OrderFormPanel::insertRowAboveTime(const std::string& icon,
-                                                            const std::string& text,
-                                                            std::shared_ptr<ui::Label>& label) {
+std::shared_ptr<FormRow> OrderFormRows::insertRowAboveTime(const std::string& icon,
+                                                           const std::string& text,
+                                                           std::shared_ptr<ui::Label>& label) {
     auto row = makeLabelRow(icon, text, label);
     row->addArrow();
     insertRow(row, *timeRow_, gapAbove(*timeRow_));
     return row;
 }
 
-std::shared_ptr<FormRow> OrderFormPanel::makePersonRow(
+std::shared_ptr<FormRow> OrderFormRows::makePersonRow(
     const std::string& icon, const std::string& name, const std::string& phone,
     std::shared_ptr<ui::Label>& nameLabel, std::shared_ptr<ui::Label>& phoneLabel) const {
     auto row = FormRow::create(frame().width(), icon);
@@ -44,9 +44,9 @@ std::shared_ptr<FormRow> OrderFormPanel::makePersonRow(
     return row;
 }
 
-std::shared_ptr<FormRow> OrderFormPanel::makeLabelRow(const std::string& icon,
-                                                      const std::string& text,
-                                                      std::shared_ptr<ui::Label>& label) const {
+std::shared_ptr<FormRow> OrderFormRows::makeLabelRow(const std::string& icon,
+                                                     const std::string& text,
+                                                     std::shared_ptr<ui::Label>& label) const {
     auto row = FormRow::create(frame().width(), icon);
     label = row->addLabel(FormRow::kContentX, frame().width() - FormRow::kContentX, text);
     return row;

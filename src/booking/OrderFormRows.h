@@ -9,18 +9,18 @@
 namespace booking {
 
 // The rows that every order form shows, whatever the edition: the person who rides (a name and
-// a phone), the booking time, the pick-up and the destination. An edition's panel stacks them
+// a phone), the booking time, the pick-up and the destination. An edition's subclass stacks them
 // with its own rows between and after them, each with its gap; the form wires the row taps and
 // reads the labels' texts as the order's values.
 //
-//   class MyPanel : public OrderFormPanel {
-//       explicit MyPanel(double width) : OrderFormPanel(width) {}
+//   class MyRows : public OrderFormRows {
+//       explicit MyRows(double width) : OrderFormRows(width) {}
 //       void build(const std::string& name, const std::string& phone) {
 //           addPersonRow("icon_chengcheren", name, phone);
 //           addTimeAndPlaceRows({.time = 10, .pickUp = 10});
 //       }
 //   };
-class OrderFormPanel : public FormRowStack {
+class OrderFormRows : public FormRowStack {
   public:
     static constexpr const char* kNoDestination = "请选择目的地";
 
@@ -48,7 +48,7 @@ class OrderFormPanel : public FormRowStack {
     const std::shared_ptr<ui::Label>& destinationLabel() const { return destination_; }
 
   protected:
-    explicit OrderFormPanel(double width);
+    explicit OrderFormRows(double width);
 
     // The rider's or passenger's row, on top of the stack.
     void addPersonRow(const std::string& icon, const std::string& name, const std::string& phone);

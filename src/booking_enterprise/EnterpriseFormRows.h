@@ -4,24 +4,24 @@
 #include <string>
 
 #include "booking/FormRow.h"
-#include "booking/OrderFormPanel.h"
+#include "booking/OrderFormRows.h"
 
 namespace booking_enterprise {
 
 // The rows every enterprise order form starts with, stacked 1 point apart: rider, approver,
-// time, pick-up, destination, itinerary and cost centre. The panel only lays them out; the form
+// time, pick-up, destination, itinerary and cost centre. They are only laid out here; the form
 // wires the row taps and is the fields' delegate, and reads the labels' texts as the order's
 // values.
 //
-//   auto panel = EnterpriseFormPanel::create(width, user.name, user.mobile);
-//   panel->setApproverShown(user.needsApproval);
-//   panel->destinationLabel()->text();   // "请选择目的地" until one is chosen
-class EnterpriseFormPanel : public booking::OrderFormPanel {
+//   auto rows = EnterpriseFormRows::create(width, user.name, user.mobile);
+//   rows->setApproverShown(user.needsApproval);
+//   rows->destinationLabel()->text();   // "请选择目的地" until one is chosen
+class EnterpriseFormRows : public booking::OrderFormRows {
   public:
     static constexpr const char* kNoApprover = "审批人";
 
-    static std::shared_ptr<EnterpriseFormPanel> create(double width, const std::string& riderName,
-                                                       const std::string& riderPhone);
+    static std::shared_ptr<EnterpriseFormRows> create(double width, const std::string& riderName,
+                                                      const std::string& riderPhone);
 
     // The approver row shows only where the company needs approval; hidden, it takes no place.
     void setApproverShown(bool shown);
@@ -38,7 +38,7 @@ class EnterpriseFormPanel : public booking::OrderFormPanel {
     const std::shared_ptr<ui::TextField>& costCentreField() const { return costCentre_; }
 
   protected:
-    explicit EnterpriseFormPanel(double width);
+    explicit EnterpriseFormRows(double width);
 
   private:
     void build(const std::string& riderName, const std::string& riderPhone);
