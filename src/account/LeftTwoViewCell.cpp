@@ -3,7 +3,7 @@
 namespace account {
 
 namespace {
-constexpr double kPanelInset = 10;
+constexpr double kGridInset = 10;
 }  // namespace
 
 std::shared_ptr<LeftTwoViewCell> LeftTwoViewCell::create(const std::string& reuseIdentifier) {
@@ -14,22 +14,22 @@ std::shared_ptr<LeftTwoViewCell> LeftTwoViewCell::create(const std::string& reus
 // them so), so each caption names what its label shows: the `VH_` figures are the customer's
 // totals, the `VHM_` figures this month's.
 LeftTwoViewCell::LeftTwoViewCell(const std::string& reuseIdentifier)
-    : CustomTableCell(reuseIdentifier), panel_(StatisticsPanel::create(3, 2)) {
+    : CustomTableCell(reuseIdentifier), grid_(StatisticsGrid::create(3, 2)) {
     setBackgroundColor(ui::Color::clear());
-    contentView()->addSubview(panel_);
-    VHM_COUNT = panel_->addFigure("累计订单", 0, 0);
-    VH_COUNT = panel_->addFigure("本月订单", 0, 1);
-    VHM_MONEY = panel_->addFigure("累计金额", 1, 0);
-    VH_MONEY = panel_->addFigure("本月金额", 1, 1);
-    VH_CancelCount = panel_->addFigure("累计取消", 2, 0);
-    VHM_CancelCount = panel_->addFigure("本月取消", 2, 1);
+    contentView()->addSubview(grid_);
+    VHM_COUNT = grid_->addFigure("累计订单", 0, 0);
+    VH_COUNT = grid_->addFigure("本月订单", 0, 1);
+    VHM_MONEY = grid_->addFigure("累计金额", 1, 0);
+    VH_MONEY = grid_->addFigure("本月金额", 1, 1);
+    VH_CancelCount = grid_->addFigure("累计取消", 2, 0);
+    VHM_CancelCount = grid_->addFigure("本月取消", 2, 1);
 }
 
 void LeftTwoViewCell::layoutSubviews() {
     CustomTableCell::layoutSubviews();
     ui::Rect content = contentView()->bounds();
-    panel_->setFrame({kPanelInset, kPanelInset, content.width() - 2 * kPanelInset,
-                      content.height() - 2 * kPanelInset});
+    grid_->setFrame({kGridInset, kGridInset, content.width() - 2 * kGridInset,
+                     content.height() - 2 * kGridInset});
 }
 
 }  // namespace account

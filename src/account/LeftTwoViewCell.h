@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "account/StatisticsPanel.h"
+#include "account/StatisticsGrid.h"
 #include "common/CustomTableCell.h"
 
 namespace account {
@@ -27,7 +27,7 @@ class LeftTwoViewCell : public common::CustomTableCell {
     void layoutSubviews() override;
 
   private:
-    std::shared_ptr<StatisticsPanel> panel_;
+    std::shared_ptr<StatisticsGrid> grid_;
 };
 
 }  // namespace account

@@ -39,7 +39,7 @@ constexpr double kAccountEditingTop = -80;
 constexpr double kPasswordEditingTop = -100;
 constexpr double kRestingTop = 64;
 
-// The edition switch is as high as the bar; the panels start below the band it leaves.
+// The edition switch is as high as the bar; the forms start below the band it leaves.
 constexpr double kSwitchHeight = 44;
 
 constexpr std::size_t kShortestPassword = 6;
@@ -68,7 +68,7 @@ void LoginViewController::viewDidLoad() {
     checkVersion();
     styleBar();
     addEditionSwitch();
-    addPanels();
+    addForms();
 }
 
 void LoginViewController::styleBar() {
@@ -92,14 +92,14 @@ void LoginViewController::addEditionSwitch() {
     navigationItem()->setTitleView(segCtrl);
 }
 
-void LoginViewController::addPanels() {
+void LoginViewController::addForms() {
     ui::Rect bounds = view()->bounds();
     ui::Rect frame{0, kSwitchHeight, bounds.width(), bounds.height() - kSwitchHeight};
-    busnessView = LoginPanel::create(frame, LoginPanel::Links::None);
-    personView = LoginPanel::create(frame, LoginPanel::Links::RecoveryAndRegistration);
+    busnessView = LoginForm::create(frame, LoginForm::Links::None);
+    personView = LoginForm::create(frame, LoginForm::Links::RecoveryAndRegistration);
     personView->setHidden(true);
-    wirePanel(*busnessView, &LoginViewController::loginClick);
-    wirePanel(*personView, &LoginViewController::loginpersonClick);
+    wireForm(*busnessView, &LoginViewController::loginClick);
+    wireForm(*personView, &LoginViewController::loginpersonClick);
     for (const auto& link : personView->linkButtons()) {
         link->onTap(whileAlive([this](ui::Button& button) { regsterClick(button); }));
     }
@@ -114,13 +114,13 @@ void LoginViewController::addPanels() {
     rememberpassbtPerson = personView->rememberButton();
 }
 
-void LoginViewController::wirePanel(LoginPanel& panel, void (LoginViewController::*onLogin)()) {
+void LoginViewController::wireForm(LoginForm& form, void (LoginViewController::*onLogin)()) {
     std::weak_ptr<ui::TextFieldDelegate> delegate = sharedAs<LoginViewController>();
-    panel.accountField()->setDelegate(delegate);
-    panel.passwordField()->setDelegate(delegate);
-    panel.loginButton()->addTarget(ui::ControlEvent::TouchUpInside,
-                                   whileAlive([this, onLogin] { (this->*onLogin)(); }));
-    panel.rememberButton()->onTap(whileAlive([this](ui::Button& box) { rememberClick(box); }));
+    form.accountField()->setDelegate(delegate);
+    form.passwordField()->setDelegate(delegate);
+    form.loginButton()->addTarget(ui::ControlEvent::TouchUpInside,
+                                  whileAlive([this, onLogin] { (this->*onLogin)(); }));
+    form.rememberButton()->onTap(whileAlive([this](ui::Button& box) { rememberClick(box); }));
 }
 
 // Appearing.
@@ -198,7 +198,7 @@ void LoginViewController::rememberClick(ui::Button& box) {
 
 void LoginViewController::regsterClick(const ui::Button& button) {
     auto registration = RegisterController::create();
-    registration->pushType = button.tag() == LoginPanel::kRecoveryTag;
+    registration->pushType = button.tag() == LoginForm::kRecoveryTag;
     if (auto navigation = navigationController()) {
         navigation->push(registration, true);
     }
@@ -257,7 +257,7 @@ const LoginViewController::EditionTraits& LoginViewController::traitsOf(Edition 
     return edition == Edition::Enterprise ? enterprise : personal;
 }
 
-LoginPanel& LoginViewController::panelOf(Edition edition) const {
+LoginForm& LoginViewController::formOf(Edition edition) const {
     return edition == Edition::Enterprise ? *busnessView : *personView;
 }
 
@@ -267,13 +267,13 @@ RememberedLogin LoginViewController::memoryOf(Edition edition) {
 }
 
 void LoginViewController::login(Edition edition) {
-    const LoginPanel& panel = panelOf(edition);
-    if (auto problem = firstInputProblem(panel)) {
+    const LoginForm& form = formOf(edition);
+    if (auto problem = firstInputProblem(form)) {
         common::SmartUI::showMessage_View(*problem, *view());
         return;
     }
     const EditionTraits& traits = traitsOf(edition);
-    common::ServiceCall::post(traits.path, loginParameters(edition, panel))
+    common::ServiceCall::post(traits.path, loginParameters(edition, form))
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
         .logAnswer(traits.logPrefix)
@@ -282,9 +282,9 @@ void LoginViewController::login(Edition edition) {
         });
 }
 
-std::optional<std::string> LoginViewController::firstInputProblem(const LoginPanel& panel) const {
-    const std::string& account = panel.accountField()->text();
-    const std::string& password = panel.passwordField()->text();
+std::optional<std::string> LoginViewController::firstInputProblem(const LoginForm& form) const {
+    const std::string& account = form.accountField()->text();
+    const std::string& password = form.passwordField()->text();
     if (account.empty()) {
         return "请输入用户名";
     }
@@ -300,11 +300,10 @@ std::optional<std::string> LoginViewController::firstInputProblem(const LoginPan
     return std::nullopt;
 }
 
-net::Parameters LoginViewController::loginParameters(Edition edition,
-                                                     const LoginPanel& panel) const {
+net::Parameters LoginViewController::loginParameters(Edition edition, const LoginForm& form) const {
     net::Parameters parameters;
-    parameters["Mobile"] = panel.accountField()->text();
-    parameters["Password"] = common::Common::md5HexDigest(panel.passwordField()->text());
+    parameters["Mobile"] = form.accountField()->text();
+    parameters["Password"] = common::Common::md5HexDigest(form.passwordField()->text());
     parameters["EquipmentType"] = "2";
     parameters["TerminalType"] = traitsOf(edition).terminalType;
     parameters["CurrentVersionNumber"] = ui::Application::shared().shortVersionString();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "account/LoginPanel.h"
+#include "account/LoginForm.h"
 #include "common/UITextFieldEx.h"
 #include "net/ZOTAHttp.h"
 #include "ui/AlertViewDelegate.h"
@@ -40,8 +40,8 @@ class LoginViewController : public ui::ViewController,
     // The edition switch in the bar: 0 enterprise, 1 personal.
     std::shared_ptr<ui::SegmentedControl> segCtrl;
     // The two editions' forms; exactly one is visible.
-    std::shared_ptr<LoginPanel> busnessView;
-    std::shared_ptr<LoginPanel> personView;
+    std::shared_ptr<LoginForm> busnessView;
+    std::shared_ptr<LoginForm> personView;
     std::shared_ptr<common::UITextFieldEx> Accounttext;
     std::shared_ptr<common::UITextFieldEx> Passwordtext;
     std::shared_ptr<ui::Button> rememberpassbt;
@@ -86,19 +86,19 @@ class LoginViewController : public ui::ViewController,
 
     void styleBar();
     void addEditionSwitch();
-    void addPanels();
-    void wirePanel(LoginPanel& panel, void (LoginViewController::*onLogin)());
+    void addForms();
+    void wireForm(LoginForm& form, void (LoginViewController::*onLogin)());
     bool isAccountField(const ui::TextField& field) const;
     bool isPasswordField(const ui::TextField& field) const;
     void moveViewTo(double top);
     void showVersionAnswer(const std::optional<net::Json>& answer);
 
     static const EditionTraits& traitsOf(Edition edition);
-    LoginPanel& panelOf(Edition edition) const;
+    LoginForm& formOf(Edition edition) const;
     static RememberedLogin memoryOf(Edition edition);
     void login(Edition edition);
-    std::optional<std::string> firstInputProblem(const LoginPanel& panel) const;
-    net::Parameters loginParameters(Edition edition, const LoginPanel& panel) const;
+    std::optional<std::string> firstInputProblem(const LoginForm& form) const;
+    net::Parameters loginParameters(Edition edition, const LoginForm& form) const;
     void loginAnswered(Edition edition, const std::optional<net::Json>& answer);
     void enterpriseLoggedIn(const std::optional<net::Json>& answer);
     void personalLoggedIn(const std::optional<net::Json>& answer);

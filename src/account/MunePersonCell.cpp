@@ -17,7 +17,7 @@ constexpr double kAvatarCornerRadius = 40;
 constexpr double kSelectedAvatarCornerRadius = 37.5;
 constexpr double kNameHeight = 24;
 constexpr double kPhoneHeight = 20;
-constexpr double kPanelInset = 10;
+constexpr double kGridInset = 10;
 
 std::shared_ptr<const ui::Image> avatarPlaceholder() {
     return ui::Image::named("icon_boy");
@@ -44,7 +44,7 @@ std::shared_ptr<MunePersonCell> MunePersonCell::create(const std::string& reuseI
 }
 
 MunePersonCell::MunePersonCell(const std::string& reuseIdentifier)
-    : CustomTableCell(reuseIdentifier), panel_(StatisticsPanel::create(4, 2)) {
+    : CustomTableCell(reuseIdentifier), grid_(StatisticsGrid::create(4, 2)) {
     setBackgroundColor(ui::Color::clear());
     buildHeader();
     buildStatistics();
@@ -68,15 +68,15 @@ void MunePersonCell::buildHeader() {
 }
 
 void MunePersonCell::buildStatistics() {
-    contentView()->addSubview(panel_);
-    acountCount = panel_->addFigure("本月订单", 0, 0);
-    allCount = panel_->addFigure("累计订单", 0, 1);
-    acountFee = panel_->addFigure("本月金额", 1, 0);
-    allFee = panel_->addFigure("累计金额", 1, 1);
-    cancelCount = panel_->addFigure("本月取消", 2, 0);
-    allcancelCount = panel_->addFigure("累计取消", 2, 1);
-    TheMonthTotalFee = panel_->addFigure("本月实付", 3, 0);
-    yearTotalFee = panel_->addFigure("累计实付", 3, 1);
+    contentView()->addSubview(grid_);
+    acountCount = grid_->addFigure("本月订单", 0, 0);
+    allCount = grid_->addFigure("累计订单", 0, 1);
+    acountFee = grid_->addFigure("本月金额", 1, 0);
+    allFee = grid_->addFigure("累计金额", 1, 1);
+    cancelCount = grid_->addFigure("本月取消", 2, 0);
+    allcancelCount = grid_->addFigure("累计取消", 2, 1);
+    TheMonthTotalFee = grid_->addFigure("本月实付", 3, 0);
+    yearTotalFee = grid_->addFigure("累计实付", 3, 1);
 }
 
 void MunePersonCell::setAllLableTestwith(const models::MenuModel& model) {
@@ -121,8 +121,8 @@ void MunePersonCell::layoutSubviews() {
     double nameTop = kAvatarTop + kAvatarSide + 8;
     name->setFrame({0, nameTop, width, kNameHeight});
     Telphone->setFrame({0, nameTop + kNameHeight, width, kPhoneHeight});
-    panel_->setFrame({kPanelInset, kHeaderHeight, width - 2 * kPanelInset,
-                      height - kHeaderHeight - kPanelInset});
+    grid_->setFrame(
+        {kGridInset, kHeaderHeight, width - 2 * kGridInset, height - kHeaderHeight - kGridInset});
 }
 
 }  // namespace account

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "account/MunePersonCellDelegate.h"
-#include "account/StatisticsPanel.h"
+#include "account/StatisticsGrid.h"
 #include "common/CustomTableCell.h"
 #include "models/MenuModel.h"
 #include "ui/Button.h"
@@ -52,7 +52,7 @@ class MunePersonCell : public common::CustomTableCell {
     void buildStatistics();
     void showAvatar(const models::Text& photo);
 
-    std::shared_ptr<StatisticsPanel> panel_;
+    std::shared_ptr<StatisticsGrid> grid_;
 };
 
 }  // namespace account

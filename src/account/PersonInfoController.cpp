@@ -30,8 +30,8 @@ using net::Json;
 
 constexpr double kAvatarTop = 20;
 constexpr double kSideMargin = 10;
-constexpr double kPanelGap = 10;
-constexpr double kPanelHeight = PersonInfoPanel::kRowHeight * PersonInfoPanel::kRowCount;
+constexpr double kCardGap = 10;
+constexpr double kCardHeight = PersonInfoCard::kRowHeight * PersonInfoCard::kRowCount;
 constexpr double kLogoutHeight = 40;
 constexpr ui::Size kSaveButtonSize{40, 30};
 
@@ -69,7 +69,7 @@ void PersonInfoController::viewDidLoad() {
     view()->setBackgroundColor(common::Theme::formBackground());
     addSaveButton();
     double top = addAvatar();
-    top = addPanel(top);
+    top = addCard(top);
     addLogoutButton(top);
     GetArtificerInfoData();
     ageArr = ageGroupTexts();
@@ -92,17 +92,17 @@ double PersonInfoController::addAvatar() {
     return headImg->frame().maxY();
 }
 
-double PersonInfoController::addPanel(double top) {
+double PersonInfoController::addCard(double top) {
     double width = view()->bounds().width() - 2 * kSideMargin;
-    panel_ = PersonInfoPanel::create({kSideMargin, top + kPanelGap, width, kPanelHeight});
-    view()->addSubview(panel_);
+    card_ = PersonInfoCard::create({kSideMargin, top + kCardGap, width, kCardHeight});
+    view()->addSubview(card_);
 
-    name = panel_->nameField();
-    sexboy = panel_->boyButton();
-    sexgirl = panel_->girlButton();
-    ageField = panel_->ageField();
-    tellphone = panel_->phoneLabel();
-    emailName = panel_->emailField();
+    name = card_->nameField();
+    sexboy = card_->boyButton();
+    sexgirl = card_->girlButton();
+    ageField = card_->ageField();
+    tellphone = card_->phoneLabel();
+    emailName = card_->emailField();
 
     std::weak_ptr<ui::TextFieldDelegate> delegate = sharedAs<PersonInfoController>();
     for (const auto& field : {name, ageField, emailName}) {
@@ -111,15 +111,15 @@ double PersonInfoController::addPanel(double top) {
     auto sexAction = whileAlive([this](ui::Button& button) { sexTypeClick(button); });
     sexboy->onTap(sexAction);
     sexgirl->onTap(sexAction);
-    panel_->changePasswordButton()->addTarget(ui::ControlEvent::TouchUpInside,
-                                              whileAlive([this] { changeClick(); }));
-    return panel_->frame().maxY();
+    card_->changePasswordButton()->addTarget(ui::ControlEvent::TouchUpInside,
+                                             whileAlive([this] { changeClick(); }));
+    return card_->frame().maxY();
 }
 
 void PersonInfoController::addLogoutButton(double top) {
     double width = view()->bounds().width() - 2 * kSideMargin;
     auto logout = common::ThemeButton::create("退出登录",
-                                              {kSideMargin, top + kPanelGap, width, kLogoutHeight});
+                                              {kSideMargin, top + kCardGap, width, kLogoutHeight});
     logout->setBorderWidth(1);
     logout->setBorderColor(common::Theme::green());
     logout->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { logoutClick(); }));
@@ -200,12 +200,12 @@ void PersonInfoController::applyPhoto(const std::string& relativePath) {
 
 void PersonInfoController::sexTypeClick(const ui::Button& button) {
     endAllEditing();
-    chooseSex(button.tag() == PersonInfoPanel::kGirlTag ? kGirl : kBoy);
+    chooseSex(button.tag() == PersonInfoCard::kGirlTag ? kGirl : kBoy);
 }
 
 void PersonInfoController::chooseSex(std::int32_t sex) {
     sexType = sex;
-    panel_->showSex(sex == kBoy, sex == kGirl);
+    card_->showSex(sex == kBoy, sex == kGirl);
 }
 
 bool PersonInfoController::textFieldShouldBeginEditing(ui::TextField& field) {
@@ -275,7 +275,7 @@ void PersonInfoController::showAgeList() {
         tableView->setBorderColor(common::Theme::line());
     }
     ui::Rect field = ageField->frame();
-    double top = panel_->frame().minY() + field.maxY() + kAgeListGap;
+    double top = card_->frame().minY() + field.maxY() + kAgeListGap;
     double left = view()->bounds().width() - kAgeListRightInset - kAgeListWidth;
     tableView->setFrame({left, top, kAgeListWidth, kAgeListHeight});
     view()->addSubview(tableView);

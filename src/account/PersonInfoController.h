@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "account/AvatarEditor.h"
-#include "account/PersonInfoPanel.h"
+#include "account/PersonInfoCard.h"
 #include "common/MenuDestinationController.h"
 #include "net/ZOTAHttp.h"
 #include "ui/Button.h"
@@ -46,7 +46,7 @@ class PersonInfoController : public common::MenuDestinationController,
     static constexpr std::int32_t kBoy = 1;
     static constexpr std::int32_t kGirl = 2;
 
-    // The controls, as the screen's layout made them (the panel owns all but the avatar).
+    // The controls, as the screen's layout made them (the card owns all but the avatar).
     std::shared_ptr<ui::ImageView> headImg;
     std::shared_ptr<ui::TextField> name;
     std::shared_ptr<ui::Button> sexboy;
@@ -103,7 +103,7 @@ class PersonInfoController : public common::MenuDestinationController,
   private:
     void addSaveButton();
     double addAvatar();
-    double addPanel(double top);
+    double addCard(double top);
     void addLogoutButton(double top);
     void showAgeList();
     void moveViewTo(double top);
@@ -118,7 +118,7 @@ class PersonInfoController : public common::MenuDestinationController,
     void saveAnswered(const std::optional<net::Json>& answer);
     void signOutAnswered(const std::optional<net::Json>& answer);
 
-    std::shared_ptr<PersonInfoPanel> panel_;
+    std::shared_ptr<PersonInfoCard> card_;
     std::shared_ptr<AvatarEditor> avatar_;
 };
 

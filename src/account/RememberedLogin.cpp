@@ -4,27 +4,27 @@
 
 namespace account {
 
-void RememberedLogin::restore(LoginPanel& panel) const {
+void RememberedLogin::restore(LoginForm& form) const {
     auto& defaults = foundation::UserDefaults::standard();
     bool remembered = defaults.boolean(stateKey_);
     if (auto mobile = defaults.text(mobileKey_)) {
-        panel.accountField()->setText(*mobile);
+        form.accountField()->setText(*mobile);
     }
-    panel.setRemembered(remembered);
+    form.setRemembered(remembered);
     if (!remembered) {
-        panel.passwordField()->setText("");
+        form.passwordField()->setText("");
     } else if (auto password = defaults.text(passwordKey_)) {
-        panel.passwordField()->setText(*password);
+        form.passwordField()->setText(*password);
     }
 }
 
-void RememberedLogin::store(const LoginPanel& panel) const {
+void RememberedLogin::store(const LoginForm& form) const {
     auto& defaults = foundation::UserDefaults::standard();
-    defaults.setBoolean(stateKey_, panel.isRemembered());
+    defaults.setBoolean(stateKey_, form.isRemembered());
     defaults.synchronize();
-    defaults.setText(mobileKey_, panel.accountField()->text());
-    if (panel.isRemembered()) {
-        defaults.setText(passwordKey_, panel.passwordField()->text());
+    defaults.setText(mobileKey_, form.accountField()->text());
+    if (form.isRemembered()) {
+        defaults.setText(passwordKey_, form.passwordField()->text());
     } else {
         defaults.remove(passwordKey_);
     }

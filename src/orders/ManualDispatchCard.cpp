@@ -19,7 +19,7 @@ constexpr const char* kNotice =
 
 std::shared_ptr<ManualDispatchCard> ManualDispatchCard::create(double screenWidth,
                                                                std::function<void()> call) {
-    // The card is only a frame for its parts: the notice at y 30 and the panel below it.
+    // The card is only a frame for its parts: the notice at y 30 and the white box below it.
     auto card =
         std::shared_ptr<ManualDispatchCard>(new ManualDispatchCard({0, 0, screenWidth, 230}));
     card->build(std::move(call));
@@ -34,26 +34,26 @@ void ManualDispatchCard::build(std::function<void()> call) {
     notice->setTextColor(common::Theme::green());
     addSubview(notice);
 
-    auto panel = ui::View::create({50, 110, width - 100, 120});
-    panel->setBackgroundColor(ui::Color::white());
-    addSubview(panel);
+    auto box = ui::View::create({50, 110, width - 100, 120});
+    box->setBackgroundColor(ui::Color::white());
+    addSubview(box);
 
     auto picture = ui::ImageView::create(ui::Image::named("icon_customer_service"));
     picture->setFrame({10, 25, 70, 70});
     picture->setCornerRadius(6);
     picture->setClipsToBounds(true);
-    panel->addSubview(picture);
+    box->addSubview(picture);
 
     auto caption = ui::Label::create("联系客服", {100, 20, 100, 30});
     caption->setFont(ui::Font::system(20));
     caption->setTextColor(common::Theme::green());
-    panel->addSubview(caption);
+    box->addSubview(caption);
 
     auto phone = ui::Button::create(ui::ButtonType::Custom, {120, 60, 40, 40});
     phone->setBackgroundImage(ui::Image::named("icon_call"));
     phone->setAccessibilityIdentifier("callService");
     phone->onTap([call = std::move(call)](ui::Button&) { call(); });
-    panel->addSubview(phone);
+    box->addSubview(phone);
 }
 
 }  // namespace orders

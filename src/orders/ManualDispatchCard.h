@@ -8,7 +8,7 @@
 namespace orders {
 
 // The notice that no driver nearby is free and the order passes to the customer service, with a
-// white panel to call the customer service. It spans the screen's width and stays put while the
+// white box to call the customer service. It spans the screen's width and stays put while the
 // cards below it would scroll.
 class ManualDispatchCard : public ui::View {
   public:

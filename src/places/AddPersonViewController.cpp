@@ -14,7 +14,7 @@ namespace places {
 
 namespace {
 constexpr double kHeadingHeight = 30;
-constexpr double kPanelHeight = 88;
+constexpr double kCardHeight = 88;
 constexpr double kFieldLeft = 50;
 // The fields end this far inside the screen's right edge, so that their clear buttons show whole.
 constexpr double kFieldRightInset = 10;
@@ -33,14 +33,14 @@ void AddPersonViewController::viewDidLoad() {
     common::ScreenChrome::installPopBackButton(*this);
     common::ScreenChrome::installRightTextButton(*this, "保存",
                                                  whileAlive([this] { saveClick(); }));
-    buildPanel();
+    buildCard();
 }
 
 void AddPersonViewController::viewWillAppear(bool /*animated*/) {
     common::ScreenChrome::styleGreenBar(*this);
 }
 
-void AddPersonViewController::buildPanel() {
+void AddPersonViewController::buildCard() {
     const double width = ui::Application::shared().mainScreenBounds().width();
     auto heading = ui::Label::create(addpersonType ? "请输入乘车人的信息" : "请输入审批人的信息",
                                      {{10, 0}, {width, kHeadingHeight}});
@@ -48,33 +48,33 @@ void AddPersonViewController::buildPanel() {
     heading->setTextColor(ui::Color::rgb(194, 194, 194));
     view()->addSubview(heading);
 
-    auto panel = ui::View::create({{0, kHeadingHeight}, {width, kPanelHeight}});
-    panel->setBackgroundColor(ui::Color::white());
-    NameField = addField(*panel, "client_icon", 0, "请输入您的姓名", "name");
-    TelField = addField(*panel, "call_icon", 50, "请输入您的电话", "phone");
+    auto card = ui::View::create({{0, kHeadingHeight}, {width, kCardHeight}});
+    card->setBackgroundColor(ui::Color::white());
+    NameField = addField(*card, "client_icon", 0, "请输入您的姓名", "name");
+    TelField = addField(*card, "call_icon", 50, "请输入您的电话", "phone");
     phoneGate_ = common::PhoneField::attach(*TelField);
-    view()->addSubview(panel);
+    view()->addSubview(card);
 
     auto line = ui::View::create({{30, 74}, {width - 30, 1}});
     line->setBackgroundColor(ui::Color::lightGray());
     view()->addSubview(line);
 }
 
-std::shared_ptr<ui::TextField> AddPersonViewController::addField(ui::View& panel,
+std::shared_ptr<ui::TextField> AddPersonViewController::addField(ui::View& card,
                                                                  const std::string& icon,
                                                                  double top,
                                                                  const std::string& placeholder,
                                                                  const std::string& id) {
     auto image = ui::ImageView::create(ui::Image::named(icon));
     image->setFrame({{10, top + 10}, {kIconSide, kIconSide}});
-    panel.addSubview(image);
+    card.addSubview(image);
     const double width = ui::Application::shared().mainScreenBounds().width();
     auto field = ui::TextField::create(
         {{kFieldLeft, top}, {width - kFieldLeft - kFieldRightInset, kFieldHeight}});
     field->setPlaceholder(placeholder);
     field->setClearButtonMode(ui::TextFieldViewMode::Always);
     field->setAccessibilityIdentifier(id);
-    panel.addSubview(field);
+    card.addSubview(field);
     return field;
 }
 

@@ -37,8 +37,8 @@ class AddPersonViewController : public ui::ViewController {
     void viewWillAppear(bool animated) override;
 
   private:
-    void buildPanel();
-    std::shared_ptr<ui::TextField> addField(ui::View& panel, const std::string& icon, double top,
+    void buildCard();
+    std::shared_ptr<ui::TextField> addField(ui::View& card, const std::string& icon, double top,
                                             const std::string& placeholder, const std::string& id);
     void saveClick();
     // The message of the first entry that cannot be saved, in the order the person reads them.

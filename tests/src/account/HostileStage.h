@@ -72,16 +72,16 @@ class Stage {
         screen = loginBefore;
     }
 
-    // Launched, with the account and password typed into an edition's login panel.
+    // Launched, with the account and password typed into an edition's login form.
     void fillLogin(bool personal, const std::string& account) {
         launch();
         if (personal) {
             ASSERT_TRUE(driver().tapText("个人用户登录"));
         }
         auto& login = *harness.delegate()->loginview;
-        auto& panel = personal ? *login.personView : *login.busnessView;
-        typeInto(*panel.accountField(), account);
-        typeInto(*panel.passwordField(), "abc123");
+        auto& form = personal ? *login.personView : *login.busnessView;
+        typeInto(*form.accountField(), account);
+        typeInto(*form.passwordField(), "abc123");
         driver().pressReturn();
     }
 
@@ -108,7 +108,7 @@ class Stage {
         driver().settle();
     }
 
-    // Launched, with the personal panel's link tapped and the number typed.
+    // Launched, with the personal form's link tapped and the number typed.
     void openRegistration(const std::string& link) {
         launch();
         ASSERT_TRUE(driver().tapText("个人用户登录"));

@@ -166,7 +166,7 @@ TEST_F(LoginSessionTest, AnUntickedBoxForgetsTheStoredPassword) {
 
         returnToLogin();
         // The remembered password is shown, and the person unticks the box this time.
-        ASSERT_EQ(panel(edition).passwordField()->text(), "abc123");
+        ASSERT_EQ(loginForm(edition).passwordField()->text(), "abc123");
         logIn(edition, "15900000002", false);
         EXPECT_FALSE(defaults.boolean(keys.state));
         EXPECT_EQ(defaults.text(keys.mobile), "15900000002");
@@ -174,9 +174,9 @@ TEST_F(LoginSessionTest, AnUntickedBoxForgetsTheStoredPassword) {
 
         returnToLogin();
         show(edition);
-        EXPECT_FALSE(panel(edition).isRemembered());
-        EXPECT_EQ(panel(edition).passwordField()->text(), "");
-        EXPECT_EQ(panel(edition).accountField()->text(), "15900000002");
+        EXPECT_FALSE(loginForm(edition).isRemembered());
+        EXPECT_EQ(loginForm(edition).passwordField()->text(), "");
+        EXPECT_EQ(loginForm(edition).accountField()->text(), "15900000002");
     }
 }
 
@@ -257,8 +257,8 @@ TEST_F(LoginSessionTest, ARefusalShowsTheServersMessageAndChangesNothing) {
         EXPECT_FALSE(busy());
         EXPECT_EQ(driver().windowRoot(), root);
         EXPECT_FALSE(screen->sideViewController);
-        EXPECT_EQ(panel(c.edition).accountField()->text(), "13800000001");
-        EXPECT_EQ(panel(c.edition).passwordField()->text(), "abc123");
+        EXPECT_EQ(loginForm(c.edition).accountField()->text(), "13800000001");
+        EXPECT_EQ(loginForm(c.edition).passwordField()->text(), "abc123");
         clearToasts();
     }
     auto& defaults = foundation::UserDefaults::standard();

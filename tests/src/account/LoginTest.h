@@ -74,7 +74,7 @@ class LoginTest : public ::testing::Test {
         driver().settle();
     }
 
-    account::LoginPanel& panel(Edition edition) {
+    account::LoginForm& loginForm(Edition edition) {
         return edition == Edition::Enterprise ? *login()->busnessView : *login()->personView;
     }
 
@@ -93,11 +93,11 @@ class LoginTest : public ::testing::Test {
     void enter(Edition edition, const std::string& account, const std::string& password,
                bool remember = false) {
         show(edition);
-        typeInto(*panel(edition).accountField(), account);
-        typeInto(*panel(edition).passwordField(), password);
+        typeInto(*loginForm(edition).accountField(), account);
+        typeInto(*loginForm(edition).passwordField(), password);
         driver().pressReturn();
-        if (remember != panel(edition).isRemembered()) {
-            ASSERT_TRUE(driver().tapView(*panel(edition).rememberButton()));
+        if (remember != loginForm(edition).isRemembered()) {
+            ASSERT_TRUE(driver().tapView(*loginForm(edition).rememberButton()));
         }
     }
 

@@ -195,8 +195,8 @@ TEST_F(LoginViewControllerTest, PasswordsStopAtFifteenCharactersAndAccountsDoNot
     for (Edition edition : {Edition::Enterprise, Edition::Personal}) {
         SCOPED_TRACE(nameOf(edition));
         enter(edition, "138000000011234567890", "abcdefghijklmnopq");
-        EXPECT_EQ(panel(edition).accountField()->text(), "138000000011234567890");
-        auto& password = *panel(edition).passwordField();
+        EXPECT_EQ(loginForm(edition).accountField()->text(), "138000000011234567890");
+        auto& password = *loginForm(edition).passwordField();
         EXPECT_EQ(password.text(), "abcdefghijklmno");
         // Deleting is always allowed, and the freed place can be typed into again.
         ASSERT_TRUE(driver().tapView(password));
@@ -215,7 +215,7 @@ TEST_F(LoginViewControllerTest, TheViewRisesWhileAFieldIsEditedAndSettlesUnderTh
     for (Edition edition : {Edition::Enterprise, Edition::Personal}) {
         SCOPED_TRACE(nameOf(edition));
         show(edition);
-        auto& form = panel(edition);
+        auto& form = loginForm(edition);
         ASSERT_TRUE(driver().tapView(*form.accountField()));
         EXPECT_EQ(top(), -80);
         // Moving straight to the password field ends the account's editing first.
@@ -238,7 +238,7 @@ TEST_F(LoginViewControllerTest, TheViewRisesWhileAFieldIsEditedAndSettlesUnderTh
     }
 }
 
-TEST_F(LoginViewControllerTest, TheEditionSwitchShowsOnePanelAndKeepsWhatWasTyped) {
+TEST_F(LoginViewControllerTest, TheEditionSwitchShowsOneFormAndKeepsWhatWasTyped) {
     auto screen = login();
     EXPECT_EQ(screen->segCtrl->selectedSegmentIndex(), 0);
     EXPECT_FALSE(screen->busnessView->isHidden());

@@ -14,10 +14,10 @@
 
 namespace account_test {
 
-// What the login screen's personal panel opened the registration screen for.
+// What the login screen's personal form opened the registration screen for.
 enum class Purpose { Registration, Recovery };
 
-// The application on its login screen, from which the personal panel opens registration
+// The application on its login screen, from which the personal form opens registration
 // ("注册账号") or password recovery ("找回密码").
 class RegistrationTest : public ::testing::Test {
   protected:
@@ -35,7 +35,7 @@ class RegistrationTest : public ::testing::Test {
         return purpose == Purpose::Recovery ? kRecoveryCodePath : kRegistrationCodePath;
     }
 
-    // Taps the link of the personal panel and answers the screen it pushed.
+    // Taps the link of the personal form and answers the screen it pushed.
     std::shared_ptr<account::RegisterController> openRegisterScreen(Purpose purpose) {
         EXPECT_TRUE(driver().tapText("个人用户登录"));
         EXPECT_TRUE(driver().tapText(purpose == Purpose::Recovery ? "找回密码" : "注册账号"));

@@ -9,18 +9,18 @@
 
 namespace account {
 
-// The side menus' statistics: figures in a grid of equal cells on a translucent rounded panel,
+// The side menus' statistics: figures in a grid of equal cells on a translucent rounded backing,
 // each figure in white over a smaller caption that says what it is.
-class StatisticsPanel : public ui::View {
+class StatisticsGrid : public ui::View {
   public:
-    static std::shared_ptr<StatisticsPanel> create(int rows, int columns);
+    static std::shared_ptr<StatisticsGrid> create(int rows, int columns);
 
     // Adds a figure with its caption in the grid cell (`row`, `column`) and answers the label
     // that shows the figure.
     std::shared_ptr<ui::Label> addFigure(const std::string& caption, int row, int column);
 
   protected:
-    StatisticsPanel(int rows, int columns);
+    StatisticsGrid(int rows, int columns);
 
     void layoutSubviews() override;
 

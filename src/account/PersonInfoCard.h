@@ -10,11 +10,11 @@
 
 namespace account {
 
-// The white panel of the personal information screen: six rows of 44 points, each with its icon
+// The white card of the personal information screen: six rows of 44 points, each with its icon
 // and title, holding the name, the two sex buttons, the age group, the phone, the e-mail address
-// and, at the end of the last row, the image that opens the password change. The panel only lays
+// and, at the end of the last row, the image that opens the password change. The card only lays
 // the rows out; the screen wires the controls and is the fields' delegate.
-class PersonInfoPanel : public ui::View {
+class PersonInfoCard : public ui::View {
   public:
     static constexpr double kRowHeight = 44;
     static constexpr int kRowCount = 6;
@@ -22,8 +22,8 @@ class PersonInfoPanel : public ui::View {
     static constexpr int kGirlTag = 10;
     static constexpr int kBoyTag = 11;
 
-    // `frame` is the panel's place on the screen; the rows are laid out for its width.
-    static std::shared_ptr<PersonInfoPanel> create(const ui::Rect& frame);
+    // `frame` is the card's place on the screen; the rows are laid out for its width.
+    static std::shared_ptr<PersonInfoCard> create(const ui::Rect& frame);
 
     const std::shared_ptr<ui::TextField>& nameField() const { return name_; }
     const std::shared_ptr<ui::Button>& boyButton() const { return sexboy_; }
@@ -39,7 +39,7 @@ class PersonInfoPanel : public ui::View {
     void showSex(bool boy, bool girl);
 
   protected:
-    explicit PersonInfoPanel(const ui::Rect& frame);
+    explicit PersonInfoCard(const ui::Rect& frame);
 
   private:
     void addRowChrome();

@@ -1,4 +1,4 @@
-#include "account/PersonInfoPanel.h"
+#include "account/PersonInfoCard.h"
 
 #include "common/Common.h"
 #include "common/Theme.h"
@@ -24,7 +24,7 @@ constexpr double kRectangleInset = 5;
 enum Row { kNameRow, kSexRow, kAgeRow, kPhoneRow, kEmailRow, kPasswordRow };
 
 double rowTop(int row) {
-    return row * PersonInfoPanel::kRowHeight;
+    return row * PersonInfoCard::kRowHeight;
 }
 
 // Where a row's value starts: just right of a title of the usual width.
@@ -32,25 +32,25 @@ constexpr double kValueLeft = kIconSide + kTitleGap + kTitleWidth + kTitleGap;
 
 }  // namespace
 
-std::shared_ptr<PersonInfoPanel> PersonInfoPanel::create(const ui::Rect& frame) {
-    auto panel = std::shared_ptr<PersonInfoPanel>(new PersonInfoPanel(frame));
-    panel->addRowChrome();
-    panel->addNameRow();
-    panel->addSexRow();
-    panel->addAgeRow();
-    panel->addPhoneRow();
-    panel->addEmailRow();
-    panel->addPasswordRow();
-    panel->showSex(false, false);
-    return panel;
+std::shared_ptr<PersonInfoCard> PersonInfoCard::create(const ui::Rect& frame) {
+    auto card = std::shared_ptr<PersonInfoCard>(new PersonInfoCard(frame));
+    card->addRowChrome();
+    card->addNameRow();
+    card->addSexRow();
+    card->addAgeRow();
+    card->addPhoneRow();
+    card->addEmailRow();
+    card->addPasswordRow();
+    card->showSex(false, false);
+    return card;
 }
 
-PersonInfoPanel::PersonInfoPanel(const ui::Rect& frame) : ui::View(frame) {
+PersonInfoCard::PersonInfoCard(const ui::Rect& frame) : ui::View(frame) {
     setBackgroundColor(ui::Color::white());
 }
 
 // The icons, titles and the lines under all rows but the last.
-void PersonInfoPanel::addRowChrome() {
+void PersonInfoCard::addRowChrome() {
     addTitledRow(kNameRow, "icon_chengcheren", "姓名", kTitleWidth);
     addTitledRow(kSexRow, "icon_Office", "性别", kTitleWidth);
     addTitledRow(kAgeRow, "icon_Bank", "年龄段", kTitleWidth);
@@ -64,8 +64,8 @@ void PersonInfoPanel::addRowChrome() {
     }
 }
 
-void PersonInfoPanel::addTitledRow(int row, const std::string& icon, const std::string& title,
-                                   double titleWidth) {
+void PersonInfoCard::addTitledRow(int row, const std::string& icon, const std::string& title,
+                                  double titleWidth) {
     double top = rowTop(row);
     auto iconView = ui::ImageView::create(ui::Image::named(icon));
     iconView->setFrame({0, top + kIconTop, kIconSide, kIconSide});
@@ -77,7 +77,7 @@ void PersonInfoPanel::addTitledRow(int row, const std::string& icon, const std::
     addSubview(label);
 }
 
-void PersonInfoPanel::addNameRow() {
+void PersonInfoCard::addNameRow() {
     double width = frame().width();
     name_ = ui::TextField::create(
         {width - kRightMargin - kValueWidth, rowTop(kNameRow), kValueWidth, kRowHeight});
@@ -89,14 +89,14 @@ void PersonInfoPanel::addNameRow() {
     addSubview(name_);
 }
 
-void PersonInfoPanel::addSexRow() {
+void PersonInfoCard::addSexRow() {
     double girlLeft = frame().width() - kSexButtonSide;
     sexgirl_ = addSexButton("女", kGirlTag, girlLeft);
     sexboy_ = addSexButton("男", kBoyTag, girlLeft - kSexButtonGap - kSexButtonSide);
 }
 
-std::shared_ptr<ui::Button> PersonInfoPanel::addSexButton(const std::string& title, int tag,
-                                                          double x) {
+std::shared_ptr<ui::Button> PersonInfoCard::addSexButton(const std::string& title, int tag,
+                                                         double x) {
     auto button = ui::Button::create(ui::ButtonType::Custom,
                                      {x, rowTop(kSexRow), kSexButtonSide, kSexButtonSide});
     button->setTitle(title);
@@ -107,12 +107,12 @@ std::shared_ptr<ui::Button> PersonInfoPanel::addSexButton(const std::string& tit
     return button;
 }
 
-void PersonInfoPanel::addAgeRow() {
+void PersonInfoCard::addAgeRow() {
     ageField_ = addValueField(kAgeRow);
     ageField_->setAccessibilityIdentifier("ageField");
 }
 
-void PersonInfoPanel::addPhoneRow() {
+void PersonInfoCard::addPhoneRow() {
     double width = frame().width();
     tellphone_ = ui::Label::create(
         ui::Rect{width - kRightMargin - kValueWidth, rowTop(kPhoneRow), kValueWidth, kRowHeight});
@@ -123,14 +123,14 @@ void PersonInfoPanel::addPhoneRow() {
     addSubview(tellphone_);
 }
 
-void PersonInfoPanel::addEmailRow() {
+void PersonInfoCard::addEmailRow() {
     emailName_ = addValueField(kEmailRow);
     emailName_->setKeyboardType(ui::KeyboardType::EmailAddress);
     emailName_->setReturnKeyType(ui::ReturnKeyType::Done);
     emailName_->setAccessibilityIdentifier("emailName");
 }
 
-std::shared_ptr<ui::TextField> PersonInfoPanel::addValueField(int row) {
+std::shared_ptr<ui::TextField> PersonInfoCard::addValueField(int row) {
     double width = frame().width();
     auto field = ui::TextField::create(
         {kValueLeft, rowTop(row), width - kRightMargin - kValueLeft, kRowHeight});
@@ -141,7 +141,7 @@ std::shared_ptr<ui::TextField> PersonInfoPanel::addValueField(int row) {
     return field;
 }
 
-void PersonInfoPanel::addPasswordRow() {
+void PersonInfoCard::addPasswordRow() {
     double width = frame().width();
     rectangle_ =
         ui::Button::create(ui::ButtonType::Custom, {width - kRectangleInset - kRectangleSide,
@@ -152,7 +152,7 @@ void PersonInfoPanel::addPasswordRow() {
     addSubview(rectangle_);
 }
 
-void PersonInfoPanel::showSex(bool boy, bool girl) {
+void PersonInfoCard::showSex(bool boy, bool girl) {
     auto circle = [](bool chosen) {
         return ui::Image::named(chosen ? "btn_circle2" : "btn_circle1");
     };

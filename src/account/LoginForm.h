@@ -11,18 +11,18 @@ namespace account {
 
 // One edition's login form on the login screen: the logo, the account and password fields, the
 // "记住密码" box and the "登录" button, and, for the personal edition, the "找回密码" (tag 1) and
-// "注册账号" (tag 2) buttons under it. The panel only lays the form out; the login screen wires
+// "注册账号" (tag 2) buttons under it. It only lays the form out; the login screen wires
 // the buttons and is the fields' delegate, so both editions share one form and differ only in
 // what their buttons do.
-class LoginPanel : public ui::View {
+class LoginForm : public ui::View {
   public:
     enum class Links { None, RecoveryAndRegistration };
 
     static constexpr int kRecoveryTag = 1;
     static constexpr int kRegistrationTag = 2;
 
-    // `frame` is the panel's place on the screen; the form is laid out for its width.
-    static std::shared_ptr<LoginPanel> create(const ui::Rect& frame, Links links);
+    // `frame` is the form's place on the screen; the form is laid out for its width.
+    static std::shared_ptr<LoginForm> create(const ui::Rect& frame, Links links);
 
     const std::shared_ptr<common::UITextFieldEx>& accountField() const { return accountField_; }
     const std::shared_ptr<common::UITextFieldEx>& passwordField() const { return passwordField_; }
@@ -36,7 +36,7 @@ class LoginPanel : public ui::View {
     void setRemembered(bool remembered) { rememberButton_->setSelected(remembered); }
 
   protected:
-    explicit LoginPanel(const ui::Rect& frame);
+    explicit LoginForm(const ui::Rect& frame);
 
   private:
     double addLogo(double width);

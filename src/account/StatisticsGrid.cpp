@@ -1,4 +1,4 @@
-#include "account/StatisticsPanel.h"
+#include "account/StatisticsGrid.h"
 
 #include <algorithm>
 
@@ -12,18 +12,18 @@ constexpr double kCaptionFontSize = 12;
 constexpr double kCornerRadius = 8;
 }  // namespace
 
-std::shared_ptr<StatisticsPanel> StatisticsPanel::create(int rows, int columns) {
-    return std::shared_ptr<StatisticsPanel>(new StatisticsPanel(rows, columns));
+std::shared_ptr<StatisticsGrid> StatisticsGrid::create(int rows, int columns) {
+    return std::shared_ptr<StatisticsGrid>(new StatisticsGrid(rows, columns));
 }
 
-StatisticsPanel::StatisticsPanel(int rows, int columns)
+StatisticsGrid::StatisticsGrid(int rows, int columns)
     : rows_(std::max(1, rows)), columns_(std::max(1, columns)) {
     setBackgroundColor(ui::Color::white(0.12));
     setCornerRadius(kCornerRadius);
 }
 
-std::shared_ptr<ui::Label> StatisticsPanel::addFigure(const std::string& caption, int row,
-                                                      int column) {
+std::shared_ptr<ui::Label> StatisticsGrid::addFigure(const std::string& caption, int row,
+                                                     int column) {
     auto value = ui::Label::create();
     value->setFont(ui::Font::boldSystem(kValueFontSize));
     value->setTextColor(ui::Color::white());
@@ -39,7 +39,7 @@ std::shared_ptr<ui::Label> StatisticsPanel::addFigure(const std::string& caption
     return value;
 }
 
-void StatisticsPanel::layoutSubviews() {
+void StatisticsGrid::layoutSubviews() {
     ui::Rect area = bounds();
     double cellWidth = area.width() / columns_;
     double cellHeight = area.height() / rows_;

@@ -1,4 +1,4 @@
-#include "account/LoginPanel.h"
+#include "account/LoginForm.h"
 
 #include <string>
 
@@ -34,22 +34,22 @@ std::shared_ptr<common::UITextFieldEx> makeField(const ui::Rect& frame,
 
 }  // namespace
 
-std::shared_ptr<LoginPanel> LoginPanel::create(const ui::Rect& frame, Links links) {
-    auto panel = std::shared_ptr<LoginPanel>(new LoginPanel(frame));
+std::shared_ptr<LoginForm> LoginForm::create(const ui::Rect& frame, Links links) {
+    auto form = std::shared_ptr<LoginForm>(new LoginForm(frame));
     double width = frame.width();
-    double top = panel->addLogo(width);
-    top = panel->addFields(top, width);
-    top = panel->addRememberBox(top);
-    top = panel->addLoginButton(top, width);
+    double top = form->addLogo(width);
+    top = form->addFields(top, width);
+    top = form->addRememberBox(top);
+    top = form->addLoginButton(top, width);
     if (links == Links::RecoveryAndRegistration) {
-        panel->addLinks(top, width);
+        form->addLinks(top, width);
     }
-    return panel;
+    return form;
 }
 
-LoginPanel::LoginPanel(const ui::Rect& frame) : ui::View(frame) {}
+LoginForm::LoginForm(const ui::Rect& frame) : ui::View(frame) {}
 
-double LoginPanel::addLogo(double width) {
+double LoginForm::addLogo(double width) {
     double side = width * 80 / 320;
     auto logo = ui::ImageView::create(ui::Image::named("img_logo"));
     logo->setFrame({width / 2 - 40, 0, side, side});
@@ -61,7 +61,7 @@ double LoginPanel::addLogo(double width) {
     return logo->frame().maxY();
 }
 
-double LoginPanel::addFields(double top, double width) {
+double LoginForm::addFields(double top, double width) {
     accountField_ =
         makeField({kSideMargin, top + 40, width - 2 * kSideMargin, kFieldHeight}, "手机号");
     accountField_->setKeyboardType(ui::KeyboardType::DecimalPad);
@@ -75,7 +75,7 @@ double LoginPanel::addFields(double top, double width) {
     return passwordField_->frame().maxY();
 }
 
-double LoginPanel::addRememberBox(double top) {
+double LoginForm::addRememberBox(double top) {
     rememberButton_ =
         ui::Button::create(ui::ButtonType::Custom, {kSideMargin, top + 10, kBoxSide, kBoxSide});
     rememberButton_->setImage(ui::Image::named("btn_xuanze_def"), ui::ControlState::Normal);
@@ -91,14 +91,14 @@ double LoginPanel::addRememberBox(double top) {
     return box.y();
 }
 
-double LoginPanel::addLoginButton(double top, double width) {
+double LoginForm::addLoginButton(double top, double width) {
     loginButton_ = common::ThemeButton::create(
         "登录", {kSideMargin, top + 40, width - 2 * kSideMargin, kFieldHeight});
     addSubview(loginButton_);
     return loginButton_->frame().maxY();
 }
 
-void LoginPanel::addLinks(double top, double width) {
+void LoginForm::addLinks(double top, double width) {
     double linksTop = top + 10;
     auto divider = ui::View::create({width / 2 - 0.5, linksTop, 1, 20});
     divider->setBackgroundColor(common::Theme::green());
@@ -109,8 +109,8 @@ void LoginPanel::addLinks(double top, double width) {
         addLink("注册账号", kRegistrationTag, divider->frame().maxX() + 20, linksTop));
 }
 
-std::shared_ptr<ui::Button> LoginPanel::addLink(const std::string& title, int tag, double x,
-                                                double top) {
+std::shared_ptr<ui::Button> LoginForm::addLink(const std::string& title, int tag, double x,
+                                               double top) {
     auto link = ui::Button::create(ui::ButtonType::Custom, {x, top, 70, 20});
     link->setTitle(title);
     link->setTitleColor(common::Theme::green());
