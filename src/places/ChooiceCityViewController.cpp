@@ -7,7 +7,7 @@ std::shared_ptr<ChooiceCityViewController> ChooiceCityViewController::create() {
 }
 
 // Type 0 asks for every city of the personal service.
-CityChooserController::CityRequest ChooiceCityViewController::cityRequest() const {
+CityChooserBase::CityRequest ChooiceCityViewController::cityRequest() const {
     if (chooiceAddressType() == 0) {
         return {"PersonalOrder/GetEnabledAllCityList", net::Parameters::object()};
     }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "places/ChooiceCityViewControllerDelegate.h"
-#include "places/CityChooserController.h"
+#include "places/CityChooserBase.h"
 
 namespace places {
 
@@ -14,7 +14,7 @@ namespace places {
 //   chooser->delegate = sharedAs<OneHourPersonController>();  // a
 //   ChooiceCityViewControllerDelegate chooser->setChooiceAddressType(8);
 //   navigationController()->pushViewController(chooser, true);
-class ChooiceCityViewController : public CityChooserController {
+class ChooiceCityViewController : public CityChooserBase {
   public:
     static std::shared_ptr<ChooiceCityViewController> create();
 

@@ -26,7 +26,7 @@ std::string cityId() {
 }  // namespace
 
 ComManageViewController::ComManageViewController()
-    : CommonManagementController(
+    : CommonManagementBase(
           {"常用地址", "常用乘车人", "常用审批人"},
           {"Order/GetAddressList", "Order/GetFrequentContactsAll", "Order/AddFrequentContacts",
            "Order/DeleteAddress", "Order/DeleteFrequent"}) {}

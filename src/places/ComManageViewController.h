@@ -8,7 +8,7 @@
 
 #include "models/BusRideModel.h"
 #include "places/AddressViewControllerDelegate.h"
-#include "places/CommonManagementController.h"
+#include "places/CommonManagementBase.h"
 
 namespace places {
 
@@ -17,8 +17,7 @@ namespace places {
 // and are fetched once while the screen lives, unless a contact is saved or no rider is kept.
 //
 //   app::HomeNavigation::openFromMenu(menu, places::ComManageViewController::create());
-class ComManageViewController : public CommonManagementController,
-                                public AddressViewControllerDelegate {
+class ComManageViewController : public CommonManagementBase, public AddressViewControllerDelegate {
   public:
     static std::shared_ptr<ComManageViewController> create() {
         return make<ComManageViewController>();

@@ -8,7 +8,7 @@ std::shared_ptr<CurrentPositionController> CurrentPositionController::create() {
     return make<CurrentPositionController>();
 }
 
-CityChooserController::CityRequest CurrentPositionController::cityRequest() const {
+CityChooserBase::CityRequest CurrentPositionController::cityRequest() const {
     auto user = app::Session::enterpriseUser();
     net::Parameters parameters;
     parameters["bId"] = user && user->B_ID ? net::Parameters(*user->B_ID) : net::Parameters("");

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "places/CityChooserController.h"
+#include "places/CityChooserBase.h"
 #include "places/CurrentPosttionControllerDelegate.h"
 
 namespace places {
@@ -13,7 +13,7 @@ namespace places {
 //   chooser->delegate = sharedAs<OneHourController>();  // a CurrentPosttionControllerDelegate
 //   chooser->setChooiceAddressType(8);
 //   navigationController()->pushViewController(chooser, true);
-class CurrentPositionController : public CityChooserController {
+class CurrentPositionController : public CityChooserBase {
   public:
     static std::shared_ptr<CurrentPositionController> create();
 

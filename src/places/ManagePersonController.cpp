@@ -19,11 +19,10 @@ std::string customerId() {
 }  // namespace
 
 ManagePersonController::ManagePersonController()
-    : CommonManagementController(
-          {"常用地址", "常用乘车人"},
-          {"PersonalOrder/GetAddressList", "PersonalOrder/GetFrequentContactsAll",
-           "PersonalOrder/AddFrequentContacts", "PersonalOrder/DeleteAddress",
-           "PersonalOrder/DeleteFrequent"}) {}
+    : CommonManagementBase({"常用地址", "常用乘车人"},
+                           {"PersonalOrder/GetAddressList", "PersonalOrder/GetFrequentContactsAll",
+                            "PersonalOrder/AddFrequentContacts", "PersonalOrder/DeleteAddress",
+                            "PersonalOrder/DeleteFrequent"}) {}
 
 void ManagePersonController::reloadCityName_andLat_andLog_andDeatilAdress(
     const std::string& place, const std::string& latitude, const std::string& longitude,

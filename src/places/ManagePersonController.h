@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "models/ManagePersonModel.h"
-#include "places/CommonManagementController.h"
+#include "places/CommonManagementBase.h"
 #include "places/managementAddressDelegate.h"
 
 namespace places {
@@ -17,7 +17,7 @@ namespace places {
 // fetched once while the screen lives, unless one is saved or none is kept.
 //
 //   app::HomeNavigation::openFromMenu(menu, places::ManagePersonController::create());
-class ManagePersonController : public CommonManagementController, public managementAddressDelegate {
+class ManagePersonController : public CommonManagementBase, public managementAddressDelegate {
   public:
     static std::shared_ptr<ManagePersonController> create() {
         return make<ManagePersonController>();

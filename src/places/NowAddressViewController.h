@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "places/AddressPickerController.h"
+#include "places/AddressPickerBase.h"
 #include "places/NowAddressViewControllerDelegate.h"
 
 namespace places {
@@ -19,7 +19,7 @@ namespace places {
 //   picker->ismark = true;                                 // pick-up; false for a destination
 //   picker->chooiceCityName = cityAddressName;             // optional
 //   navigationController()->pushViewController(picker, true);
-class NowAddressViewController : public AddressPickerController {
+class NowAddressViewController : public AddressPickerBase {
   public:
     static std::shared_ptr<NowAddressViewController> create();
 

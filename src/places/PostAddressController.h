@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "places/AddressPickerController.h"
+#include "places/AddressPickerBase.h"
 #include "places/PostAddressControllerDelegate.h"
 
 namespace places {
@@ -19,7 +19,7 @@ namespace places {
 //   picker->ismark = false;                                   // a destination
 //   picker->chooiceCityName = cityAddressName;
 //   navigationController()->pushViewController(picker, true);
-class PostAddressController : public AddressPickerController {
+class PostAddressController : public AddressPickerBase {
   public:
     static std::shared_ptr<PostAddressController> create();
 

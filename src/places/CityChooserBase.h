@@ -19,9 +19,9 @@ namespace places {
 // tap on a city hands its name and id to the edition's delegate and pops the screen, animated;
 // the back button pops it without an answer. Every city listed can be chosen, whatever its
 // service status. The editions differ in the request and the delegate only.
-class CityChooserController : public ui::ViewController,
-                              public ui::TableViewDataSource,
-                              public ui::TableViewDelegate {
+class CityChooserBase : public ui::ViewController,
+                        public ui::TableViewDataSource,
+                        public ui::TableViewDelegate {
   public:
     // The order service code whose cities are listed (4/5 airport, 6/7 station, 8 one-hour).
     void setChooiceAddressType(int type) { chooiceAddressType_ = type; }
@@ -33,7 +33,7 @@ class CityChooserController : public ui::ViewController,
     void didSelectRow(ui::TableView& table, const ui::IndexPath& path) override;
 
   protected:
-    CityChooserController() = default;
+    CityChooserBase() = default;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -1,4 +1,4 @@
-#include "places/AddressPickerController.h"
+#include "places/AddressPickerBase.h"
 
 #include "ui/TableViewCell.h"
 
@@ -8,37 +8,36 @@ namespace {
 constexpr double kRowHeight = 50;
 }  // namespace
 
-AddressPickerController::AddressPickerController() : PlaceSearchController(false) {}
+AddressPickerBase::AddressPickerBase() : PlaceSearchController(false) {}
 
-void AddressPickerController::viewDidLoad() {
+void AddressPickerBase::viewDidLoad() {
     PlaceSearchController::viewDidLoad();
     if (isSearchType) {
         loadCommonAddresses();
     }
 }
 
-void AddressPickerController::showCommonAddresses(std::vector<models::AdressModel> addresses) {
+void AddressPickerBase::showCommonAddresses(std::vector<models::AdressModel> addresses) {
     addressArr_.insert(addressArr_.end(), std::make_move_iterator(addresses.begin()),
                        std::make_move_iterator(addresses.end()));
     reloadList();
 }
 
 // Any place answer, even a failed one, replaces the common addresses until the field is emptied.
-bool AddressPickerController::listsCommonAddresses() const {
+bool AddressPickerBase::listsCommonAddresses() const {
     return !listsAnswer() && !addressArr_.empty();
 }
 
-const std::vector<models::AdressModel>& AddressPickerController::shownList() const {
+const std::vector<models::AdressModel>& AddressPickerBase::shownList() const {
     return listsCommonAddresses() ? addressArr_ : PlaceSearchController::shownList();
 }
 
-std::optional<double> AddressPickerController::heightForRow(ui::TableView& /*table*/,
-                                                            const ui::IndexPath& /*path*/) {
+std::optional<double> AddressPickerBase::heightForRow(ui::TableView& /*table*/,
+                                                      const ui::IndexPath& /*path*/) {
     return kRowHeight;
 }
 
-void AddressPickerController::fillCell(ui::TableViewCell& cell,
-                                       const models::AdressModel& place) const {
+void AddressPickerBase::fillCell(ui::TableViewCell& cell, const models::AdressModel& place) const {
     if (!listsCommonAddresses()) {
         PlaceSearchController::fillCell(cell, place);
         return;
@@ -49,7 +48,7 @@ void AddressPickerController::fillCell(ui::TableViewCell& cell,
     cell.detailTextLabel()->setText("");
 }
 
-bool AddressPickerController::handBack(const models::AdressModel& place) {
+bool AddressPickerBase::handBack(const models::AdressModel& place) {
     return handBackPicked(place, listsCommonAddresses());
 }
 

@@ -1,4 +1,4 @@
-#include "places/CityChooserController.h"
+#include "places/CityChooserBase.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr const char* kCellIdentifier = "aa";
 constexpr double kListTop = 10;
 }  // namespace
 
-void CityChooserController::viewDidLoad() {
+void CityChooserBase::viewDidLoad() {
     common::ScreenChrome::styleGreenBar(*this);
     view()->setBackgroundColor(common::Theme::screenBackground());
     setTitle("选择城市");
@@ -27,10 +27,8 @@ void CityChooserController::viewDidLoad() {
     tableView_->registerCell(kCellIdentifier, [](const std::string& identifier) {
         return ui::TableViewCell::create(ui::TableViewCellStyle::Subtitle, identifier);
     });
-    tableView_->setDataSource(
-        std::weak_ptr<ui::TableViewDataSource>(sharedAs<CityChooserController>()));
-    tableView_->setDelegate(
-        std::weak_ptr<ui::TableViewDelegate>(sharedAs<CityChooserController>()));
+    tableView_->setDataSource(std::weak_ptr<ui::TableViewDataSource>(sharedAs<CityChooserBase>()));
+    tableView_->setDelegate(std::weak_ptr<ui::TableViewDelegate>(sharedAs<CityChooserBase>()));
     view()->addSubview(tableView_);
     viewDidLayoutSubviews();
 
@@ -40,12 +38,12 @@ void CityChooserController::viewDidLoad() {
     if (logsAnswer()) {
         call.logAnswer("");
     }
-    call.send(*this, &CityChooserController::citiesAnswered);
+    call.send(*this, &CityChooserBase::citiesAnswered);
 }
 
 // The list ends at the bottom of the view, also once the bar has taken its part of the screen,
 // so that the last city of a long list can be scrolled to and chosen.
-void CityChooserController::viewDidLayoutSubviews() {
+void CityChooserBase::viewDidLayoutSubviews() {
     if (tableView_) {
         const ui::Rect bounds = view()->bounds();
         tableView_->setFrame(
@@ -53,7 +51,7 @@ void CityChooserController::viewDidLayoutSubviews() {
     }
 }
 
-void CityChooserController::citiesAnswered(const std::optional<nlohmann::json>& answer) {
+void CityChooserBase::citiesAnswered(const std::optional<nlohmann::json>& answer) {
     if (answer) {
         auto cities = models::Mapper::list<models::CityModel>(*answer);
         data_.insert(data_.end(), std::make_move_iterator(cities.begin()),
@@ -62,18 +60,18 @@ void CityChooserController::citiesAnswered(const std::optional<nlohmann::json>& 
     tableView_->reloadData();
 }
 
-int CityChooserController::numberOfRows(ui::TableView& /*table*/, int /*section*/) {
+int CityChooserBase::numberOfRows(ui::TableView& /*table*/, int /*section*/) {
     return static_cast<int>(data_.size());
 }
 
-std::shared_ptr<ui::TableViewCell> CityChooserController::cellForRow(ui::TableView& table,
-                                                                     const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> CityChooserBase::cellForRow(ui::TableView& table,
+                                                               const ui::IndexPath& path) {
     auto cell = table.dequeueReusableCell(kCellIdentifier);
     cell->textLabel()->setText(data_.at(static_cast<std::size_t>(path.row)).CT_NAME.value_or(""));
     return cell;
 }
 
-void CityChooserController::didSelectRow(ui::TableView& /*table*/, const ui::IndexPath& path) {
+void CityChooserBase::didSelectRow(ui::TableView& /*table*/, const ui::IndexPath& path) {
     if (path.row < 0 || static_cast<std::size_t>(path.row) >= data_.size()) {
         return;
     }

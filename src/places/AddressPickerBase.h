@@ -14,7 +14,7 @@ namespace places {
 // answer (before any typing, and again once the field is emptied); a tap hands the place to the
 // edition's delegate. What the editions differ
 // in (title, return-key city, the common-address request, the answer) is theirs.
-class AddressPickerController : public PlaceSearchController {
+class AddressPickerBase : public PlaceSearchController {
   public:
     // True when the opener asks for a pick-up point, false for a destination; handed back.
     bool ismark = false;
@@ -26,7 +26,7 @@ class AddressPickerController : public PlaceSearchController {
     std::optional<double> heightForRow(ui::TableView& table, const ui::IndexPath& path) override;
 
   protected:
-    AddressPickerController();
+    AddressPickerBase();
 
     void viewDidLoad() override;
 

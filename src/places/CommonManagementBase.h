@@ -30,10 +30,10 @@ namespace places {
 //
 // What the editions differ in (the segments, paths, keys, the answer shapes, the contact lists,
 // where the session guard runs) is theirs, through the operations below.
-class CommonManagementController : public common::MenuDestinationController,
-                                   public ui::TableViewDataSource,
-                                   public ui::TableViewDelegate,
-                                   public AddPersonViewControllerDelegate {
+class CommonManagementBase : public common::MenuDestinationController,
+                             public ui::TableViewDataSource,
+                             public ui::TableViewDelegate,
+                             public AddPersonViewControllerDelegate {
   public:
     // The request paths of an edition.
     struct Paths {
@@ -61,7 +61,7 @@ class CommonManagementController : public common::MenuDestinationController,
                                            const std::string& type) override;
 
   protected:
-    CommonManagementController(std::vector<std::string> segments, Paths paths);
+    CommonManagementBase(std::vector<std::string> segments, Paths paths);
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

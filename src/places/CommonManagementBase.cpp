@@ -1,4 +1,4 @@
-#include "places/CommonManagementController.h"
+#include "places/CommonManagementBase.h"
 
 #include <algorithm>
 
@@ -44,11 +44,10 @@ bool plausibleCoordinate(const std::string& text) {
 }
 }  // namespace
 
-CommonManagementController::CommonManagementController(std::vector<std::string> segments,
-                                                       Paths paths)
+CommonManagementBase::CommonManagementBase(std::vector<std::string> segments, Paths paths)
     : MenuDestinationController("常用管理", false), segments_(std::move(segments)), paths_(paths) {}
 
-void CommonManagementController::viewDidLoad() {
+void CommonManagementBase::viewDidLoad() {
     MenuDestinationController::viewDidLoad();
     addressArr.clear();
     common::ScreenChrome::installRightTextButton(*this, "添加", whileAlive([this] { addClick(); }));
@@ -56,7 +55,7 @@ void CommonManagementController::viewDidLoad() {
     getloadData();
 }
 
-void CommonManagementController::buildLayout() {
+void CommonManagementBase::buildLayout() {
     const double width = ui::Application::shared().mainScreenBounds().width();
     segCtrl = common::UISegmentedControlCustem::customWithItems_frame(
         segments_, {20, kControlTop, width - 40, kControlHeight});
@@ -75,18 +74,18 @@ void CommonManagementController::buildLayout() {
     personTbview->setHidden(true);
 }
 
-std::shared_ptr<ui::TableView> CommonManagementController::makeTable(int rowHeight) {
+std::shared_ptr<ui::TableView> CommonManagementBase::makeTable(int rowHeight) {
     auto table = ui::TableView::create();
     table->setBackgroundColor(common::Theme::screenBackground());
     table->setRowHeight(rowHeight);
     table->setTableFooterView(ui::View::create());
-    table->setDataSource(sharedAs<CommonManagementController>());
-    table->setDelegate(sharedAs<CommonManagementController>());
+    table->setDataSource(sharedAs<CommonManagementBase>());
+    table->setDelegate(sharedAs<CommonManagementBase>());
     view()->addSubview(table);
     return table;
 }
 
-void CommonManagementController::viewDidLayoutSubviews() {
+void CommonManagementBase::viewDidLayoutSubviews() {
     // The tables end at the bottom of the view, so the last entry of a long list can be reached.
     const ui::Rect bounds = view()->bounds();
     const ui::Rect frame{0, kTablesTop, bounds.width(),
@@ -97,16 +96,16 @@ void CommonManagementController::viewDidLayoutSubviews() {
 
 // The segments and "添加".
 
-void CommonManagementController::guard() const {
+void CommonManagementBase::guard() const {
     common::Common::lgoutGetLoad(loginRecordId());
 }
 
-void CommonManagementController::showAddresses(bool shown) {
+void CommonManagementBase::showAddresses(bool shown) {
     tbview->setHidden(!shown);
     personTbview->setHidden(shown);
 }
 
-void CommonManagementController::segmentCtrlClick() {
+void CommonManagementBase::segmentCtrlClick() {
     const int segment = segCtrl->selectedSegmentIndex();
     if (guardsSegment(segment)) {
         guard();
@@ -125,7 +124,7 @@ void CommonManagementController::segmentCtrlClick() {
     GetpersonData();
 }
 
-void CommonManagementController::addClick() {
+void CommonManagementBase::addClick() {
     if (guardsAdd()) {
         guard();
     }
@@ -135,26 +134,26 @@ void CommonManagementController::addClick() {
     }
     auto form = AddPersonViewController::create();
     form->addpersonType = addsRider();
-    form->delegate = sharedAs<CommonManagementController>();
+    form->delegate = sharedAs<CommonManagementBase>();
     navigationController()->push(form, true);
 }
 
 // The addresses.
 
-void CommonManagementController::clearAddresses() {
+void CommonManagementBase::clearAddresses() {
     addressArr.clear();
     tbview->reloadData();
 }
 
-void CommonManagementController::getloadData() {
+void CommonManagementBase::getloadData() {
     common::ServiceCall::get(paths_.addressList, addressListParameters())
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert(kLoadFailureTitle)
         .latestWins(addressLoad_)
-        .send(*this, &CommonManagementController::addressesAnswered);
+        .send(*this, &CommonManagementBase::addressesAnswered);
 }
 
-void CommonManagementController::addressesAnswered(const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::addressesAnswered(const common::ServiceCall::Answer& answer) {
     auto addresses = answer ? addressesIn(*answer) : std::nullopt;
     if (!addresses) {
         common::SmartUI::showAlertTitle_Message_delegate(kLoadFailureTitle, kUnreadableAnswer);
@@ -165,10 +164,8 @@ void CommonManagementController::addressesAnswered(const common::ServiceCall::An
     tbview->reloadData();
 }
 
-void CommonManagementController::savePlace(const std::string& placeText,
-                                           const std::string& latitude,
-                                           const std::string& longitude,
-                                           const std::string& address) {
+void CommonManagementBase::savePlace(const std::string& placeText, const std::string& latitude,
+                                     const std::string& longitude, const std::string& address) {
     if (!plausibleCoordinate(longitude) || !plausibleCoordinate(latitude)) {
         showNotice(kBadPlaceMessage);
         return;
@@ -181,10 +178,10 @@ void CommonManagementController::savePlace(const std::string& placeText,
     if (logsAnswers()) {
         call.logAnswer("ret = ");
     }
-    call.send(*this, &CommonManagementController::addressSaved);
+    call.send(*this, &CommonManagementBase::addressSaved);
 }
 
-void CommonManagementController::addressSaved(const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::addressSaved(const common::ServiceCall::Answer& answer) {
     if (!closeFormIfSaved(answer)) {
         return;
     }
@@ -193,7 +190,7 @@ void CommonManagementController::addressSaved(const common::ServiceCall::Answer&
     getloadData();
 }
 
-bool CommonManagementController::closeFormIfSaved(const common::ServiceCall::Answer& answer) {
+bool CommonManagementBase::closeFormIfSaved(const common::ServiceCall::Answer& answer) {
     auto stack = navigationController();
     if (net::Envelope::code(answer) != kSaved) {
         // The form stays with what was entered, so the person can put it right.
@@ -203,14 +200,14 @@ bool CommonManagementController::closeFormIfSaved(const common::ServiceCall::Ans
         return false;
     }
     if (stack) {
-        stack->popTo(sharedAs<CommonManagementController>(), true);
+        stack->popTo(sharedAs<CommonManagementBase>(), true);
     }
     return true;
 }
 
 // The contacts.
 
-void CommonManagementController::GetpersonData() {
+void CommonManagementBase::GetpersonData() {
     if (contactsKept()) {
         personTbview->reloadData();
         return;
@@ -222,10 +219,10 @@ void CommonManagementController::GetpersonData() {
     if (logsAnswers()) {
         call.logAnswer("");
     }
-    call.send(*this, &CommonManagementController::contactsAnswered);
+    call.send(*this, &CommonManagementBase::contactsAnswered);
 }
 
-void CommonManagementController::contactsAnswered(const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::contactsAnswered(const common::ServiceCall::Answer& answer) {
     if (!answer || !answer->is_array()) {
         // The lists stay as they were; the person is told the answer could not be read.
         common::SmartUI::showAlertTitle_Message_delegate(kLoadFailureTitle, kUnreadableAnswer);
@@ -235,9 +232,9 @@ void CommonManagementController::contactsAnswered(const common::ServiceCall::Ans
     personTbview->reloadData();
 }
 
-void CommonManagementController::reloadUserName_andPhone_andFCType(const std::string& name,
-                                                                   const std::string& phone,
-                                                                   const std::string& type) {
+void CommonManagementBase::reloadUserName_andPhone_andFCType(const std::string& name,
+                                                             const std::string& phone,
+                                                             const std::string& type) {
     net::Parameters parameters = contactOwner();
     parameters["FC_TYPE"] = type;
     parameters["FC_USERNAME"] = name;
@@ -246,7 +243,7 @@ void CommonManagementController::reloadUserName_andPhone_andFCType(const std::st
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert(kSaveFailureTitle)
         .refuseWhileInFlight(save_)
-        .send(*this, [type](CommonManagementController& screen, const auto& answer) {
+        .send(*this, [type](CommonManagementBase& screen, const auto& answer) {
             if (screen.closeFormIfSaved(answer) && screen.reloadsAfterSaving(type)) {
                 screen.forgetContacts();
                 screen.personTbview->reloadData();
@@ -257,15 +254,15 @@ void CommonManagementController::reloadUserName_andPhone_andFCType(const std::st
 
 // The rows.
 
-int CommonManagementController::numberOfRows(ui::TableView& table, int /*section*/) {
+int CommonManagementBase::numberOfRows(ui::TableView& table, int /*section*/) {
     if (&table == tbview.get()) {
         return static_cast<int>(addressArr.size());
     }
     return static_cast<int>(shownContactCount());
 }
 
-std::shared_ptr<ui::TableViewCell> CommonManagementController::cellForRow(
-    ui::TableView& table, const ui::IndexPath& path) {
+std::shared_ptr<ui::TableViewCell> CommonManagementBase::cellForRow(ui::TableView& table,
+                                                                    const ui::IndexPath& path) {
     const auto row = static_cast<std::size_t>(path.row);
     if (&table == tbview.get()) {
         auto cell = table.dequeueReusableCell(kAddressCell);
@@ -284,19 +281,18 @@ std::shared_ptr<ui::TableViewCell> CommonManagementController::cellForRow(
     return cell;
 }
 
-std::optional<double> CommonManagementController::heightForRow(ui::TableView& table,
-                                                               const ui::IndexPath& /*path*/) {
+std::optional<double> CommonManagementBase::heightForRow(ui::TableView& table,
+                                                         const ui::IndexPath& /*path*/) {
     return &table == tbview.get() ? kAddressRowHeight : kContactRowHeight;
 }
 
-bool CommonManagementController::canEditRow(ui::TableView& /*table*/,
-                                            const ui::IndexPath& /*path*/) {
+bool CommonManagementBase::canEditRow(ui::TableView& /*table*/, const ui::IndexPath& /*path*/) {
     return true;
 }
 
-void CommonManagementController::commitEditingStyle(ui::TableView& table,
-                                                    ui::TableViewCellEditingStyle /*style*/,
-                                                    const ui::IndexPath& path) {
+void CommonManagementBase::commitEditingStyle(ui::TableView& table,
+                                              ui::TableViewCellEditingStyle /*style*/,
+                                              const ui::IndexPath& path) {
     const auto row = static_cast<std::size_t>(path.row);
     const bool address = &table == tbview.get();
     net::Parameters parameters;
@@ -321,13 +317,13 @@ void CommonManagementController::commitEditingStyle(ui::TableView& table,
     common::ServiceCall::get(address ? paths_.deleteAddress : paths_.deleteContact, parameters)
         .busy(common::ServiceCall::Busy::Window)
         .failureAlert(kLoadFailureTitle)
-        .send(*this, [shown](CommonManagementController& screen, const auto& answer) {
+        .send(*this, [shown](CommonManagementBase& screen, const auto& answer) {
             screen.deleted(*shown, answer);
         });
 }
 
-void CommonManagementController::deleted(ui::TableView& table,
-                                         const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::deleted(ui::TableView& table,
+                                   const common::ServiceCall::Answer& answer) {
     showNotice(net::Envelope::code(answer) == 2 ? "删除成功" : "数据不存在");
     table.reloadData();
 }
