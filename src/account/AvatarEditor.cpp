@@ -1,13 +1,13 @@
 #include "account/AvatarEditor.h"
 
 #include "common/NSDataBase64.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UrlEscaping.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/AlertView.h"
 #include "ui/ImageCoding.h"
 #include "webimage/WebImage.h"
@@ -151,7 +151,7 @@ void AvatarEditor::upload(const std::shared_ptr<const ui::Image>& edited) {
     net::Parameters parameters;
     parameters["FileData"] = common::NSDataBase64::base64Encoding(*jpeg);
     parameters[upload_.idKey] = upload_.idValue;
-    common::ServiceCall::post(upload_.path, parameters)
+    requests::ServiceCall::post(upload_.path, parameters)
         .send(
             *this,
             [number, edited](AvatarEditor& editor, const std::optional<net::Json>& answer) {

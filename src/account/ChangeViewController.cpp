@@ -4,7 +4,6 @@
 #include "app/Session.h"
 #include "common/Common.h"
 #include "common/ScreenChrome.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "common/Theme.h"
 #include "common/ThemeButton.h"
@@ -15,6 +14,7 @@
 #include "models/OperateResults.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/FirstResponder.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -144,8 +144,8 @@ void ChangeViewController::changeClick() {
         common::SmartUI::showMessage_View(kNoUserMessage, *view());
         return;
     }
-    common::ServiceCall::post(changePasswordType ? kPersonal.path : kEnterprise.path, *parameters)
-        .busy(common::ServiceCall::Busy::OnView)
+    requests::ServiceCall::post(changePasswordType ? kPersonal.path : kEnterprise.path, *parameters)
+        .busy(requests::ServiceCall::Busy::OnView)
         .refuseWhileInFlight(changes_)
         .send(*this, &ChangeViewController::changeAnswered, &ChangeViewController::changeFailed);
 }

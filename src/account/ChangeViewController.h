@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "common/CallSlot.h"
 #include "http/Error.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
 #include "ui/TextField.h"
 #include "ui/TextFieldDelegate.h"
 #include "ui/ViewController.h"
@@ -56,7 +56,7 @@ class ChangeViewController : public ui::ViewController, public ui::TextFieldDele
     void returnToLogin();
 
     // The change request: while one is in flight a second tap must not send another.
-    common::CallSlot changes_;
+    requests::CallSlot changes_;
 };
 
 }  // namespace account

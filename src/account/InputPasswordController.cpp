@@ -1,10 +1,10 @@
 #include "account/InputPasswordController.h"
 
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "common/TextLimit.h"
 #include "foundation/Text.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
 #include "ui/Toast.h"
 
@@ -76,9 +76,9 @@ void InputPasswordController::send() {
     // Success returns to the login screen even when this screen was left meanwhile.
     std::weak_ptr<ui::NavigationController> navigation = navigationController();
     auto call = pushType
-                    ? common::ServiceCall::get("PersonalUser/PassWordUpdatePassword", parameters)
-                    : common::ServiceCall::post("PersonalUser/Register", parameters);
-    call.busy(common::ServiceCall::Busy::OnView)
+                    ? requests::ServiceCall::get("PersonalUser/PassWordUpdatePassword", parameters)
+                    : requests::ServiceCall::post("PersonalUser/Register", parameters);
+    call.busy(requests::ServiceCall::Busy::OnView)
         .logAnswer(pushType ? "修改密码 ＝ " : "注册信息 ＝ ")
         .send(
             *this,

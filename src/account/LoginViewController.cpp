@@ -10,7 +10,6 @@
 #include "common/Common.h"
 #include "common/CommonFunc.h"
 #include "common/RegularTools.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "common/TextLimit.h"
 #include "common/Theme.h"
@@ -19,6 +18,7 @@
 #include "foundation/UserDefaults.h"
 #include "models/Mapper.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/FirstResponder.h"
@@ -140,7 +140,7 @@ void LoginViewController::checkVersion() {
     parameters["terminalType"] = "1";
     parameters["version"] = ui::Application::shared().shortVersionString();
     // An unanswered check must not keep anyone from logging in.
-    common::ServiceCall::get("Order/CheckVersion", parameters)
+    requests::ServiceCall::get("Order/CheckVersion", parameters)
         .silentFailure()
         .send(*this, &LoginViewController::showVersionAnswer);
 }
@@ -273,8 +273,8 @@ void LoginViewController::login(Edition edition) {
         return;
     }
     const EditionTraits& traits = traitsOf(edition);
-    common::ServiceCall::post(traits.path, loginParameters(edition, form))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post(traits.path, loginParameters(edition, form))
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
         .logAnswer(traits.logPrefix)
         .send(*this, [edition](LoginViewController& screen, const std::optional<Json>& answer) {

@@ -6,7 +6,6 @@
 #include "app/Session.h"
 #include "common/Common.h"
 #include "common/MoneyText.h"
-#include "common/ServiceCall.h"
 #include "common/Theme.h"
 #include "fees/JiFeeViewController.h"
 #include "foundation/Log.h"
@@ -16,6 +15,7 @@
 #include "orders/MyPersonTripController.h"
 #include "places/ManagePersonController.h"
 #include "places/OfflineMapViewController.h"
+#include "requests/ServiceCall.h"
 #include "wallet/AccountManagetnController.h"
 #include "wallet/CouponsController.h"
 #include "wallet/RechargeController.h"
@@ -84,8 +84,8 @@ void MenuController::coupnsRequestData() {
     parameters["state"] = "2";  // coupons not used yet
     parameters["iDisplayStart"] = "0";
     parameters["iDisplayLength"] = "10";
-    common::ServiceCall::get("PersonalOrder/GetPreferentialVolumeForApp", parameters)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get("PersonalOrder/GetPreferentialVolumeForApp", parameters)
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("系统错误")
         .send(*this, [](MenuController& menu, const std::optional<net::Json>& answer) {
             menu.applyAnswer(answer,

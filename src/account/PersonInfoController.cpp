@@ -6,7 +6,6 @@
 #include "app/Session.h"
 #include "common/Common.h"
 #include "common/ScreenChrome.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "common/Theme.h"
 #include "common/ThemeButton.h"
@@ -15,6 +14,7 @@
 #include "models/UserModel.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/FirstResponder.h"
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
@@ -135,7 +135,7 @@ void PersonInfoController::GetArtificerInfoData() {
     }
     net::Parameters parameters;
     parameters["puid"] = *user->PU_ID;
-    common::ServiceCall::get("PersonalUser/UserInfo", parameters)
+    requests::ServiceCall::get("PersonalUser/UserInfo", parameters)
         .failureAlert(kFailureTitle)
         .logAnswer("个人信息 ＝ ")
         .send(*this, &PersonInfoController::profileAnswered);
@@ -303,8 +303,8 @@ void PersonInfoController::didSelectRow(ui::TableView& table, const ui::IndexPat
 
 void PersonInfoController::ReviseClick() {
     net::Parameters parameters = saveParameters();
-    common::ServiceCall::post("PersonalUser/UpdatePersonalUser", parameters)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post("PersonalUser/UpdatePersonalUser", parameters)
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kFailureTitle)
         .send(*this, [parameters](PersonInfoController& screen, const std::optional<Json>& answer) {
             foundation::Log::write(net::describe(parameters));
@@ -353,8 +353,8 @@ void PersonInfoController::logoutClick() {
     auto user = app::Session::personalUser();
     net::Parameters parameters;
     parameters["lrId"] = user ? user->lrId.value_or("") : "";
-    common::ServiceCall::post("PersonalUser/SignOut", parameters)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post("PersonalUser/SignOut", parameters)
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kFailureTitle)
         .send(*this, &PersonInfoController::signOutAnswered);
 }

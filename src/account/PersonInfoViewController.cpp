@@ -6,11 +6,11 @@
 #include "app/AppDelegate.h"
 #include "app/Session.h"
 #include "common/Common.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "common/Theme.h"
 #include "common/ThemeButton.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
 #include "ui/Window.h"
@@ -65,7 +65,7 @@ void PersonInfoViewController::GetArtificerInfoData() {
     }
     net::Parameters parameters;
     parameters["cId"] = *user->C_ID;
-    common::ServiceCall::get(kProfilePath, parameters)
+    requests::ServiceCall::get(kProfilePath, parameters)
         .failureAlert("系统错误")
         .send(*this, &PersonInfoViewController::profileAnswered);
 }
@@ -179,8 +179,8 @@ void PersonInfoViewController::didSelectRow(ui::TableView& /*table*/, const ui::
 // Logout.
 
 void PersonInfoViewController::logoutClick() {
-    common::ServiceCall::get(kLogoutPath)
-        .busy(common::ServiceCall::Busy::OnView)
+    requests::ServiceCall::get(kLogoutPath)
+        .busy(requests::ServiceCall::Busy::OnView)
         .refuseWhileInFlight(logouts_)
         .send(
             *this,

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "account/AvatarEditor.h"
-#include "common/CallSlot.h"
 #include "common/MenuDestinationController.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
 #include "ui/Button.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
@@ -71,7 +71,7 @@ class PersonInfoViewController : public common::MenuDestinationController,
     std::shared_ptr<ui::TableView> persontbview_;
     std::shared_ptr<ui::Button> logoutButton_;
     // The logout request: while one is in flight a second tap must not start another.
-    common::CallSlot logouts_;
+    requests::CallSlot logouts_;
 };
 
 }  // namespace account

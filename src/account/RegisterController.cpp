@@ -6,7 +6,6 @@
 #include "account/InputPasswordController.h"
 #include "common/Common.h"
 #include "common/RegularTools.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
 #include "common/TextLimit.h"
 #include "common/Theme.h"
@@ -14,6 +13,7 @@
 #include "foundation/Text.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 
@@ -129,9 +129,9 @@ void RegisterController::postCodeClick() {
     std::string phone = TelPhonefield->text();
     net::Parameters parameters;
     parameters["phone"] = phone;
-    common::ServiceCall::get(
+    requests::ServiceCall::get(
         pushType ? "PersonalUser/BackPassCode" : "PersonalUser/IdentifyingCode", parameters)
-        .busy(common::ServiceCall::Busy::Window)
+        .busy(requests::ServiceCall::Busy::Window)
         .send(
             *this,
             [phone](RegisterController& screen, const std::optional<Json>& answer) {

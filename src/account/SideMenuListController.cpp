@@ -2,8 +2,8 @@
 
 #include "app/HomeNavigation.h"
 #include "common/FastTwoTableCell.h"
-#include "common/ServiceCall.h"
 #include "common/SmartUI.h"
+#include "requests/ServiceCall.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -94,8 +94,8 @@ void SideMenuListController::open(std::shared_ptr<ui::ViewController> destinatio
 void SideMenuListController::requestStatistics(const std::string& path,
                                                const net::Parameters& parameters,
                                                std::function<void(const net::Json&)> apply) {
-    common::ServiceCall::get(path, parameters)
-        .busy(common::ServiceCall::Busy::OnView)
+    requests::ServiceCall::get(path, parameters)
+        .busy(requests::ServiceCall::Busy::OnView)
         .failureAlert(kFailureTitle)
         .send(*this, [apply = std::move(apply)](SideMenuListController& menu,
                                                 const std::optional<net::Json>& answer) {

@@ -73,14 +73,14 @@ void OrderEstimate::requestEstimate() {
     if (!parameters) {
         return;
     }
-    common::ServiceCall::post(pricing_.path, std::move(*parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post(pricing_.path, std::move(*parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
         .latestWins(estimates_)
         .send(*this, &OrderEstimate::estimateAnswered);
 }
 
-void OrderEstimate::estimateAnswered(const common::ServiceCall::Answer& answer) {
+void OrderEstimate::estimateAnswered(const requests::ServiceCall::Answer& answer) {
     amount_ = models::Mapper::object<models::AmountModel>(answer);
     yuguFee_ = foundation::Text::integerValue(total().value_or(""));
     if (auto host = host_.lock()) {

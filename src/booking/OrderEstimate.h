@@ -8,9 +8,9 @@
 #include "booking/OrderEstimateHost.h"
 #include "booking/RouteFigures.h"
 #include "booking/RouteMeasurement.h"
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
 #include "models/AmountModel.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 
 namespace booking {
 
@@ -65,12 +65,12 @@ class OrderEstimate : public std::enable_shared_from_this<OrderEstimate> {
     void dropEstimate(bool keepRoute);
     void routeMeasured(std::optional<RouteFigures> figures);
     void requestEstimate();
-    void estimateAnswered(const common::ServiceCall::Answer& answer);
+    void estimateAnswered(const requests::ServiceCall::Answer& answer);
 
     std::weak_ptr<OrderEstimateHost> host_;
     Pricing pricing_;
     std::shared_ptr<RouteMeasurement> measurement_;
-    common::CallSlot estimates_;
+    requests::CallSlot estimates_;
     std::optional<RouteFigures> route_;
     std::optional<models::AmountModel> amount_;
     std::int64_t yuguFee_ = 0;

@@ -119,14 +119,14 @@ void OrderForm::addSubmitButton() {
 
 void OrderForm::requestLevels() {
     levelsCurrent_ = false;
-    common::ServiceCall::get(paths().levels, levelParameters())
-        .busy(traits_.levelsBusy ? common::ServiceCall::Busy::Window
-                                 : common::ServiceCall::Busy::None)
+    requests::ServiceCall::get(paths().levels, levelParameters())
+        .busy(traits_.levelsBusy ? requests::ServiceCall::Busy::Window
+                                 : requests::ServiceCall::Busy::None)
         .latestWins(levels_)
         .send(*this, &OrderForm::levelsAnswered, &OrderForm::levelsFailed);
 }
 
-void OrderForm::levelsAnswered(const common::ServiceCall::Answer& answer) {
+void OrderForm::levelsAnswered(const requests::ServiceCall::Answer& answer) {
     Mutadata = answer ? models::Mapper::list<models::RuleModel>(*answer)
                       : std::vector<models::RuleModel>{};
     levelsCurrent_ = true;
@@ -355,15 +355,15 @@ void OrderForm::nextClick() {
     if (!formChecksPass()) {
         return;
     }
-    common::ServiceCall::get(paths().openOrder, openOrderParameters())
-        .busy(traits_.openOrderBusy ? common::ServiceCall::Busy::Window
-                                    : common::ServiceCall::Busy::None)
+    requests::ServiceCall::get(paths().openOrder, openOrderParameters())
+        .busy(traits_.openOrderBusy ? requests::ServiceCall::Busy::Window
+                                    : requests::ServiceCall::Busy::None)
         .failureAlert("系统错误")
         .refuseWhileInFlight(openOrders_)
         .send(*this, &OrderForm::openOrderAnswered);
 }
 
-void OrderForm::openOrderAnswered(const common::ServiceCall::Answer& answer) {
+void OrderForm::openOrderAnswered(const requests::ServiceCall::Answer& answer) {
     if (net::Envelope::code(answer) != 1) {
         alert(kOpenOrderRefused);
         return;

@@ -19,9 +19,9 @@
 #include "booking/TimePanel.h"
 #include "booking/Trip.h"
 #include "booking/TripEstimate.h"
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
 #include "models/RuleModel.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/TextFieldDelegate.h"
@@ -191,9 +191,9 @@ class OrderForm : public ui::ViewController,
     // The level pager and the fee columns under the rows.
     void addPricing(double width, double screenHeight);
     void addSubmitButton();
-    void levelsAnswered(const common::ServiceCall::Answer& answer);
+    void levelsAnswered(const requests::ServiceCall::Answer& answer);
     void levelsFailed(const http::Error& error);
-    void openOrderAnswered(const common::ServiceCall::Answer& answer);
+    void openOrderAnswered(const requests::ServiceCall::Answer& answer);
     void timeConfirmed();
     // "确定时间", by the form's `BookingTime`: the current minute, or the picked time when it is
     // later (an earlier one is refused with an alert and leaves the current minute); in a
@@ -213,10 +213,10 @@ class OrderForm : public ui::ViewController,
     std::optional<ReservationTimeRule> reservation_;
     // The picker's value while the panel is open.
     std::string dateTime_;
-    common::CallSlot levels_;
+    requests::CallSlot levels_;
     bool levelsCurrent_ = false;
     // While the open-order check is in flight the button sends no second one.
-    common::CallSlot openOrders_;
+    requests::CallSlot openOrders_;
 };
 
 }  // namespace booking

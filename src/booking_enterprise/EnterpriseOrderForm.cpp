@@ -69,13 +69,13 @@ void EnterpriseOrderForm::wireRows() {
 // The located city
 
 void EnterpriseOrderForm::postCityID() {
-    common::ServiceCall::get(kCityIdPath, {{"name", City_Name}})
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(kCityIdPath, {{"name", City_Name}})
+        .busy(requests::ServiceCall::Busy::Window)
         .latestWins(cityIds_)
         .send(*this, &EnterpriseOrderForm::cityIdAnswered, &EnterpriseOrderForm::cityIdFailed);
 }
 
-void EnterpriseOrderForm::cityIdAnswered(const common::ServiceCall::Answer& answer) {
+void EnterpriseOrderForm::cityIdAnswered(const requests::ServiceCall::Answer& answer) {
     const net::Json* value = net::Envelope::find(answer, "CityId");
     CityId = value ? std::optional<net::Json>(*value) : std::nullopt;
     if (!cityIsServed()) {

@@ -10,10 +10,10 @@
 #include "booking_enterprise/EnterpriseFormTraits.h"
 #include "booking_enterprise/EnterpriseOrderFields.h"
 #include "booking_enterprise/OrderUser.h"
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
 #include "places/CurrentPosttionControllerDelegate.h"
 #include "places/NowAddressViewControllerDelegate.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 
 namespace booking_enterprise {
 
@@ -96,13 +96,13 @@ class EnterpriseOrderForm : public booking::OrderForm,
     const OrderUser& user() const { return user_; }
 
   private:
-    void cityIdAnswered(const common::ServiceCall::Answer& answer);
+    void cityIdAnswered(const requests::ServiceCall::Answer& answer);
     void cityIdFailed(const http::Error& error);
 
     EnterpriseFormTraits enterprise_;
     OrderUser user_;
     std::shared_ptr<EnterpriseFormRows> rows_;
-    common::CallSlot cityIds_;
+    requests::CallSlot cityIds_;
 };
 
 }  // namespace booking_enterprise

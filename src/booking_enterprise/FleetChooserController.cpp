@@ -92,14 +92,14 @@ template <class Record>
 void FleetChooserController<Record>::loadRecords() {
     net::Parameters parameters = net::Parameters::object();
     parameters["bId"] = OrderUser::current().businessId;
-    common::ServiceCall::get(traits_.path, std::move(parameters))
+    requests::ServiceCall::get(traits_.path, std::move(parameters))
         .busy(traits_.busy)
         .failureAlert("系统错误")
         .send(*this, &FleetChooserController::recordsAnswered);
 }
 
 template <class Record>
-void FleetChooserController<Record>::recordsAnswered(const common::ServiceCall::Answer& answer) {
+void FleetChooserController<Record>::recordsAnswered(const requests::ServiceCall::Answer& answer) {
     const net::Json* records = net::Envelope::find(answer, "aaData");
     for (auto& record : records ? models::Mapper::list<Record>(*records) : std::vector<Record>{}) {
         data_.push_back(std::move(record));

@@ -6,7 +6,7 @@
 
 #include "booking/OpeningPosition.h"
 #include "booking_enterprise/OwrViewCell.h"
-#include "common/ServiceCall.h"
+#include "requests/ServiceCall.h"
 #include "ui/Button.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
@@ -58,7 +58,7 @@ class FleetChooserController : public ui::ViewController,
         std::string title;
         std::string path;
         // The vehicle list covers the window while it loads; the driver chooser only its view.
-        common::ServiceCall::Busy busy = common::ServiceCall::Busy::Window;
+        requests::ServiceCall::Busy busy = requests::ServiceCall::Busy::Window;
         std::string offlineMessage;
         std::string emptyMessage;
         // The vehicle list runs the session guard before it goes back to the home.
@@ -83,7 +83,7 @@ class FleetChooserController : public ui::ViewController,
     void addNextButton();
     void addBackButton();
     void loadRecords();
-    void recordsAnswered(const common::ServiceCall::Answer& answer);
+    void recordsAnswered(const requests::ServiceCall::Answer& answer);
 
     Traits traits_;
     std::vector<Record> data_;

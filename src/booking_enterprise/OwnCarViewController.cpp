@@ -13,7 +13,7 @@ std::shared_ptr<OwnCarViewController> OwnCarViewController::create() {
 OwnCarViewController::OwnCarViewController()
     : FleetChooserController({.title = "选择车辆",
                               .path = kVehiclesPath,
-                              .busy = common::ServiceCall::Busy::Window,
+                              .busy = requests::ServiceCall::Busy::Window,
                               .offlineMessage = "请选择空闲的车辆",
                               .emptyMessage = "当前无可选车辆，请联系管理员！",
                               .guardsGoingBack = true}) {}

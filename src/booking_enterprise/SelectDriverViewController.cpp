@@ -13,7 +13,7 @@ std::shared_ptr<SelectDriverViewController> SelectDriverViewController::create()
 SelectDriverViewController::SelectDriverViewController()
     : FleetChooserController({.title = "选择司机",
                               .path = kDriversPath,
-                              .busy = common::ServiceCall::Busy::OnView,
+                              .busy = requests::ServiceCall::Busy::OnView,
                               .offlineMessage = "请选择空闲的司机",
                               .emptyMessage = "当前无可选司机，请联系管理员！",
                               .guardsGoingBack = false}) {}

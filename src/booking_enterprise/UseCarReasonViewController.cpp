@@ -136,8 +136,8 @@ void UseCarReasonViewController::postClick() {
     common::Common::lgoutGetLoad(app::Edition::Enterprise);
     // "提交" rests while the order is posted, and for good once it is created; a failure leaves
     // the step as it was, chosen reason and all, to be submitted again.
-    common::ServiceCall::post(kPostPath, postParameters())
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post(kPostPath, postParameters())
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
         .refuseWhileInFlight(posts_)
         .disabling(nextbutn_)
@@ -159,7 +159,7 @@ net::Parameters UseCarReasonViewController::postParameters() const {
     return parameters;
 }
 
-void UseCarReasonViewController::postAnswered(const common::ServiceCall::Answer& answer) {
+void UseCarReasonViewController::postAnswered(const requests::ServiceCall::Answer& answer) {
     const net::Json* orderId = net::Envelope::find(answer, "O_ID");
     // Without an id nothing was created: the person is told why and may submit again, rather
     // than waiting for the dispatch of an order that does not exist.

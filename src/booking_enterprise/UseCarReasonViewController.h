@@ -6,10 +6,10 @@
 #include <string>
 
 #include "booking/HandedOnValues.h"
-#include "common/CallSlot.h"
 #include "common/ReasonTiles.h"
-#include "common/ServiceCall.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/TextView.h"
@@ -67,7 +67,7 @@ class UseCarReasonViewController : public ui::ViewController, public ui::TextVie
     void addSubmitButton();
     void tileSelected(const std::string& reason);
     net::Parameters postParameters() const;
-    void postAnswered(const common::ServiceCall::Answer& answer);
+    void postAnswered(const requests::ServiceCall::Answer& answer);
     void openDispatch();
 
     std::shared_ptr<ui::ScrollView> scrollview_;
@@ -77,7 +77,7 @@ class UseCarReasonViewController : public ui::ViewController, public ui::TextVie
     std::string reMarktext_;
     std::string content_;
     std::optional<net::Json> oId_;
-    common::CallSlot posts_;
+    requests::CallSlot posts_;
 };
 
 }  // namespace booking_enterprise

@@ -257,14 +257,14 @@ void PersonalOrderForm::submit(net::Parameters dictionary) {
     if (!personal_.orderLog.empty()) {
         foundation::Log::write(personal_.orderLog + net::describe(dictionary));
     }
-    common::ServiceCall::post(kPostPath, std::move(dictionary))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post(kPostPath, std::move(dictionary))
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("网络连接错误")
         .refuseWhileInFlight(posts_)
         .send(*this, &PersonalOrderForm::postAnswered);
 }
 
-void PersonalOrderForm::postAnswered(const common::ServiceCall::Answer& answer) {
+void PersonalOrderForm::postAnswered(const requests::ServiceCall::Answer& answer) {
     debugLog(personal_.answerLog, net::describe(answer));
     const net::Json* orderId = net::Envelope::find(answer, "O_ID");
     // Without an id nothing was created: the person is told why and may submit again, rather

@@ -11,10 +11,10 @@
 #include "booking_personal/PersonalFormRows.h"
 #include "booking_personal/PersonalFormTraits.h"
 #include "booking_personal/PersonalOrderFields.h"
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
 #include "places/ChooiceCityViewControllerDelegate.h"
 #include "places/PostAddressControllerDelegate.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 
 namespace booking_personal {
 
@@ -139,7 +139,7 @@ class PersonalOrderForm : public booking::OrderForm,
     std::string sentLevelId();
     // The service refused the order, or created none.
     void orderRefused(const std::string& message);
-    void postAnswered(const common::ServiceCall::Answer& answer);
+    void postAnswered(const requests::ServiceCall::Answer& answer);
     void openDispatch(const net::Json& orderId);
 
     PersonalFormTraits personal_;
@@ -147,7 +147,7 @@ class PersonalOrderForm : public booking::OrderForm,
     std::string userId_;
     std::string userName_;
     std::string userPhone_;
-    common::CallSlot posts_;
+    requests::CallSlot posts_;
 };
 
 }  // namespace booking_personal

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 #include "common/Common.h"
-#include "common/ServiceCall.h"
 #include "foundation/RunLoop.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 
@@ -30,7 +30,7 @@ void Common::lgoutGetLoad(const std::optional<std::string>& loginRecordId) {
     }
     net::Parameters parameters;
     parameters["lrid"] = *loginRecordId;
-    common::ServiceCall::get("Customer/WhetherQuit", parameters)
+    requests::ServiceCall::get("Customer/WhetherQuit", parameters)
         .failureAlert("网络连接错误", "网络断开，请检查网络情况！")
         .send([](const std::optional<net::Json>& answer) {
             // Only "Code" 2 inside "operateResult" means another device took the account over.

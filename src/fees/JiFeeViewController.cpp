@@ -43,14 +43,14 @@ void JiFeeViewController::createNaviController() {
 
 void JiFeeViewController::postCityID() {
     cityAddressName_ = locatedCity();
-    common::ServiceCall::get(kCityIdPath, {{"name", cityAddressName_}})
+    requests::ServiceCall::get(kCityIdPath, {{"name", cityAddressName_}})
         .silentFailure()
         .logAnswer("城市ID ＝ ")
         .whileScreenLives()
         .send(*this, &JiFeeViewController::cityIdAnswered);
 }
 
-void JiFeeViewController::cityIdAnswered(const common::ServiceCall::Answer& answer) {
+void JiFeeViewController::cityIdAnswered(const requests::ServiceCall::Answer& answer) {
     if (cityChosen_) {
         return;
     }

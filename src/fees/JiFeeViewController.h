@@ -5,9 +5,9 @@
 #include <string>
 
 #include "booking/ChosenCity.h"
-#include "common/ServiceCall.h"
 #include "fees/BillingRulePage.h"
 #include "places/ChooiceCityViewControllerDelegate.h"
+#include "requests/ServiceCall.h"
 
 namespace fees {
 
@@ -52,7 +52,7 @@ class JiFeeViewController : public BillingRulePage,
   private:
     void createNaviController();
     void postCityID();
-    void cityIdAnswered(const common::ServiceCall::Answer& answer);
+    void cityIdAnswered(const requests::ServiceCall::Answer& answer);
     void postWebFeerequest();
     void addChoiceClick();
 

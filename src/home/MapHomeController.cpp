@@ -285,12 +285,12 @@ bool MapHomeController::pickUpIsDeviceFix() const {
 // Vehicles.
 
 void MapHomeController::driverAddressRequest() {
-    common::ServiceCall::get("Driver/GetCurrentList")
+    requests::ServiceCall::get("Driver/GetCurrentList")
         .silentFailure()
         .send(*this, &MapHomeController::vehiclesAnswered);
 }
 
-void MapHomeController::vehiclesAnswered(const common::ServiceCall::Answer& answer) {
+void MapHomeController::vehiclesAnswered(const requests::ServiceCall::Answer& answer) {
     if (!answer) {
         return;
     }
@@ -313,14 +313,14 @@ void MapHomeController::askServiceTypes() {
     orderStatesArray_.clear();
     panel_.clear();
     typesShown_ = false;
-    common::ServiceCall::get(conduct_.typesPath, std::move(*parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(conduct_.typesPath, std::move(*parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .latestWins(typesCall_)
         .send(*this, &MapHomeController::serviceTypesAnswered,
               &MapHomeController::serviceTypesFailed);
 }
 
-void MapHomeController::serviceTypesAnswered(const common::ServiceCall::Answer& answer) {
+void MapHomeController::serviceTypesAnswered(const requests::ServiceCall::Answer& answer) {
     typesShown_ = true;
     createFooterButn(picturedTypes(answer, conduct_.typePictures));
 }
@@ -341,7 +341,7 @@ void MapHomeController::createFooterButn(std::vector<models::OrderStatesModel> t
 }
 
 std::vector<models::OrderStatesModel> MapHomeController::picturedTypes(
-    const common::ServiceCall::Answer& answer, std::span<const char* const> pictures) {
+    const requests::ServiceCall::Answer& answer, std::span<const char* const> pictures) {
     auto received = answer ? models::Mapper::list<models::OrderStatesModel>(*answer)
                            : std::vector<models::OrderStatesModel>();
     std::vector<models::OrderStatesModel> types;

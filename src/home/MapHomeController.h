@@ -8,9 +8,7 @@
 
 #include "booking/OpeningPosition.h"
 #include "common/ButtonsViewDelegate.h"
-#include "common/CallSlot.h"
 #include "common/CustomButton.h"
-#include "common/ServiceCall.h"
 #include "home/HomeScreenController.h"
 #include "home/HomeServicePanel.h"
 #include "home/VehiclePins.h"
@@ -18,6 +16,8 @@
 #include "map/MapView.h"
 #include "map/ReverseGeocoder.h"
 #include "models/OrderStatesModel.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/AlertViewDelegate.h"
 #include "ui/Label.h"
 
@@ -161,13 +161,13 @@ class MapHomeController : public HomeScreenController,
     void reverseGeocodeFix(const std::shared_ptr<mapkit::ReverseGeocoder>& geocoder,
                            mapkit::Coordinate fix);
     void driverAddressRequest();
-    void vehiclesAnswered(const common::ServiceCall::Answer& answer);
-    void serviceTypesAnswered(const common::ServiceCall::Answer& answer);
+    void vehiclesAnswered(const requests::ServiceCall::Answer& answer);
+    void serviceTypesAnswered(const requests::ServiceCall::Answer& answer);
     void serviceTypesFailed(const http::Error& error);
     // The service types of an answer in the server's order, each with the picture at its
     // position in `pictures`, and none beyond them; an answer that is no list gives none.
     static std::vector<models::OrderStatesModel> picturedTypes(
-        const common::ServiceCall::Answer& answer, std::span<const char* const> pictures);
+        const requests::ServiceCall::Answer& answer, std::span<const char* const> pictures);
     // Shows the grid of service types (the not-served bar for none), then, unless they stand
     // from the start, the recentre button and the centre marker.
     void createFooterButn(std::vector<models::OrderStatesModel> types);
@@ -197,7 +197,7 @@ class MapHomeController : public HomeScreenController,
     std::shared_ptr<common::CustomButton> fuweiButton_;
     std::shared_ptr<common::CustomButton> centreMarker_;
     HomeServicePanel panel_;
-    common::CallSlot typesCall_;
+    requests::CallSlot typesCall_;
     // Whether the answer of the last service types' request has been shown.
     bool typesShown_ = false;
 };

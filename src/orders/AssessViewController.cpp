@@ -217,14 +217,14 @@ void AssessViewController::submit() {
     }
     parameters["oItem"] = reasonList();
     parameters["oProposal"] = assessText_->text();
-    common::ServiceCall::post(pushType ? "PersonalOrder/OrderEvaluation" : "Order/OrderEvaluation",
-                              std::move(parameters))
+    requests::ServiceCall::post(
+        pushType ? "PersonalOrder/OrderEvaluation" : "Order/OrderEvaluation", std::move(parameters))
         .failureAlert("网络连接错误")
         .refuseWhileInFlight(ratings_)
         .send(*this, &AssessViewController::ratingAnswered);
 }
 
-void AssessViewController::ratingAnswered(const common::ServiceCall::Answer& answer) {
+void AssessViewController::ratingAnswered(const requests::ServiceCall::Answer& answer) {
     if (net::Envelope::code(answer) != kAccepted) {
         // Both editions say why a rating was refused, so that it is never lost without a word.
         common::SmartUI::showMessage_View(net::Envelope::messageOr(answer), *view());

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
@@ -65,14 +65,14 @@ class AssessViewController : public ui::ViewController, public ui::TextFieldDele
     void setReasonSelected(ui::Button& reason, bool selected);
     bool remarkLowered() const;
     void submit();
-    void ratingAnswered(const common::ServiceCall::Answer& answer);
+    void ratingAnswered(const requests::ServiceCall::Answer& answer);
 
     std::shared_ptr<ui::ScrollView> scrollveiw_;
     std::array<std::shared_ptr<ui::Button>, kStars> stars_;
     std::array<std::shared_ptr<ui::Button>, kReasons> reasons_;
     std::shared_ptr<ui::TextField> assessText_;
     int oScore_ = kStars;
-    common::CallSlot ratings_;
+    requests::CallSlot ratings_;
 };
 
 }  // namespace orders

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/ScreenChrome.h"
-#include "common/ServiceCall.h"
 #include "common/Theme.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -18,6 +17,7 @@
 #include "orders/ManualDispatchCard.h"
 #include "orders/OrderCancellation.h"
 #include "orders/TripListController.h"
+#include "requests/ServiceCall.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/BarButtonItem.h"
@@ -110,7 +110,7 @@ void DispatchWaitingController::createDistributeOrder() {
     customalertview->show();
     net::Parameters parameters;
     parameters["oId"] = O_ID;
-    common::ServiceCall::get(edition().waitPath, parameters)
+    requests::ServiceCall::get(edition().waitPath, parameters)
         .latestWins(waits_)
         .send(*this, &DispatchWaitingController::waitAnswered,
               &DispatchWaitingController::waitFailed);
@@ -247,7 +247,7 @@ void DispatchWaitingController::returnHome() {
 // Cancelling from the dialog.
 
 void DispatchWaitingController::cancelOrderRequest() {
-    common::ServiceCall::get(edition().cancelPath, cancelParameters())
+    requests::ServiceCall::get(edition().cancelPath, cancelParameters())
         .refuseWhileInFlight(cancels_)
         .send(*this, &DispatchWaitingController::cancelAnswered,
               &DispatchWaitingController::cancelFailed);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "common/CallSlot.h"
 #include "http/Error.h"
 #include "net/ZOTAHttp.h"
 #include "orders/CustomAlertViewDelegate.h"
+#include "requests/CallSlot.h"
 #include "ui/AlertViewDelegate.h"
 #include "ui/ScrollView.h"
 #include "ui/ViewController.h"
@@ -98,9 +98,9 @@ class DispatchWaitingController : public ui::ViewController,
 
     std::shared_ptr<ui::View> bottomButton_;
     // The wait for a driver: once the person has gone home, its answer has nothing to show.
-    common::CallSlot waits_;
+    requests::CallSlot waits_;
     // A second "取消订单" must not send another cancellation.
-    common::CallSlot cancels_;
+    requests::CallSlot cancels_;
 };
 
 }  // namespace orders

@@ -1,7 +1,7 @@
 #include "orders/OrderCancellation.h"
 
-#include "common/ServiceCall.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 #include "ui/AlertView.h"
 #include "ui/NavigationController.h"
 
@@ -37,7 +37,7 @@ const char* OrderCancellation::answerText(int code) {
 
 bool OrderCancellation::send(ui::ViewController& screen, app::Edition edition,
                              std::optional<double> orderId, const std::optional<Reason>& reason) {
-    auto answered = [](ui::ViewController& sender, const common::ServiceCall::Answer& answer) {
+    auto answered = [](ui::ViewController& sender, const requests::ServiceCall::Answer& answer) {
         int code = net::Envelope::code(answer);
         ui::AlertView::create("提示", answerText(code), {}, "知道了")->show();
         if (code != kCancelled) {
@@ -48,7 +48,7 @@ bool OrderCancellation::send(ui::ViewController& screen, app::Edition edition,
         }
     };
     // Acknowledging a failure only closes its alert: the customer decides whether to try again.
-    return common::ServiceCall::get(path(edition), parameters(edition, orderId, reason))
+    return requests::ServiceCall::get(path(edition), parameters(edition, orderId, reason))
         .failureAlert("系统错误")
         .refuseWhileInFlight(calls_)
         .send(screen, answered);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/Session.h"
-#include "common/CallSlot.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
 #include "ui/ViewController.h"
 
 namespace orders {
@@ -55,7 +55,7 @@ class OrderCancellation {
     bool inFlight() const { return calls_.inFlight(); }
 
   private:
-    common::CallSlot calls_;
+    requests::CallSlot calls_;
 };
 
 }  // namespace orders

@@ -167,19 +167,19 @@ void OrderDetailController::requestDetail(OrderView chosen) {
     const char* log = chosen == OrderView::Driver     ? traits.driverLog
                       : chosen == OrderView::Finished ? traits.finishedLog
                                                       : traits.cancelledLog;
-    common::ServiceCall::get(traits.detailPath, idParameters(traits.detailKey))
-        .busy(busy ? common::ServiceCall::Busy::Window : common::ServiceCall::Busy::None)
+    requests::ServiceCall::get(traits.detailPath, idParameters(traits.detailKey))
+        .busy(busy ? requests::ServiceCall::Busy::Window : requests::ServiceCall::Busy::None)
         .failureAlert("系统错误")
         .logAnswer(log)
         .latestWins(details_)
         .send(*this,
-              [chosen](OrderDetailController& screen, const common::ServiceCall::Answer& answer) {
+              [chosen](OrderDetailController& screen, const requests::ServiceCall::Answer& answer) {
                   screen.detailAnswered(chosen, answer);
               });
 }
 
 void OrderDetailController::detailAnswered(OrderView chosen,
-                                           const common::ServiceCall::Answer& answer) {
+                                           const requests::ServiceCall::Answer& answer) {
     // Whatever comes is read as the order: an answer that is no record shows an empty card.
     DetailModel = models::Mapper::object<models::OrderDetailModel>(answer);
     switch (chosen) {

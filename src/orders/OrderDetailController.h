@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
 #include "models/OrderDetailModel.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -126,7 +126,7 @@ class OrderDetailController : public ui::ViewController {
 
   private:
     void requestDetail(OrderView chosen);
-    void detailAnswered(OrderView chosen, const common::ServiceCall::Answer& answer);
+    void detailAnswered(OrderView chosen, const requests::ServiceCall::Answer& answer);
     // Puts a new build in place of the previous one.
     void replaceBuild(std::shared_ptr<ui::View> build);
     std::shared_ptr<ui::View> newPlainBuild();
@@ -145,7 +145,7 @@ class OrderDetailController : public ui::ViewController {
 
     std::shared_ptr<ui::View> build_;
     // Only the newest detail answer builds: an older one would show an outdated order.
-    common::CallSlot details_;
+    requests::CallSlot details_;
 };
 
 }  // namespace orders

@@ -135,31 +135,31 @@ void OrderDetailPersonController::changeDisCount(const models::Text& couponId) {
     if (couponId) {
         parameters["pvdId"] = *couponId;
     }
-    common::ServiceCall::get("PersonalOrder/CouponDeDuction", parameters)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get("PersonalOrder/CouponDeDuction", parameters)
+        .busy(requests::ServiceCall::Busy::Window)
         .refuseWhileInFlight(couponChanges_)
         .send(
             *this,
-            [](OrderDetailPersonController& screen, const common::ServiceCall::Answer& answer) {
+            [](OrderDetailPersonController& screen, const requests::ServiceCall::Answer& answer) {
                 screen.couponAnswered(true, answer);
             },
             &OrderDetailPersonController::couponFailed);
 }
 
 void OrderDetailPersonController::clearCoupon() {
-    common::ServiceCall::get("PersonalOrder/ClearCouponDeDuction", idParameters("oId"))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get("PersonalOrder/ClearCouponDeDuction", idParameters("oId"))
+        .busy(requests::ServiceCall::Busy::Window)
         .refuseWhileInFlight(couponChanges_)
         .send(
             *this,
-            [](OrderDetailPersonController& screen, const common::ServiceCall::Answer& answer) {
+            [](OrderDetailPersonController& screen, const requests::ServiceCall::Answer& answer) {
                 screen.couponAnswered(false, answer);
             },
             &OrderDetailPersonController::couponFailed);
 }
 
 void OrderDetailPersonController::couponAnswered(bool deducting,
-                                                 const common::ServiceCall::Answer& answer) {
+                                                 const requests::ServiceCall::Answer& answer) {
     bool done = net::Envelope::code(answer) == kCouponDone;
     // A deduction that went through, or a removal that did not, leaves a coupon on the order.
     bool couponOnOrder = deducting ? done : !done;

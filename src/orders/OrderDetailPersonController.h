@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "common/CallSlot.h"
-#include "common/ServiceCall.h"
 #include "http/Error.h"
 #include "orders/OrderCancellation.h"
 #include "orders/OrderDetailController.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "wallet/ChooiceDisCountControllerDelegate.h"
@@ -61,13 +61,13 @@ class OrderDetailPersonController : public OrderDetailController,
     void cancelNewOrder();
     void openCoupons();
     void clearCoupon();
-    void couponAnswered(bool deducting, const common::ServiceCall::Answer& answer);
+    void couponAnswered(bool deducting, const requests::ServiceCall::Answer& answer);
     void couponFailed(const http::Error& error);
     void showCouponChoice();
 
     // A second tap must not send a second cancellation or coupon change.
     OrderCancellation newOrderCancellation_;
-    common::CallSlot couponChanges_;
+    requests::CallSlot couponChanges_;
 };
 
 }  // namespace orders

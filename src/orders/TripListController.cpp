@@ -102,12 +102,12 @@ TripListController::Segment TripListController::selectedSegment() const {
 
 void TripListController::requestPage(Segment segment) {
     auto& page = pages_[segment];
-    common::ServiceCall::get(pagePath(segment), page.nextRequest(customerParameters()))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(pagePath(segment), page.nextRequest(customerParameters()))
+        .busy(requests::ServiceCall::Busy::Window)
         .refuseWhileInFlight(page.loads())
         .send(
             *this,
-            [segment](TripListController& screen, const common::ServiceCall::Answer& answer) {
+            [segment](TripListController& screen, const requests::ServiceCall::Answer& answer) {
                 screen.pageAnswered(segment, answer);
             },
             [segment](TripListController& screen, const http::Error& error) {
@@ -115,7 +115,8 @@ void TripListController::requestPage(Segment segment) {
             });
 }
 
-void TripListController::pageAnswered(Segment segment, const common::ServiceCall::Answer& answer) {
+void TripListController::pageAnswered(Segment segment,
+                                      const requests::ServiceCall::Answer& answer) {
     auto& page = pages_[segment];
     page.append(answer);
     tbview_->reloadData();
@@ -130,7 +131,7 @@ void TripListController::pageFailed(Segment segment, const http::Error& error) {
     if (segment == selectedSegment()) {
         refresh_.endLoading();
     }
-    common::PageRefresh::tell(error);
+    requests::PageRefresh::tell(error);
 }
 
 int TripListController::numberOfRows(ui::TableView& /*table*/, int /*section*/) {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "common/MenuDestinationController.h"
-#include "common/Page.h"
-#include "common/PageRefresh.h"
-#include "common/ServiceCall.h"
 #include "http/Error.h"
 #include "models/OrderModer.h"
 #include "net/ZOTAHttp.h"
+#include "requests/Page.h"
+#include "requests/PageRefresh.h"
+#include "requests/ServiceCall.h"
 #include "ui/Label.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TableView.h"
@@ -79,14 +79,14 @@ class TripListController : public common::MenuDestinationController,
     // Empties the segment's list (dropping its answers on their way) and redraws.
     void emptySegment(Segment segment);
     void requestPage(Segment segment);
-    void pageAnswered(Segment segment, const common::ServiceCall::Answer& answer);
+    void pageAnswered(Segment segment, const requests::ServiceCall::Answer& answer);
     void pageFailed(Segment segment, const http::Error& error);
 
     std::shared_ptr<ui::SegmentedControl> segCtrl_;
     std::shared_ptr<ui::TableView> tbview_;
     std::shared_ptr<ui::Label> noLoadLabel_;
-    common::PageRefresh refresh_;
-    std::array<common::Page<models::OrderModer>, 2> pages_;
+    requests::PageRefresh refresh_;
+    std::array<requests::Page<models::OrderModer>, 2> pages_;
 };
 
 }  // namespace orders

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/ScreenChrome.h"
-#include "common/ServiceCall.h"
 #include "common/Theme.h"
 #include "models/Mapper.h"
+#include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
 
@@ -33,8 +33,8 @@ void CityChooserBase::viewDidLoad() {
     viewDidLayoutSubviews();
 
     CityRequest request = cityRequest();
-    auto call = common::ServiceCall::get(request.path, std::move(request.parameters));
-    call.busy(common::ServiceCall::Busy::Window).failureAlert("网络连接错误");
+    auto call = requests::ServiceCall::get(request.path, std::move(request.parameters));
+    call.busy(requests::ServiceCall::Busy::Window).failureAlert("网络连接错误");
     if (logsAnswer()) {
         call.logAnswer("");
     }

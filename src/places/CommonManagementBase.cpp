@@ -146,14 +146,14 @@ void CommonManagementBase::clearAddresses() {
 }
 
 void CommonManagementBase::getloadData() {
-    common::ServiceCall::get(paths_.addressList, addressListParameters())
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(paths_.addressList, addressListParameters())
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kLoadFailureTitle)
         .latestWins(addressLoad_)
         .send(*this, &CommonManagementBase::addressesAnswered);
 }
 
-void CommonManagementBase::addressesAnswered(const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::addressesAnswered(const requests::ServiceCall::Answer& answer) {
     auto addresses = answer ? addressesIn(*answer) : std::nullopt;
     if (!addresses) {
         common::SmartUI::showAlertTitle_Message_delegate(kLoadFailureTitle, kUnreadableAnswer);
@@ -170,9 +170,9 @@ void CommonManagementBase::savePlace(const std::string& placeText, const std::st
         showNotice(kBadPlaceMessage);
         return;
     }
-    auto call = common::ServiceCall::post(
+    auto call = requests::ServiceCall::post(
         "Order/AddOftenuseAddress", addressSaveParameters(placeText, latitude, longitude, address));
-    call.busy(common::ServiceCall::Busy::Window)
+    call.busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kSaveFailureTitle)
         .refuseWhileInFlight(save_);
     if (logsAnswers()) {
@@ -181,7 +181,7 @@ void CommonManagementBase::savePlace(const std::string& placeText, const std::st
     call.send(*this, &CommonManagementBase::addressSaved);
 }
 
-void CommonManagementBase::addressSaved(const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::addressSaved(const requests::ServiceCall::Answer& answer) {
     if (!closeFormIfSaved(answer)) {
         return;
     }
@@ -190,7 +190,7 @@ void CommonManagementBase::addressSaved(const common::ServiceCall::Answer& answe
     getloadData();
 }
 
-bool CommonManagementBase::closeFormIfSaved(const common::ServiceCall::Answer& answer) {
+bool CommonManagementBase::closeFormIfSaved(const requests::ServiceCall::Answer& answer) {
     auto stack = navigationController();
     if (net::Envelope::code(answer) != kSaved) {
         // The form stays with what was entered, so the person can put it right.
@@ -212,8 +212,8 @@ void CommonManagementBase::GetpersonData() {
         personTbview->reloadData();
         return;
     }
-    auto call = common::ServiceCall::get(paths_.contactList, contactListParameters());
-    call.busy(common::ServiceCall::Busy::Window)
+    auto call = requests::ServiceCall::get(paths_.contactList, contactListParameters());
+    call.busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kLoadFailureTitle)
         .latestWins(contactLoad_);
     if (logsAnswers()) {
@@ -222,7 +222,7 @@ void CommonManagementBase::GetpersonData() {
     call.send(*this, &CommonManagementBase::contactsAnswered);
 }
 
-void CommonManagementBase::contactsAnswered(const common::ServiceCall::Answer& answer) {
+void CommonManagementBase::contactsAnswered(const requests::ServiceCall::Answer& answer) {
     if (!answer || !answer->is_array()) {
         // The lists stay as they were; the person is told the answer could not be read.
         common::SmartUI::showAlertTitle_Message_delegate(kLoadFailureTitle, kUnreadableAnswer);
@@ -239,8 +239,8 @@ void CommonManagementBase::reloadUserName_andPhone_andFCType(const std::string& 
     parameters["FC_TYPE"] = type;
     parameters["FC_USERNAME"] = name;
     parameters["FC_PHONE"] = phone;
-    common::ServiceCall::post(paths_.addContact, parameters)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post(paths_.addContact, parameters)
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kSaveFailureTitle)
         .refuseWhileInFlight(save_)
         .send(*this, [type](CommonManagementBase& screen, const auto& answer) {
@@ -314,8 +314,8 @@ void CommonManagementBase::commitEditingStyle(ui::TableView& table,
     // the next swipe reaches the entry it shows.
     table.reloadData();
     auto shown = std::static_pointer_cast<ui::TableView>(table.shared_from_this());
-    common::ServiceCall::get(address ? paths_.deleteAddress : paths_.deleteContact, parameters)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(address ? paths_.deleteAddress : paths_.deleteContact, parameters)
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kLoadFailureTitle)
         .send(*this, [shown](CommonManagementBase& screen, const auto& answer) {
             screen.deleted(*shown, answer);
@@ -323,7 +323,7 @@ void CommonManagementBase::commitEditingStyle(ui::TableView& table,
 }
 
 void CommonManagementBase::deleted(ui::TableView& table,
-                                   const common::ServiceCall::Answer& answer) {
+                                   const requests::ServiceCall::Answer& answer) {
     showNotice(net::Envelope::code(answer) == 2 ? "删除成功" : "数据不存在");
     table.reloadData();
 }

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/CallSlot.h"
 #include "common/MenuDestinationController.h"
-#include "common/ServiceCall.h"
 #include "models/AdressModel.h"
 #include "net/ZOTAHttp.h"
 #include "places/AddPersonViewControllerDelegate.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/SegmentedControl.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
@@ -116,20 +116,20 @@ class CommonManagementBase : public common::MenuDestinationController,
 
     void clearAddresses();
     void getloadData();
-    void addressesAnswered(const common::ServiceCall::Answer& answer);
+    void addressesAnswered(const requests::ServiceCall::Answer& answer);
     void GetpersonData();
-    void contactsAnswered(const common::ServiceCall::Answer& answer);
-    void addressSaved(const common::ServiceCall::Answer& answer);
+    void contactsAnswered(const requests::ServiceCall::Answer& answer);
+    void addressSaved(const requests::ServiceCall::Answer& answer);
     // A saved entry closes the form it was entered on (answers true); a refusal leaves the form
     // open with the service's message.
-    bool closeFormIfSaved(const common::ServiceCall::Answer& answer);
-    void deleted(ui::TableView& table, const common::ServiceCall::Answer& answer);
+    bool closeFormIfSaved(const requests::ServiceCall::Answer& answer);
+    void deleted(ui::TableView& table, const requests::ServiceCall::Answer& answer);
 
     std::vector<std::string> segments_;
     Paths paths_;
-    common::CallSlot addressLoad_;
-    common::CallSlot contactLoad_;
-    common::CallSlot save_;
+    requests::CallSlot addressLoad_;
+    requests::CallSlot contactLoad_;
+    requests::CallSlot save_;
 };
 
 }  // namespace places

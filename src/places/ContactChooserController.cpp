@@ -85,13 +85,13 @@ void ContactChooserController::addTable(double top, double width) {
 
 void ContactChooserController::loadContacts() {
     guardSession();
-    common::ServiceCall::get(contactsPath(), contactParameters())
-        .busy(common::ServiceCall::Busy::OnView)
+    requests::ServiceCall::get(contactsPath(), contactParameters())
+        .busy(requests::ServiceCall::Busy::OnView)
         .failureAlert("系统错误")
         .send(*this, &ContactChooserController::contactsAnswered);
 }
 
-void ContactChooserController::contactsAnswered(const common::ServiceCall::Answer& answer) {
+void ContactChooserController::contactsAnswered(const requests::ServiceCall::Answer& answer) {
     for (auto& contact : answer ? models::Mapper::list<models::BusRideModel>(*answer)
                                 : std::vector<models::BusRideModel>{}) {
         if (lists(contact)) {

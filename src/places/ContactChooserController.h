@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/PhoneField.h"
-#include "common/ServiceCall.h"
 #include "models/BusRideModel.h"
+#include "requests/ServiceCall.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -74,7 +74,7 @@ class ContactChooserController : public ui::ViewController,
     std::shared_ptr<ui::TextField> makeField(const ui::Rect& frame, const std::string& placeholder,
                                              const std::string& icon);
     void loadContacts();
-    void contactsAnswered(const common::ServiceCall::Answer& answer);
+    void contactsAnswered(const requests::ServiceCall::Answer& answer);
     std::optional<std::string> firstInputProblem() const;
 
     std::vector<models::BusRideModel> dataArr_;

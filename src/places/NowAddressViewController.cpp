@@ -1,9 +1,9 @@
 #include "places/NowAddressViewController.h"
 
 #include "app/Session.h"
-#include "common/ServiceCall.h"
 #include "models/Mapper.h"
 #include "net/Envelope.h"
+#include "requests/ServiceCall.h"
 
 namespace places {
 
@@ -34,8 +34,8 @@ void NowAddressViewController::loadCommonAddresses() {
     net::Parameters parameters;
     parameters["cId"] = *user->C_ID;
     parameters["CtId"] = user->CT_ID.value_or("");
-    common::ServiceCall::get("Order/GetAddressList", std::move(parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get("Order/GetAddressList", std::move(parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("系统错误")
         .send(*this, &NowAddressViewController::commonAddressesAnswered);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/ScreenChrome.h"
-#include "common/ServiceCall.h"
 #include "common/Theme.h"
 #include "foundation/Log.h"
 #include "models/Mapper.h"
 #include "net/Describe.h"
+#include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
 
@@ -103,8 +103,8 @@ void PlaneAddressController::loadStations() {
     parameters["ctId"] = ct_ID.value_or(kAbsentText);
     parameters["machineStationType"] = searchType ? 1 : 2;
     parameters["name"] = searchar_->text();
-    common::ServiceCall::get("Order/GetTransferStation", std::move(parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get("Order/GetTransferStation", std::move(parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .latestWins(stationRequests_)
         .send(*this, &PlaneAddressController::stationsAnswered,
               &PlaneAddressController::stationsFailed);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/CallSlot.h"
 #include "http/Error.h"
 #include "models/PlaneAddressModel.h"
 #include "places/PlaneAddressControllerDelegate.h"
+#include "requests/CallSlot.h"
 #include "ui/SearchBar.h"
 #include "ui/SearchBarDelegate.h"
 #include "ui/TableView.h"
@@ -69,7 +69,7 @@ class PlaneAddressController : public ui::ViewController,
     std::shared_ptr<ui::SearchBar> searchar_;
     std::shared_ptr<ui::TableView> searchTableView_;
     std::vector<models::PlaneAddressModel> carArr_;
-    common::CallSlot stationRequests_;
+    requests::CallSlot stationRequests_;
 };
 
 }  // namespace places

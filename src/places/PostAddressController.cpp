@@ -1,8 +1,8 @@
 #include "places/PostAddressController.h"
 
 #include "app/Session.h"
-#include "common/ServiceCall.h"
 #include "models/Mapper.h"
+#include "requests/ServiceCall.h"
 
 namespace places {
 
@@ -31,8 +31,8 @@ void PostAddressController::loadCommonAddresses() {
     }
     net::Parameters parameters;
     parameters["puid"] = *person->PU_ID;
-    common::ServiceCall::get("PersonalOrder/GetAddressList", std::move(parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get("PersonalOrder/GetAddressList", std::move(parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("系统错误")
         .logAnswer("常用地址 ＝ ")
         .send(*this, &PostAddressController::commonAddressesAnswered);

@@ -84,13 +84,13 @@ const std::shared_ptr<ui::TableView>& BilingRulesViewController::tableView() {
 }
 
 void BilingRulesViewController::loadData() {
-    common::ServiceCall::get(kPath)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(kPath)
+        .busy(requests::ServiceCall::Busy::Window)
         .send(*this, &BilingRulesViewController::rulesAnswered,
               &BilingRulesViewController::rulesFailed);
 }
 
-void BilingRulesViewController::rulesAnswered(const common::ServiceCall::Answer& answer) {
+void BilingRulesViewController::rulesAnswered(const requests::ServiceCall::Answer& answer) {
     if (answer) {
         auto rules = models::Mapper::list<models::DevoteModel>(*answer);
         data_.insert(data_.end(), rules.begin(), rules.end());

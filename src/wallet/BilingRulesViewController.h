@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/ServiceCall.h"
 #include "models/DevoteModel.h"
+#include "requests/ServiceCall.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/ViewController.h"
@@ -39,7 +39,7 @@ class BilingRulesViewController : public ui::ViewController, public ui::TableVie
     void createNaviController();
     void createUI();
     void loadData();
-    void rulesAnswered(const common::ServiceCall::Answer& answer);
+    void rulesAnswered(const requests::ServiceCall::Answer& answer);
     void rulesFailed(const http::Error& error);
 
     std::shared_ptr<ui::TableView> tableView_;

@@ -80,20 +80,20 @@ void CouponTable::requestPage(std::size_t list) {
     }
     const List& source = lists_[list];
     auto parameters = source.parameters ? source.parameters() : net::Parameters::object();
-    auto call = common::ServiceCall::get(source.path, pages_[list].nextRequest(parameters));
-    call.busy(common::ServiceCall::Busy::Window).refuseWhileInFlight(pages_[list].loads());
+    auto call = requests::ServiceCall::get(source.path, pages_[list].nextRequest(parameters));
+    call.busy(requests::ServiceCall::Busy::Window).refuseWhileInFlight(pages_[list].loads());
     if (source.answerLog) {
         call.logAnswer(*source.answerLog);
     }
     call.send(
         *this,
-        [list](CouponTable& table, const common::ServiceCall::Answer& answer) {
+        [list](CouponTable& table, const requests::ServiceCall::Answer& answer) {
             table.pageAnswered(list, answer);
         },
         [list](CouponTable& table, const http::Error& error) { table.pageFailed(list, error); });
 }
 
-void CouponTable::pageAnswered(std::size_t list, const common::ServiceCall::Answer& answer) {
+void CouponTable::pageAnswered(std::size_t list, const requests::ServiceCall::Answer& answer) {
     auto& page = pages_[list];
     page.append(answer);
     tbview_->reloadData();
@@ -107,7 +107,7 @@ void CouponTable::pageFailed(std::size_t list, const http::Error& error) {
     if (list == shown_) {
         refresh_.endLoading();
     }
-    common::PageRefresh::tell(error);
+    requests::PageRefresh::tell(error);
 }
 
 int CouponTable::numberOfRows(ui::TableView& /*table*/, int /*section*/) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/Page.h"
-#include "common/PageRefresh.h"
-#include "common/ServiceCall.h"
 #include "http/Error.h"
 #include "models/CounctModel.h"
 #include "net/ZOTAHttp.h"
+#include "requests/Page.h"
+#include "requests/PageRefresh.h"
+#include "requests/ServiceCall.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -70,7 +70,7 @@ class CouponTable : public ui::TableViewDataSource,
     void didSelectRow(ui::TableView& table, const ui::IndexPath& path) override;
 
   private:
-    using Page = common::Page<models::CounctModel>;
+    using Page = requests::Page<models::CounctModel>;
 
     explicit CouponTable(std::vector<List> lists);
 
@@ -78,7 +78,7 @@ class CouponTable : public ui::TableViewDataSource,
     void loadNewData();
     void loadMoreData();
     void requestPage(std::size_t list);
-    void pageAnswered(std::size_t list, const common::ServiceCall::Answer& answer);
+    void pageAnswered(std::size_t list, const requests::ServiceCall::Answer& answer);
     void pageFailed(std::size_t list, const http::Error& error);
     // `body` as a callback of the table's own views, which never keeps this component alive.
     std::function<void()> whileAlive(void (CouponTable::*body)());
@@ -88,7 +88,7 @@ class CouponTable : public ui::TableViewDataSource,
     std::deque<Page> pages_;
     std::size_t shown_ = 0;
     std::shared_ptr<ui::TableView> tbview_;
-    common::PageRefresh refresh_;
+    requests::PageRefresh refresh_;
 };
 
 }  // namespace wallet

@@ -174,12 +174,12 @@ void RechargeController::createAgreement(double top, double width) {
 // The gift rules, once per screen. Gifts worked out before they arrive stay as they are.
 
 void RechargeController::loadData() {
-    common::ServiceCall::get(kGiftRulesPath)
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(kGiftRulesPath)
+        .busy(requests::ServiceCall::Busy::Window)
         .send(*this, &RechargeController::giftRulesAnswered, &RechargeController::requestFailed);
 }
 
-void RechargeController::giftRulesAnswered(const common::ServiceCall::Answer& answer) {
+void RechargeController::giftRulesAnswered(const requests::ServiceCall::Answer& answer) {
     if (!answer) {
         return;
     }
@@ -298,21 +298,21 @@ void RechargeController::requestPaymentOrder(const std::shared_ptr<RechargePayme
     parameters["puid"] = personalUserId();
     parameters["amount"] = attempt.amount;
     parameters["giftamount"] = attempt.giftPerMultiple;
-    common::ServiceCall::post(payment->orderPath(), std::move(parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::post(payment->orderPath(), std::move(parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .logAnswer("下单结果 = ")
         .refuseWhileInFlight(paymentOrders_)
         .send(
             *this,
             [payment, attempt](RechargeController& screen,
-                               const common::ServiceCall::Answer& answer) {
+                               const requests::ServiceCall::Answer& answer) {
                 screen.paymentOrderAnswered(*payment, attempt, answer);
             },
             &RechargeController::requestFailed);
 }
 
 void RechargeController::paymentOrderAnswered(RechargePayment& payment, RechargeAttempt attempt,
-                                              const common::ServiceCall::Answer& answer) {
+                                              const requests::ServiceCall::Answer& answer) {
     if (net::Envelope::code(answer) != kAccepted) {
         showToast(net::Envelope::messageOr(answer));
         return;
@@ -334,11 +334,11 @@ void RechargeController::postPayMoney_Andorderid(const std::string& status,
     parameters["O_ID"] = attempt.orderId;
     parameters["returnMsg"] = kConfirmedMessage;
     parameters["giftamount"] = attempt.gift;
-    common::ServiceCall::post(kConfirmPath, std::move(parameters))
+    requests::ServiceCall::post(kConfirmPath, std::move(parameters))
         .send(*this, &RechargeController::confirmationAnswered, &RechargeController::requestFailed);
 }
 
-void RechargeController::confirmationAnswered(const common::ServiceCall::Answer& answer) {
+void RechargeController::confirmationAnswered(const requests::ServiceCall::Answer& answer) {
     if (net::Envelope::code(answer) != kAccepted) {
         showToast(net::Envelope::messageOr(answer));
         return;
@@ -356,15 +356,15 @@ void RechargeController::confirmationAnswered(const common::ServiceCall::Answer&
 void RechargeController::rearchFee() {
     net::Parameters parameters = net::Parameters::object();
     parameters["puid"] = personalUserId();
-    common::ServiceCall::get(kBalancePath, std::move(parameters))
-        .busy(common::ServiceCall::Busy::Window)
+    requests::ServiceCall::get(kBalancePath, std::move(parameters))
+        .busy(requests::ServiceCall::Busy::Window)
         .failureAlert("系统错误")
         .logAnswer("余额 = ")
         .latestWins(balanceLoads_)
         .send(*this, &RechargeController::balanceAnswered);
 }
 
-void RechargeController::balanceAnswered(const common::ServiceCall::Answer& answer) {
+void RechargeController::balanceAnswered(const requests::ServiceCall::Answer& answer) {
     // Shown exactly as the service writes it; an answer without a balance keeps the one shown.
     if (auto balance = net::Envelope::text(net::Envelope::find(answer, "UserBalance"))) {
         AllMoney->setText(*balance);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/CallSlot.h"
 #include "common/MenuDestinationController.h"
-#include "common/ServiceCall.h"
 #include "models/DevoteModel.h"
+#include "requests/CallSlot.h"
+#include "requests/ServiceCall.h"
 #include "ui/ActionSheet.h"
 #include "ui/ActionSheetDelegate.h"
 #include "ui/Button.h"
@@ -111,7 +111,7 @@ class RechargeController : public common::MenuDestinationController,
     void createAmountField(double top, double width);
     void createAgreement(double top, double width);
     void loadData();
-    void giftRulesAnswered(const common::ServiceCall::Answer& answer);
+    void giftRulesAnswered(const requests::ServiceCall::Answer& answer);
     void showGift(std::string gift);
     // Moves the screen up while the amount is typed, so that the field stays above the
     // keyboard, and back to where it rested.
@@ -119,17 +119,17 @@ class RechargeController : public common::MenuDestinationController,
 
     void requestPaymentOrder(const std::shared_ptr<RechargePayment>& payment);
     void paymentOrderAnswered(RechargePayment& payment, RechargeAttempt attempt,
-                              const common::ServiceCall::Answer& answer);
-    void confirmationAnswered(const common::ServiceCall::Answer& answer);
-    void balanceAnswered(const common::ServiceCall::Answer& answer);
+                              const requests::ServiceCall::Answer& answer);
+    void confirmationAnswered(const requests::ServiceCall::Answer& answer);
+    void balanceAnswered(const requests::ServiceCall::Answer& answer);
     void requestFailed(const http::Error& error);
 
     std::unique_ptr<PresetAmounts> presets_;
     std::shared_ptr<ui::ActionSheet> sheet_;
     std::shared_ptr<ChatAppPayment> chatPayment_;
     std::shared_ptr<WalletPayment> walletPayment_;
-    common::CallSlot paymentOrders_;
-    common::CallSlot balanceLoads_;
+    requests::CallSlot paymentOrders_;
+    requests::CallSlot balanceLoads_;
     std::optional<double> restingTop_;
 };
 

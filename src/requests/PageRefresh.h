@@ -8,7 +8,7 @@
 #include "ui/RefreshHeader.h"
 #include "ui/ScrollView.h"
 
-namespace common {
+namespace requests {
 
 // The pull-down header and the load-more footer of a table that shows one of a screen's paged
 // lists, kept in step with the page requests of the list shown. The footer's loading is what
@@ -17,7 +17,7 @@ namespace common {
 // A page of a list that is no longer shown leaves them alone: the list shown has its own request
 // on the way, and that one ends them.
 //
-// Usage, in a list screen holding `common::PageRefresh refresh_;`:
+// Usage, in a list screen holding `requests::PageRefresh refresh_;`:
 //
 //     refresh_.attach(*table_, whileAlive([this] { loadNewData(); }),
 //                     whileAlive([this] { loadMoreData(); }));
@@ -54,4 +54,4 @@ class PageRefresh {
     std::function<void()> more_;
 };
 
-}  // namespace common
+}  // namespace requests

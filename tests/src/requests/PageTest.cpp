@@ -1,12 +1,12 @@
-#include "common/Page.h"
+#include "requests/Page.h"
 
 #include <gtest/gtest.h>
 
-#include "common/ServiceCall.h"
 #include "http/HttpClient.h"
 #include "http/ScriptedAnswer.h"
 #include "http/ScriptedTransport.h"
 #include "models/ModelFields.h"
+#include "requests/ServiceCall.h"
 #include "testing/AppDriver.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string pageOf(const std::string& total, int first, int count) {
     return R"({"iTotalRecords": )" + total + R"(, "aaData": [)" + rows + "]}";
 }
 
-std::vector<std::string> codes(const common::Page<TripRow>& page) {
+std::vector<std::string> codes(const requests::Page<TripRow>& page) {
     std::vector<std::string> texts;
     for (const auto& row : page.rows()) {
         texts.push_back(row.O_CODE.value_or("(none)"));
@@ -39,7 +39,7 @@ std::vector<std::string> codes(const common::Page<TripRow>& page) {
 }
 
 TEST(PageTest, EachRequestStartsAfterTheRowsHeldAndMoreIsReadFromTheTotal) {
-    common::Page<TripRow> page;
+    requests::Page<TripRow> page;
     EXPECT_EQ(page.nextRequest({{"cId", "7"}}),
               (net::Parameters{{"cId", "7"}, {"iDisplayStart", 0}, {"iDisplayLength", 10}}));
 
@@ -74,7 +74,7 @@ TEST(PageTest, TheTotalIsComparedAsANumberWhicheverWayItTravels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
-        common::Page<TripRow> page;
+        requests::Page<TripRow> page;
         page.append(Json::parse(pageOf(c.total, 0, 9)));
         EXPECT_EQ(page.rows().size(), 9u);
         EXPECT_EQ(page.hasMore(), c.more);
@@ -82,7 +82,7 @@ TEST(PageTest, TheTotalIsComparedAsANumberWhicheverWayItTravels) {
 }
 
 TEST(PageTest, UnusableAnswersAddNothingAndRecordsThatAreNoDictionariesAreSkipped) {
-    common::Page<TripRow> page;
+    requests::Page<TripRow> page;
     EXPECT_EQ(page.append(std::nullopt), 0u);
     EXPECT_EQ(page.append(Json::array()), 0u);
     EXPECT_EQ(page.append(Json::parse(R"({"iTotalRecords": 3})")), 0u);
@@ -97,14 +97,14 @@ TEST(PageTest, UnusableAnswersAddNothingAndRecordsThatAreNoDictionariesAreSkippe
 // was on its way.
 class ListScreen : public ui::ViewController {
   public:
-    common::Page<TripRow> page;
+    requests::Page<TripRow> page;
 
     bool loadNextPage() {
-        return common::ServiceCall::get("Order/GetCurrentStroke", page.nextRequest())
+        return requests::ServiceCall::get("Order/GetCurrentStroke", page.nextRequest())
             .refuseWhileInFlight(page.loads())
             .send(*this, &ListScreen::pageAnswered);
     }
-    void pageAnswered(const common::ServiceCall::Answer& answer) { page.append(answer); }
+    void pageAnswered(const requests::ServiceCall::Answer& answer) { page.append(answer); }
 };
 
 TEST(PageTest, ARefreshedListDropsThePagesStillOnTheirWay) {

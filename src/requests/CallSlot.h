@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-namespace common {
+namespace requests {
 
 // One kind of request of one screen (the estimate, the order post, the list load): which of its
 // calls are still in flight. A screen keeps one as a member for each kind that needs it and
@@ -35,4 +35,4 @@ class CallSlot {
     std::shared_ptr<State> state_;
 };
 
-}  // namespace common
+}  // namespace requests

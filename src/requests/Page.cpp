@@ -1,4 +1,4 @@
-#include "common/Page.h"
+#include "requests/Page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "foundation/Text.h"
 
-namespace common {
+namespace requests {
 
 std::int64_t pageTotal(const net::Json& answer) {
     auto found = answer.find("iTotalRecords");
@@ -34,4 +34,4 @@ std::int64_t pageTotal(const net::Json& answer) {
     return 0;
 }
 
-}  // namespace common
+}  // namespace requests

@@ -1,4 +1,4 @@
-#include "common/ServiceCall.h"
+#include "requests/ServiceCall.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-using common::CallSlot;
-using common::ServiceCall;
-using Busy = common::ServiceCall::Busy;
+using requests::CallSlot;
+using requests::ServiceCall;
+using Busy = requests::ServiceCall::Busy;
 using http::ScriptedAnswer;
 using net::Json;
 

@@ -7,14 +7,14 @@
 #include <type_traits>
 #include <utility>
 
-#include "common/CallSlot.h"
 #include "http/Error.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
 #include "ui/Control.h"
 #include "ui/View.h"
 #include "ui/ViewController.h"
 
-namespace common {
+namespace requests {
 
 // A screen's request to the service, written as one expression: the method, path and
 // parameters; the busy indicator around it; what a failure shows; and the screen's handler of
@@ -32,16 +32,16 @@ namespace common {
 //
 // Usage, in a screen (`answered` and `failed` are the screen's own member functions):
 //
-//     common::CallSlot orderPost_;  // a member: one kind of request of this screen
+//     requests::CallSlot orderPost_;  // a member: one kind of request of this screen
 //
 //     void OrderFormController::submitClick() {
-//         common::ServiceCall::post("Order/Add", orderParameters())
-//             .busy(common::ServiceCall::Busy::Window)
+//         requests::ServiceCall::post("Order/Add", orderParameters())
+//             .busy(requests::ServiceCall::Busy::Window)
 //             .failureAlert("网络连接错误")
 //             .refuseWhileInFlight(orderPost_)
 //             .send(*this, &OrderFormController::orderAnswered);
 //     }
-//     void OrderFormController::orderAnswered(const common::ServiceCall::Answer& answer) {
+//     void OrderFormController::orderAnswered(const requests::ServiceCall::Answer& answer) {
 //         if (net::Envelope::code(answer) != 1) {
 //             common::SmartUI::showMessage_View(net::Envelope::messageOr(answer), *view());
 //             return;
@@ -176,4 +176,4 @@ class ServiceCall {
     std::weak_ptr<ui::Control> disabled_;
 };
 
-}  // namespace common
+}  // namespace requests

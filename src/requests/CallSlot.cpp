@@ -1,6 +1,6 @@
-#include "common/CallSlot.h"
+#include "requests/CallSlot.h"
 
-namespace common {
+namespace requests {
 
 CallSlot::CallSlot() : state_(std::make_shared<State>()) {}
 
@@ -12,4 +12,4 @@ void CallSlot::supersede() {
     state_->awaited.clear();
 }
 
-}  // namespace common
+}  // namespace requests

@@ -1,4 +1,4 @@
-#include "common/PageRefresh.h"
+#include "requests/PageRefresh.h"
 
 #include <optional>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "common/SmartUI.h"
 
-namespace common {
+namespace requests {
 
 void PageRefresh::attach(ui::ScrollView& table, std::function<void()> pulled,
                          std::function<void()> more) {
@@ -63,8 +63,8 @@ void PageRefresh::endLoading() {
 
 void PageRefresh::tell(const http::Error& error) {
     std::string description = error.description();
-    SmartUI::showAlertTitle_Message_delegate(
+    common::SmartUI::showAlertTitle_Message_delegate(
         "系统错误", description.empty() ? std::nullopt : std::optional(description));
 }
 
-}  // namespace common
+}  // namespace requests

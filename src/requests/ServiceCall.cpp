@@ -1,4 +1,4 @@
-#include "common/ServiceCall.h"
+#include "requests/ServiceCall.h"
 
 #include "common/CommonFunc.h"
 #include "common/SmartUI.h"
@@ -6,7 +6,7 @@
 #include "net/Describe.h"
 #include "ui/ProgressHUD.h"
 
-namespace common {
+namespace requests {
 
 namespace {
 
@@ -35,7 +35,7 @@ class Flight {
         // leaves it to the newer one still in flight, which hides it when it ends.
         bool newerInFlight = !wanted && slot_ && !slot_->awaited.empty();
         if (busy_ == ServiceCall::Busy::Window && !newerInFlight) {
-            CommonFunc::showHUD(false);
+            common::CommonFunc::showHUD(false);
         }
     }
 
@@ -125,7 +125,7 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
     if (busy_ == Busy::OnView && host) {
         hud = ui::ProgressHUD::showAddedTo(*host, true);
     } else if (busy_ == Busy::Window) {
-        CommonFunc::showHUD(true);
+        common::CommonFunc::showHUD(true);
     }
     auto flight = std::make_shared<Flight>(busy_, std::move(hud), slot_, number);
     if (auto control = disabled_.lock()) {
@@ -155,7 +155,7 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
         if (failed) {
             failed(error);
         } else if (alert) {
-            SmartUI::showAlertTitle_Message_delegate(
+            common::SmartUI::showAlertTitle_Message_delegate(
                 alert->title, alert->message ? alert->message : nonEmpty(error.description()));
         }
     };
@@ -169,4 +169,4 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
     return true;
 }
 
-}  // namespace common
+}  // namespace requests

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/CallSlot.h"
 #include "models/Mapper.h"
 #include "net/ZOTAHttp.h"
+#include "requests/CallSlot.h"
 
-namespace common {
+namespace requests {
 
 // "iTotalRecords" of a paged answer as a number, whichever way it travels (25 and "25" alike);
 // 0 when it is missing or reads as no number.
@@ -20,16 +20,16 @@ std::int64_t pageTotal(const net::Json& answer);
 // tells whether the server holds more. Refreshing empties the list and drops the answers of
 // loads still in flight, so a late page never lands in the new list.
 //
-// Usage, in a list screen holding `common::Page<models::TripModel> page_;`:
+// Usage, in a list screen holding `requests::Page<models::TripModel> page_;`:
 //
 //     void TripListController::loadNextPage() {
-//         common::ServiceCall::get("Order/GetCurrentStroke", page_.nextRequest({{"cId", id}}))
-//             .busy(common::ServiceCall::Busy::Window)
+//         requests::ServiceCall::get("Order/GetCurrentStroke", page_.nextRequest({{"cId", id}}))
+//             .busy(requests::ServiceCall::Busy::Window)
 //             .refuseWhileInFlight(page_.loads())  // one page at a time
 //             .send(*this, &TripListController::pageAnswered);
 //     }
 //     void TripListController::refresh() { page_.clear(); loadNextPage(); }
-//     void TripListController::pageAnswered(const common::ServiceCall::Answer& answer) {
+//     void TripListController::pageAnswered(const requests::ServiceCall::Answer& answer) {
 //         page_.append(answer);
 //         table_->reloadData();
 //         footer_->setHidden(!page_.hasMore());
@@ -90,4 +90,4 @@ class Page {
     CallSlot loads_;
 };
 
-}  // namespace common
+}  // namespace requests
