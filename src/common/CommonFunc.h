@@ -134,7 +134,7 @@ class CommonFunc {
     // Does nothing; there is nothing to release.
     static void destory();
 
-    // The busy indicator (CommonFuncHud.cpp): one indicator for the whole process, labelled
+    // The busy indicator (`requests::BusyIndicator`): one indicator for the whole process, labelled
     // "Loading", made on first use. Showing it puts it on top of the view (on a window, above
     // the screens), covering it so that nothing below takes touches; hiding leaves it there,
     // hidden. It is not counted: one hide undoes any number of shows, and a hide before any show

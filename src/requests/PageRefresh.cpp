@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "common/SmartUI.h"
+#include "requests/FailureAlert.h"
 
 namespace requests {
 
@@ -63,8 +63,7 @@ void PageRefresh::endLoading() {
 
 void PageRefresh::tell(const http::Error& error) {
     std::string description = error.description();
-    common::SmartUI::showAlertTitle_Message_delegate(
-        "系统错误", description.empty() ? std::nullopt : std::optional(description));
+    showFailureAlert("系统错误", description.empty() ? std::nullopt : std::optional(description));
 }
 
 }  // namespace requests

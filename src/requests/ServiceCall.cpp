@@ -1,9 +1,9 @@
 #include "requests/ServiceCall.h"
 
-#include "common/CommonFunc.h"
-#include "common/SmartUI.h"
 #include "foundation/Log.h"
 #include "net/Describe.h"
+#include "requests/BusyIndicator.h"
+#include "requests/FailureAlert.h"
 #include "ui/ProgressHUD.h"
 
 namespace requests {
@@ -35,7 +35,7 @@ class Flight {
         // leaves it to the newer one still in flight, which hides it when it ends.
         bool newerInFlight = !wanted && slot_ && !slot_->awaited.empty();
         if (busy_ == ServiceCall::Busy::Window && !newerInFlight) {
-            common::CommonFunc::showHUD(false);
+            BusyIndicator::showOnWindow(false);
         }
     }
 
@@ -125,7 +125,7 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
     if (busy_ == Busy::OnView && host) {
         hud = ui::ProgressHUD::showAddedTo(*host, true);
     } else if (busy_ == Busy::Window) {
-        common::CommonFunc::showHUD(true);
+        BusyIndicator::showOnWindow(true);
     }
     auto flight = std::make_shared<Flight>(busy_, std::move(hud), slot_, number);
     if (auto control = disabled_.lock()) {
@@ -155,8 +155,8 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
         if (failed) {
             failed(error);
         } else if (alert) {
-            common::SmartUI::showAlertTitle_Message_delegate(
-                alert->title, alert->message ? alert->message : nonEmpty(error.description()));
+            showFailureAlert(alert->title,
+                             alert->message ? alert->message : nonEmpty(error.description()));
         }
     };
     if (method_ == Method::Get) {

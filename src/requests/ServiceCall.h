@@ -64,7 +64,7 @@ class ServiceCall {
 
     enum class Busy {
         None,    // nothing shown
-        Window,  // the application-wide indicator over the window (`CommonFunc::showHUD`)
+        Window,  // the process's one indicator over the window (`BusyIndicator`)
         OnView,  // a progress indicator over the screen's own view, its own for this request
     };
 
