@@ -31,7 +31,7 @@ class Theme {
     static ui::Color detailText() { return ui::Color::hex(0x949494); }
     // The system blue of text buttons ("充值").
     static ui::Color linkBlue() { return ui::Color::rgb(21, 126, 251); }
-    // Separator lines inside panels, and the border of the bordered text field (drawn at 0.8).
+    // Separator lines inside cards, and the border of the bordered text field (drawn at 0.8).
     static ui::Color line() { return ui::Color::hex(0xE5E5E5); }
     static constexpr std::uint32_t kFieldBorderHex = 0xB3B3B3;
 

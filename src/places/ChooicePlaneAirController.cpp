@@ -21,16 +21,16 @@ namespace places {
 
 namespace {
 constexpr std::size_t kFlightNumberLength = 6;
-constexpr double kPanelHeight = 88;
+constexpr double kCardHeight = 88;
 constexpr double kMargin = 10;
 constexpr double kIconSide = 30;
 constexpr double kRowHeight = 30;
 constexpr double kLineGap = 5;
 
-void addIcon(ui::View& panel, const char* image, double top) {
+void addIcon(ui::View& card, const char* image, double top) {
     auto icon = ui::ImageView::create({kMargin, top, kIconSide, kIconSide});
     icon->setImage(ui::Image::named(image));
-    panel.addSubview(icon);
+    card.addSubview(icon);
 }
 }  // namespace
 
@@ -62,34 +62,34 @@ void ChooicePlaneAirController::buildBarButtons() {
     navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(confirm));
 }
 
-// Two rows on a white panel: the flight number, a line, the time.
+// Two rows on a white card: the flight number, a line, the time.
 void ChooicePlaneAirController::buildRows() {
     const double width = view()->bounds().width();
-    auto panel = ui::View::create({0, 0, width, kPanelHeight});
-    panel->setBackgroundColor(ui::Color::white());
-    view()->addSubview(panel);
+    auto card = ui::View::create({0, 0, width, kCardHeight});
+    card->setBackgroundColor(ui::Color::white());
+    view()->addSubview(card);
     const double textLeft = kMargin + kIconSide + kMargin;
 
-    addIcon(*panel, "btn_airplane", kMargin);
+    addIcon(*card, "btn_airplane", kMargin);
     planeCustomField_ = ui::TextField::create({textLeft, kMargin, width - textLeft, kRowHeight});
     planeCustomField_->setPlaceholder("请填写航班号");
     planeCustomField_->setDelegate(
         std::weak_ptr<ui::TextFieldDelegate>(sharedAs<ChooicePlaneAirController>()));
-    panel->addSubview(planeCustomField_);
+    card->addSubview(planeCustomField_);
 
     const double lineTop = planeCustomField_->frame().maxY() + kLineGap;
     auto line = ui::View::create({0, lineTop, width, 1});
     line->setBackgroundColor(common::Theme::screenBackground());
-    panel->addSubview(line);
+    card->addSubview(line);
 
     const double timeTop = line->frame().maxY() + kLineGap;
-    addIcon(*panel, "icon_clock", timeTop);
+    addIcon(*card, "icon_clock", timeTop);
     timeLabel_ = ui::Label::create(ui::Rect{textLeft, timeTop, width - textLeft, kRowHeight});
     timeLabel_->setText(timePlaceholder());
     timeLabel_->setUserInteractionEnabled(true);
     timeLabel_->addGestureRecognizer(
         ui::TapGestureRecognizer::create(whileAlive([this] { openTimePanel(); })));
-    panel->addSubview(timeLabel_);
+    card->addSubview(timeLabel_);
 }
 
 const char* ChooicePlaneAirController::timePlaceholder() const {
