@@ -104,7 +104,7 @@ void MapHomeController::layoutMapControls() {
         addressLabel_->setFrame(bar);
         addressTap_->setFrame(bar);
     }
-    panel_.layout(bounds);
+    services_.layout(bounds);
     if (fuweiButton_) {
         fuweiButton_->setFrame(
             {bar.maxX() - kRecentreSize, bar.maxY(), kRecentreSize, kRecentreSize});
@@ -311,7 +311,7 @@ void MapHomeController::askServiceTypes() {
     }
     // The grid of another city goes while its types are asked for.
     orderStatesArray_.clear();
-    panel_.clear();
+    services_.clear();
     typesShown_ = false;
     requests::ServiceCall::get(conduct_.typesPath, std::move(*parameters))
         .busy(requests::ServiceCall::Busy::Window)
@@ -331,8 +331,8 @@ void MapHomeController::serviceTypesFailed(const http::Error& error) {
 
 void MapHomeController::createFooterButn(std::vector<models::OrderStatesModel> types) {
     orderStatesArray_ = std::move(types);
-    panel_.show(orderStatesArray_, *view(), sharedAs<MapHomeController>());
-    if (const auto& arrow = panel_.arrow()) {
+    services_.show(orderStatesArray_, *view(), sharedAs<MapHomeController>());
+    if (const auto& arrow = services_.arrow()) {
         arrow->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { filterBtnClick(); }));
     }
     if (!conduct_.locatingControlsAtLoad) {
@@ -356,7 +356,7 @@ std::vector<models::OrderStatesModel> MapHomeController::picturedTypes(
 }
 
 void MapHomeController::filterBtnClick() {
-    panel_.filterBtnClick();
+    services_.filterBtnClick();
 }
 
 void MapHomeController::addLocatingControls() {

@@ -10,7 +10,7 @@
 #include "common/ButtonsViewDelegate.h"
 #include "common/CustomButton.h"
 #include "home/HomeScreenController.h"
-#include "home/HomeServicePanel.h"
+#include "home/HomeServiceGrid.h"
 #include "home/VehiclePins.h"
 #include "map/LocationService.h"
 #include "map/MapView.h"
@@ -61,7 +61,7 @@ class MapHomeController : public HomeScreenController,
 
     const std::shared_ptr<mapkit::MapView>& mapView() const { return mapView_; }
     const std::shared_ptr<ui::Label>& addressLabel() const { return addressLabel_; }
-    const HomeServicePanel& servicePanel() const { return panel_; }
+    const HomeServiceGrid& serviceGrid() const { return services_; }
     const VehiclePins& vehiclePins() const { return conduct_.pins; }
     // The recentre button and the centre marker, once made.
     const std::shared_ptr<common::CustomButton>& recentreButton() const { return fuweiButton_; }
@@ -196,7 +196,7 @@ class MapHomeController : public HomeScreenController,
     std::shared_ptr<ui::Button> addressTap_;
     std::shared_ptr<common::CustomButton> fuweiButton_;
     std::shared_ptr<common::CustomButton> centreMarker_;
-    HomeServicePanel panel_;
+    HomeServiceGrid services_;
     requests::CallSlot typesCall_;
     // Whether the answer of the last service types' request has been shown.
     bool typesShown_ = false;

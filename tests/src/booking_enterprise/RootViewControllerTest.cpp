@@ -82,7 +82,7 @@ TEST_F(RootViewControllerTest, NoServiceTypeShowsTheNotServedBar) {
         answerTypes(answer);
         start();
         EXPECT_TRUE(harness.driver().isTextVisible("当前城市未开通服务"));
-        EXPECT_FALSE(home->servicePanel().buttonView());
+        EXPECT_FALSE(home->serviceGrid().buttonView());
         EXPECT_TRUE(home->recentreButton()->superview());
     }
 }
@@ -104,10 +104,10 @@ TEST_F(RootViewControllerTest, AFailedTypeListIsAskedAgainWhenTheHomeReappearsAn
     EXPECT_EQ(harness.requestCount(kTypesPath), 2u);
 }
 
-// The service panel stands on the bottom of the home's view as it finally is: a view that
+// The service grid stands on the bottom of the home's view as it finally is: a view that
 // changes size after the types arrive (the bar settling, a new login's first layout) moves
-// the panel with it, and the arrow keeps its place inside the panel, expanded or not.
-class RootServicePanelTest : public RootViewControllerTest {
+// the grid with it, and the arrow keeps its place inside the grid, expanded or not.
+class RootServiceGridTest : public RootViewControllerTest {
   protected:
     static constexpr const char* kSixTypes =
         R"([{"Text":"随叫随到","Value":"1"},{"Text":"预约用车","Value":"2"},)"
@@ -115,13 +115,13 @@ class RootServicePanelTest : public RootViewControllerTest {
         R"({"Text":"自有车辆","Value":"3"},{"Text":"接送站","Value":"5"}])";
 
     // The grid's top stands `rise` above the view's bottom; the arrow's top is `arrowTop`.
-    void expectPanel(double rise, double height, double arrowTop) const {
+    void expectGrid(double rise, double height, double arrowTop) const {
         auto bounds = home->view()->bounds();
-        const auto& panel = home->servicePanel();
-        ASSERT_TRUE(panel.buttonView());
-        EXPECT_EQ(panel.buttonView()->frame(),
+        const auto& grid = home->serviceGrid();
+        ASSERT_TRUE(grid.buttonView());
+        EXPECT_EQ(grid.buttonView()->frame(),
                   ui::Rect(0, bounds.height() - rise, bounds.width(), height));
-        EXPECT_EQ(panel.arrow()->frame(), ui::Rect(bounds.width() / 2 - 25, arrowTop, 50, 50));
+        EXPECT_EQ(grid.arrow()->frame(), ui::Rect(bounds.width() / 2 - 25, arrowTop, 50, 50));
     }
 
     void resizeWindow(double height) {
@@ -136,23 +136,23 @@ class RootServicePanelTest : public RootViewControllerTest {
     }
 };
 
-TEST_F(RootServicePanelTest, FollowsTheViewsSizeOnEveryLayoutPassKeepingItsState) {
+TEST_F(RootServiceGridTest, FollowsTheViewsSizeOnEveryLayoutPassKeepingItsState) {
     answerTypes(kSixTypes);
     start();
-    expectPanel(160, 180, 65);
+    expectGrid(160, 180, 65);
 
     resizeWindow(500);
-    expectPanel(160, 180, 65);
+    expectGrid(160, 180, 65);
     tapArrow();
-    expectPanel(240, 240, 140);
+    expectGrid(240, 240, 140);
 
     resizeWindow(620);
-    expectPanel(240, 240, 140);
+    expectGrid(240, 240, 140);
     tapArrow();
-    expectPanel(160, 160, 60);
+    expectGrid(160, 160, 60);
 }
 
-TEST_F(RootServicePanelTest, ANewLoginsHomePlacesItsPanelFromItsOwnFinalSize) {
+TEST_F(RootServiceGridTest, ANewLoginsHomePlacesItsGridFromItsOwnFinalSize) {
     answerTypes(kSixTypes);
     start();
     tapArrow();
@@ -162,17 +162,17 @@ TEST_F(RootServicePanelTest, ANewLoginsHomePlacesItsPanelFromItsOwnFinalSize) {
     harness.answer(kVehiclesPath, "[]");
     start();
     resizeWindow(harness.driver().window().frame().height() - 64);
-    expectPanel(160, 180, 65);
+    expectGrid(160, 180, 65);
     tapArrow();
-    expectPanel(240, 240, 140);
-    EXPECT_EQ(home->servicePanel().buttonView()->frame().maxY(), home->view()->bounds().height());
+    expectGrid(240, 240, 140);
+    EXPECT_EQ(home->serviceGrid().buttonView()->frame().maxY(), home->view()->bounds().height());
 }
 
-TEST_F(RootServicePanelTest, TheNotServedBarFollowsTheViewsSize) {
+TEST_F(RootServiceGridTest, TheNotServedBarFollowsTheViewsSize) {
     answerTypes("[]");
     start();
     resizeWindow(480);
-    const auto& bar = home->servicePanel().footButtonView();
+    const auto& bar = home->serviceGrid().footButtonView();
     ASSERT_TRUE(bar);
     auto bounds = home->view()->bounds();
     EXPECT_EQ(bar->frame(), ui::Rect(0, bounds.height() - 124, bounds.width(), 60));
@@ -363,7 +363,7 @@ TEST_F(RootViewControllerTest, TheServiceButtonsOpenTheirFormsWithTheHomesPlaces
         {"接送站", false, true, &isA<booking_enterprise::StationViewController>},
     };
     // The airport's button stands third, with that position's picture: its value still decides.
-    // The open panel's arrow lies over the name of the second row's middle button, not tapped.
+    // The open grid's arrow lies over the name of the second row's middle button, not tapped.
     answerTypes(R"([{"Text":"随叫随到","Value":"1"},{"Text":"预约用车","Value":"2"},)"
                 R"({"Text":"接送机","Value":"4"},{"Text":"1小时30公里","Value":"8"},)"
                 R"({"Text":"自有车辆","Value":"3"},{"Text":"接送站","Value":"5"}])");

@@ -149,13 +149,13 @@ TEST_F(MainRootControllerTest, TheTypesAreAskedForByTheCityOfThePickUpWhenItChan
     EXPECT_EQ(typeNamesAsked(), (std::vector<std::string>{"上海市", "北京市"}));
     EXPECT_EQ(storedCity(), "北京市");
     EXPECT_TRUE(harness.driver().isTextVisible("当前城市未开通服务"));
-    EXPECT_FALSE(home->servicePanel().buttonView());
+    EXPECT_FALSE(home->serviceGrid().buttonView());
 
     harness.answer(kTypesPath, kFiveTypes);
     panTo(kDevice, kShanghai);
     EXPECT_EQ(typeNamesAsked(), (std::vector<std::string>{"上海市", "北京市", "上海市"}));
     EXPECT_FALSE(harness.driver().isTextVisible("当前城市未开通服务"));
-    EXPECT_TRUE(home->servicePanel().buttonView());
+    EXPECT_TRUE(home->serviceGrid().buttonView());
     EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
 }
 
@@ -174,8 +174,8 @@ TEST_F(MainRootControllerTest, AFailedTypeListIsAskedAgainWhenTheHomeReappearsAn
     // The failure's answer was used up; the queued list waits for the next request.
     ASSERT_EQ(harness.requestCount(kTypesPath), 1u);
     EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
-    EXPECT_FALSE(home->servicePanel().buttonView());
-    EXPECT_FALSE(home->servicePanel().footButtonView());
+    EXPECT_FALSE(home->serviceGrid().buttonView());
+    EXPECT_FALSE(home->serviceGrid().footButtonView());
     EXPECT_TRUE(harness.driver().alerts().empty());
 
     // The same city again does not ask; coming back does.
@@ -242,12 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainRootControllerTest, TheExpandArrowIsFoundByItsNameAndTogglesTheGrid) {
     startLocated();
-    auto height = [&] { return home->servicePanel().buttonView()->frame().height(); };
+    auto height = [&] { return home->serviceGrid().buttonView()->frame().height(); };
     EXPECT_EQ(height(), 180);
     ASSERT_TRUE(harness.driver().tap(uitest::Selector::byId("VM_ID_Btn")));
     harness.driver().waitForAnimationToEnd();
     EXPECT_EQ(height(), 240);
-    EXPECT_EQ(home->servicePanel().arrow()->tag(), 101);
+    EXPECT_EQ(home->serviceGrid().arrow()->tag(), 101);
 }
 
 // Vehicles.

@@ -132,7 +132,7 @@ class MapHomeFixture : public ::testing::Test {
 
     // The grid shown is the one `expected` describes.
     void expectGrid(const GridCase& expected) const {
-        ASSERT_TRUE(home->servicePanel().buttonView());
+        ASSERT_TRUE(home->serviceGrid().buttonView());
         std::vector<std::string> images;
         std::vector<int> tags;
         for (const auto& type : home->orderStatesArray()) {
@@ -141,7 +141,7 @@ class MapHomeFixture : public ::testing::Test {
         }
         EXPECT_EQ(images, expected.images);
         EXPECT_EQ(tags, expected.tags);
-        EXPECT_EQ(!home->servicePanel().arrow()->isHidden(), expected.arrowShown);
+        EXPECT_EQ(!home->serviceGrid().arrow()->isHidden(), expected.arrowShown);
     }
 
     testsupport::AppHarness harness;

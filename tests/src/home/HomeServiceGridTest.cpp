@@ -1,4 +1,4 @@
-#include "home/HomeServicePanel.h"
+#include "home/HomeServiceGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using home::HomeServicePanel;
+using home::HomeServiceGrid;
 using models::OrderStatesModel;
 
 class NoTaps : public common::ButtonsViewDelegate {
@@ -71,10 +71,10 @@ bool isWithin(const std::shared_ptr<ui::View>& hit, const ui::View& button) {
     return false;
 }
 
-// The panel on a phone-sized home: each service button takes a tap anywhere on its picture and
-// its caption, on the first showing, expanded and collapsed again, while the arrow, in the place
-// it has, still takes a tap on its middle, where its chevron is drawn.
-TEST(HomeServicePanelTest, PicturesAndCaptionsTakeTheirTapsBesideTheArrow) {
+// The service grid on a phone-sized home: each service button takes a tap anywhere on its picture
+// and its caption, on the first showing, expanded and collapsed again, while the arrow, in the
+// place it has, still takes a tap on its middle, where its chevron is drawn.
+TEST(HomeServiceGridTest, PicturesAndCaptionsTakeTheirTapsBesideTheArrow) {
     struct Case {
         const char* name;
         std::vector<OrderStatesModel> types;
@@ -86,16 +86,16 @@ TEST(HomeServicePanelTest, PicturesAndCaptionsTakeTheirTapsBesideTheArrow) {
     for (const auto& c : cases) {
         auto host = ui::View::create({0, 0, 320, 568});
         auto delegate = std::make_shared<NoTaps>();
-        HomeServicePanel panel;
-        panel.show(c.types, *host, delegate);
-        const auto& grid = *panel.buttonView();
-        const auto& arrow = panel.arrow();
+        HomeServiceGrid services;
+        services.show(c.types, *host, delegate);
+        const auto& grid = *services.buttonView();
+        const auto& arrow = services.arrow();
         ASSERT_FALSE(arrow->isHidden()) << c.name;
 
         for (int state = 0; state < 3; ++state) {
             SCOPED_TRACE(std::string(c.name) + ", " + states[state]);
             if (state > 0) {
-                panel.filterBtnClick();
+                services.filterBtnClick();
             }
             int checkedButtons = 0;
             for (const auto& child : grid.subviews()) {

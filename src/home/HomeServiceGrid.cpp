@@ -1,13 +1,13 @@
-#include "home/HomeServicePanel.h"
+#include "home/HomeServiceGrid.h"
 
 #include "ui/Image.h"
 
 namespace home {
 
 namespace {
-constexpr double kPanelTop = 160;
+constexpr double kGridTop = 160;
 constexpr double kRowHeight = 80;
-constexpr double kPanelPadding = 20;
+constexpr double kGridPadding = 20;
 constexpr double kExpandedHeight = 240;
 constexpr double kCollapsedHeight = 160;
 constexpr double kArrowSize = 50;
@@ -16,8 +16,8 @@ constexpr double kNotServedHeight = 60;
 constexpr std::size_t kFirstRowTypes = 3;
 }  // namespace
 
-void HomeServicePanel::show(const std::vector<models::OrderStatesModel>& types, ui::View& host,
-                            std::weak_ptr<common::ButtonsViewDelegate> delegate) {
+void HomeServiceGrid::show(const std::vector<models::OrderStatesModel>& types, ui::View& host,
+                           std::weak_ptr<common::ButtonsViewDelegate> delegate) {
     clear();
     if (types.empty()) {
         showNotServed(host);
@@ -27,7 +27,7 @@ void HomeServicePanel::show(const std::vector<models::OrderStatesModel>& types, 
     layout(host.bounds());
 }
 
-void HomeServicePanel::clear() {
+void HomeServiceGrid::clear() {
     if (buttonView_) {
         buttonView_->removeFromSuperview();
         buttonView_.reset();
@@ -40,11 +40,11 @@ void HomeServicePanel::clear() {
     }
 }
 
-void HomeServicePanel::showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
-                                std::weak_ptr<common::ButtonsViewDelegate> delegate) {
+void HomeServiceGrid::showGrid(const std::vector<models::OrderStatesModel>& types, ui::View& host,
+                               std::weak_ptr<common::ButtonsViewDelegate> delegate) {
     auto rows = static_cast<double>((types.size() + kFirstRowTypes - 1) / kFirstRowTypes);
-    gridHeight_ = kRowHeight * rows + kPanelPadding;
-    gridRise_ = kPanelTop;
+    gridHeight_ = kRowHeight * rows + kGridPadding;
+    gridRise_ = kGridTop;
     arrowTop_ = gridHeight_ / 2 - kArrowSize / 2;
     buttonView_ = common::ButtonsView::create();
     buttonView_->setDelegate(std::move(delegate));
@@ -64,7 +64,7 @@ void HomeServicePanel::showGrid(const std::vector<models::OrderStatesModel>& typ
     buttonView_->addSubview(arrow_);
 }
 
-void HomeServicePanel::showNotServed(ui::View& host) {
+void HomeServiceGrid::showNotServed(ui::View& host) {
     footButtonView_ = ui::View::create();
     footButtonView_->setBackgroundColor(ui::Color::white());
     notServedLabel_ = ui::Label::create(kNotServedText);
@@ -73,7 +73,7 @@ void HomeServicePanel::showNotServed(ui::View& host) {
     host.addSubview(footButtonView_);
 }
 
-void HomeServicePanel::filterBtnClick() {
+void HomeServiceGrid::filterBtnClick() {
     if (!arrow_ || !buttonView_) {
         return;
     }
@@ -86,7 +86,7 @@ void HomeServicePanel::filterBtnClick() {
     }
 }
 
-void HomeServicePanel::layout(const ui::Rect& hostBounds) {
+void HomeServiceGrid::layout(const ui::Rect& hostBounds) {
     if (buttonView_) {
         placeGrid(hostBounds);
         arrow_->setFrame(
@@ -99,7 +99,7 @@ void HomeServicePanel::layout(const ui::Rect& hostBounds) {
     }
 }
 
-void HomeServicePanel::placeGrid(const ui::Rect& hostBounds) {
+void HomeServiceGrid::placeGrid(const ui::Rect& hostBounds) {
     buttonView_->setFrame({0, hostBounds.height() - gridRise_, hostBounds.width(), gridHeight_});
 }
 

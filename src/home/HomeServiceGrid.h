@@ -13,13 +13,13 @@ namespace home {
 
 // The foot of a home: the grid of the city's service types with its expand arrow, or, when the
 // city offers none, the white bar "当前城市未开通服务". Frames are measured from the host view's
-// bounds on every layout pass, so the panel sits on the bottom of what the person sees however
+// bounds on every layout pass, so the grid sits on the bottom of what the person sees however
 // the host's size settles after the types arrive, expanded or not.
 //
-//   panel_.show(orderStatesArray, *view(), sharedAs<RootViewController>());
-//   // the home wires the arrow's tap (panel_.arrow()) to panel_.filterBtnClick()
-//   // and calls panel_.layout(view()->bounds()) from its layout pass
-class HomeServicePanel {
+//   services_.show(orderStatesArray, *view(), sharedAs<RootViewController>());
+//   // the home wires the arrow's tap (services_.arrow()) to services_.filterBtnClick()
+//   // and calls services_.layout(view()->bounds()) from its layout pass
+class HomeServiceGrid {
   public:
     static constexpr int kArrowTag = 101;
     static constexpr const char* kNotServedText = "当前城市未开通服务";
