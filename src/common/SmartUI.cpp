@@ -1,5 +1,6 @@
 #include "common/SmartUI.h"
 
+#include "requests/Alert.h"
 #include "ui/Application.h"
 #include "ui/Keyboard.h"
 #include "ui/Window.h"
@@ -8,8 +9,6 @@ namespace common {
 
 namespace {
 constexpr const char* kDefaultTitle = "提示";
-constexpr const char* kDefaultMessage = "请求服务器失败";
-constexpr const char* kButtonTitle = "确定";
 constexpr double kToastSeconds = 3.0;
 constexpr double kKeyboardGap = 8;
 
@@ -35,11 +34,7 @@ void liftAboveKeyboard(ui::Toast& toast, const ui::View& view) {
 std::shared_ptr<ui::AlertView> SmartUI::showAlertTitle_Message_delegate(
     const std::optional<std::string>& title, const std::optional<std::string>& message,
     std::weak_ptr<ui::AlertViewDelegate> delegate) {
-    auto alert =
-        ui::AlertView::create(title.value_or(kDefaultTitle), message.value_or(kDefaultMessage),
-                              std::move(delegate), kButtonTitle);
-    alert->show();
-    return alert;
+    return requests::showAlert(title.value_or(kDefaultTitle), message, std::move(delegate));
 }
 
 std::shared_ptr<ui::Toast> SmartUI::showMessage_View(const std::string& message, ui::View& view) {

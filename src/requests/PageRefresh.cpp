@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "requests/FailureAlert.h"
+#include "requests/Alert.h"
 
 namespace requests {
 
@@ -63,7 +63,7 @@ void PageRefresh::endLoading() {
 
 void PageRefresh::tell(const http::Error& error) {
     std::string description = error.description();
-    showFailureAlert("系统错误", description.empty() ? std::nullopt : std::optional(description));
+    showAlert("系统错误", description.empty() ? std::nullopt : std::optional(description));
 }
 
 }  // namespace requests

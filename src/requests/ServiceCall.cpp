@@ -2,8 +2,8 @@
 
 #include "foundation/Log.h"
 #include "net/Describe.h"
+#include "requests/Alert.h"
 #include "requests/BusyIndicator.h"
-#include "requests/FailureAlert.h"
 #include "ui/ProgressHUD.h"
 
 namespace requests {
@@ -155,8 +155,8 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
         if (failed) {
             failed(error);
         } else if (alert) {
-            showFailureAlert(alert->title,
-                             alert->message ? alert->message : nonEmpty(error.description()));
+            showAlert(alert->title,
+                      alert->message ? alert->message : nonEmpty(error.description()));
         }
     };
     if (method_ == Method::Get) {
