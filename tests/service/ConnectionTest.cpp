@@ -7,56 +7,19 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "RawConnection.h"
 #include "ServiceFixture.h"
 #include "service/LoopbackListener.h"
 
 namespace servicetest {
 namespace {
 
-class IdleConnection {
-  public:
-    explicit IdleConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~IdleConnection() { ::close(socket_); }
-    IdleConnection(const IdleConnection&) = delete;
-    IdleConnection& operator=(const IdleConnection&) = delete;
-
-    bool connected() const { return connected_; }
-
-    // Sends `request` whole and answers what comes back until the server closes or stops sending.
-    std::string exchange(const std::string& request) {
-        if (::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(request.size())) {
-            return {};
-        }
-        std::string answer;
-        char buffer[4096];
-        ssize_t got = 0;
-        while ((got = ::recv(socket_, buffer, sizeof buffer, 0)) > 0) {
-            answer.append(buffer, static_cast<std::size_t>(got));
-        }
-        return answer;
-    }
-
-  private:
-    int socket_;
-    bool connected_ = false;
-};
-
 TEST_F(ServiceFixture, ManyIdleConnectionsDoNotHoldUpAnotherClient) {
     // Twice as many idle clients as the server once had workers in all.
-    std::vector<std::unique_ptr<IdleConnection>> idle;
+    std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 16; ++i) {
-        idle.push_back(std::make_unique<IdleConnection>(service_->apiPort()));
+        idle.push_back(std::make_unique<RawConnection>(service_->apiPort()));
         ASSERT_TRUE(idle.back()->connected());
     }
     // A stalled request would wait for an idle connection to time out on the server (seconds);
@@ -71,7 +34,7 @@ TEST_F(ServiceFixture, ManyIdleConnectionsDoNotHoldUpAnotherClient) {
 TEST_F(ServiceFixture, ANewConnectionWhoseFirstRequestComesLaterThanTheIdleTimeIsAnswered) {
     // A client busy between its connect and its request (an application whose main thread is held
     // up, a loaded machine) is not an idle client: the idle time counts between requests only.
-    IdleConnection connection(service_->apiPort());
+    RawConnection connection(service_->apiPort());
     ASSERT_TRUE(connection.connected());
     std::this_thread::sleep_for(
         std::chrono::seconds(service::LoopbackListener::kKeepAliveSeconds + 1));

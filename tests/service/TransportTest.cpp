@@ -5,15 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "RawConnection.h"
 #include "ServiceFixture.h"
 #include "service/ApiRouter.h"
 #include "service/DemoData.h"
@@ -125,34 +121,14 @@ TEST_F(TransportTest, PostBodiesWithoutTheFormContentTypeCarryNoParameters) {
     EXPECT_EQ(answer.json["Message"], "缺少参数：lrId");
 }
 
-// Sends a raw request and reads the answer until the service closes the connection.
-std::string exchangeRaw(int port, const std::string& request) {
-    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval limit{10, 0};  // a safety net only: the service answers at once
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
-    std::string answer;
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        send(socket, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
-        char buffer[4096];
-        for (ssize_t n; (n = recv(socket, buffer, sizeof(buffer), 0)) > 0;) {
-            answer.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    close(socket);
-    return answer;
-}
-
 // A body larger than the bound is refused from its declared length, before it is read.
 TEST_F(TransportTest, OversizedBodiesAreRefused) {
     std::string answer =
-        exchangeRaw(service_->apiPort(),
-                    "POST /Customer/SaveFile HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                        std::to_string(service::ApiRouter::kMaxBodyBytes + 1) + "\r\n\r\n");
+        RawConnection(service_->apiPort())
+            .exchange(
+                "POST /Customer/SaveFile HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                std::to_string(service::ApiRouter::kMaxBodyBytes + 1) + "\r\n\r\n");
     EXPECT_THAT(answer, ::testing::StartsWith("HTTP/1.1 413"));
     EXPECT_THAT(answer, HasSubstr("\"Code\":0"));
 }
