@@ -333,7 +333,8 @@ void MapHomeController::createFooterButn(std::vector<models::OrderStatesModel> t
     orderStatesArray_ = std::move(types);
     services_.show(orderStatesArray_, *view(), sharedAs<MapHomeController>());
     if (const auto& arrow = services_.arrow()) {
-        arrow->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] { filterBtnClick(); }));
+        arrow->addTarget(ui::ControlEvent::TouchUpInside,
+                         whileAlive([this] { services_.filterBtnClick(); }));
     }
     if (!conduct_.locatingControlsAtLoad) {
         addLocatingControls();
@@ -353,10 +354,6 @@ std::vector<models::OrderStatesModel> MapHomeController::picturedTypes(
         types.push_back(std::move(type));
     }
     return types;
-}
-
-void MapHomeController::filterBtnClick() {
-    services_.filterBtnClick();
 }
 
 void MapHomeController::addLocatingControls() {

@@ -171,7 +171,6 @@ class MapHomeController : public HomeScreenController,
     // Shows the grid of service types (the not-served bar for none), then, unless they stand
     // from the start, the recentre button and the centre marker.
     void createFooterButn(std::vector<models::OrderStatesModel> types);
-    void filterBtnClick();
     void fuweiClick();
 
     double jingdu_ = 0;
