@@ -19,8 +19,8 @@ bool hasHttpScheme(std::string_view url) {
 // A kept connection is reused only while it has been idle less than a second (curl counts whole
 // seconds, and reuses a connection idle for no more than this many). Servers close idle
 // connections after a few seconds at the least (the stand-in after 2); one reused as the server
-// closes it costs a resend on a new connection (see wasLostOnKeptConnection), one opened afresh
-// only a connect.
+// closes it costs a reading request a resend on a new connection (see shouldResend), one opened
+// afresh only a connect.
 constexpr long kMaxIdleWholeSeconds = 0;
 
 // curl takes the timeout in milliseconds as a long; a longer one is held at the largest it can
@@ -74,6 +74,13 @@ CURLcode CurlTransfer::configure() {
     // A redirect is an answer of its own for the caller to judge.
     set(CURLOPT_FOLLOWLOCATION, 0L);
     set(CURLOPT_MAXAGE_CONN, kMaxIdleWholeSeconds);
+    // When a connection it reused dies before a byte of the answer, libcurl sends the request
+    // again on a new one, whatever its method, and no option turns that off. The server may have
+    // carried the request out before the connection died, so a request that changes something
+    // never goes out on a kept connection: libcurl resends only on those.
+    if (request_.effect == Effect::Changes) {
+        set(CURLOPT_FRESH_CONNECT, 1L);
+    }
     set(CURLOPT_WRITEFUNCTION, &CurlTransfer::appendBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     if (code != CURLE_OK) {
@@ -208,15 +215,14 @@ Error CurlTransfer::error(CURLcode code) const {
     }
 }
 
-bool CurlTransfer::wasLostOnKeptConnection(CURLcode code) const {
-    // A server closes a kept connection between requests only: one that has read a request
-    // answers it, if only with an error status, before it closes. So when a request sent on a
-    // kept connection gets not a byte back, the server closed that connection as the request went
-    // out (its idle timeout ran out), without reading it. Sending it again on a new connection
-    // then cannot run it twice, whatever its method. libcurl resends many of these itself; the
-    // ones it reports instead (an error polled on the socket, its own resends given up) are sent
-    // again here, once.
-    if (resent_ ||
+bool CurlTransfer::shouldResend(CURLcode code) const {
+    // Most often a server closes a kept connection between requests, as its idle timeout runs out
+    // just when a request goes out on it, without reading it. But a server, or a proxy in front
+    // of it, may also have read the request and carried it out before the connection died, and
+    // nothing on this side tells the two apart. So only a request that reads is sent again.
+    // libcurl resends many of these itself; the ones it reports instead (an error polled on the
+    // socket, its own resends given up) are sent again here, once.
+    if (resent_ || request_.effect != Effect::Reads ||
         (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING)) {
         return false;
     }

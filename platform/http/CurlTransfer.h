@@ -32,10 +32,10 @@ class CurlTransfer {
     Result result(CURLcode code);
     // The outcome of a transfer that could not start.
     Result configurationFailure() { return result(configured_); }
-    // Whether the transfer ended with `code` because the connection it was sent on, kept from an
-    // earlier request, was closed by the server before a byte of an answer came; only the
-    // transfer's first sending counts.
-    bool wasLostOnKeptConnection(CURLcode code) const;
+    // Whether the transfer, ended with `code`, is to be sent once more: its request only reads,
+    // and the connection it was first sent on, kept from an earlier request, died before a byte
+    // of an answer came.
+    bool shouldResend(CURLcode code) const;
     // Sets the handle to send the request once more, on a new connection; the transfer is then
     // started again.
     CURLcode prepareResend();

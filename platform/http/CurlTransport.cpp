@@ -113,7 +113,7 @@ void CurlTransport::finish(const std::vector<CurlMulti::Finished>& finished) {
         if (found == active_.end()) {
             continue;
         }
-        if (found->second->wasLostOnKeptConnection(code) && resend(*found->second)) {
+        if (found->second->shouldResend(code) && resend(*found->second)) {
             continue;
         }
         auto node = active_.extract(found);

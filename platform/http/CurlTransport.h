@@ -20,6 +20,10 @@ class CurlTransfer;
 // server's bytes arrive, so a round trip wakes no thread but the server's. Easy handles are kept
 // for the next requests. Redirects are not followed.
 //
+// A request that changes something (Effect::Changes) reaches the server at most once: it goes out
+// on a new connection and is never sent again. One that reads goes out on a kept connection when
+// there is one, and is sent once more when that connection dies before a byte of the answer.
+//
 // `send` and `cancel` may still be called from other threads: the work is then posted to the main
 // run loop, in order. Requests still in flight when the transport is destroyed are dropped without
 // a completion. The transport is destroyed on the main thread, and not from its own completions.
@@ -44,7 +48,7 @@ class CurlTransport : public Transport {
     void startIncoming();
     void stop(RequestId id);
     void finish(const std::vector<CurlMulti::Finished>& finished);
-    // Starts a transfer that was lost on a kept connection once more; false when it cannot be.
+    // Starts a reading transfer lost on a kept connection once more; false when it cannot be.
     bool resend(CurlTransfer& transfer);
 
     std::atomic<RequestId> nextId_{1};

@@ -14,15 +14,17 @@ std::string_view methodName(Method method) {
     return "GET";
 }
 
-Request Request::get(std::string url, const Parameters& query) {
+Request Request::get(std::string url, const Parameters& query, Effect effect) {
     Request request;
     request.url = FormEncoding::appendingQuery(std::move(url), query);
+    request.effect = effect;
     return request;
 }
 
 Request Request::postForm(std::string url, const Parameters& form) {
     Request request;
     request.method = Method::Post;
+    request.effect = Effect::Changes;
     request.url = std::move(url);
     request.headers.set("Content-Type", std::string(FormEncoding::contentType));
     request.body = FormEncoding::encode(form);

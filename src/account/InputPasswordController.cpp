@@ -75,9 +75,9 @@ void InputPasswordController::send() {
     }
     // Success returns to the login screen even when this screen was left meanwhile.
     std::weak_ptr<ui::NavigationController> navigation = navigationController();
-    auto call = pushType
-                    ? requests::ServiceCall::get("PersonalUser/PassWordUpdatePassword", parameters)
-                    : requests::ServiceCall::post("PersonalUser/Register", parameters);
+    auto call = pushType ? requests::ServiceCall::changingGet("PersonalUser/PassWordUpdatePassword",
+                                                              parameters)
+                         : requests::ServiceCall::post("PersonalUser/Register", parameters);
     call.busy(requests::ServiceCall::Busy::OnView)
         .logAnswer(pushType ? "修改密码 ＝ " : "注册信息 ＝ ")
         .send(

@@ -179,7 +179,7 @@ void PersonInfoViewController::didSelectRow(ui::TableView& /*table*/, const ui::
 // Logout.
 
 void PersonInfoViewController::logoutClick() {
-    requests::ServiceCall::get(kLogoutPath)
+    requests::ServiceCall::changingGet(kLogoutPath)
         .busy(requests::ServiceCall::Busy::OnView)
         .refuseWhileInFlight(logouts_)
         .send(

@@ -129,7 +129,7 @@ void RegisterController::postCodeClick() {
     std::string phone = TelPhonefield->text();
     net::Parameters parameters;
     parameters["phone"] = phone;
-    requests::ServiceCall::get(
+    requests::ServiceCall::changingGet(
         pushType ? "PersonalUser/BackPassCode" : "PersonalUser/IdentifyingCode", parameters)
         .busy(requests::ServiceCall::Busy::Window)
         .send(

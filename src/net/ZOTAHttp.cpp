@@ -109,9 +109,10 @@ void ZOTAHttp::setSentObserverForTesting(SentObserver observer) {
 }
 
 void ZOTAHttp::GET_parameters_success_failure(const std::string& path, const Parameters& parameters,
-                                              Success success, Failure failure) {
+                                              Success success, Failure failure,
+                                              http::Effect effect) {
     tellObserver(path, parameters);
-    auto request = http::Request::get(baseURL() + path, wireParameters(parameters));
+    auto request = http::Request::get(baseURL() + path, wireParameters(parameters), effect);
     send(std::move(request),
          [success = std::move(success), failure = std::move(failure)](http::Result result) {
              std::optional<http::Error> error =

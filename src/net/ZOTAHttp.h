@@ -6,6 +6,7 @@
 #include <string>
 
 #include "http/Error.h"
+#include "http/Request.h"
 
 namespace net {
 
@@ -32,12 +33,16 @@ class ZOTAHttp {
 
     ZOTAHttp() = delete;
 
-    // Parameters go into the URL's query. An answer that is not JSON is a failure.
+    // Parameters go into the URL's query. An answer that is not JSON is a failure. A GET that
+    // changes something on the service (a cancellation, a deletion...) says so with `effect`: it
+    // then reaches the service at most once, as every POST does.
     static void GET_parameters_success_failure(const std::string& path,
                                                const Parameters& parameters, Success success,
-                                               Failure failure);
-    // Parameters go into a form-encoded body. An answer that is not JSON reaches the success
-    // handler as nothing; failures are also logged as "Error: <description>".
+                                               Failure failure,
+                                               http::Effect effect = http::Effect::Reads);
+    // Parameters go into a form-encoded body; the request reaches the service at most once. An
+    // answer that is not JSON reaches the success handler as nothing; failures are also logged
+    // as "Error: <description>".
     static void POST_parameters_success_failure(const std::string& path,
                                                 const Parameters& parameters, Success success,
                                                 Failure failure);

@@ -247,7 +247,7 @@ void DispatchWaitingController::returnHome() {
 // Cancelling from the dialog.
 
 void DispatchWaitingController::cancelOrderRequest() {
-    requests::ServiceCall::get(edition().cancelPath, cancelParameters())
+    requests::ServiceCall::changingGet(edition().cancelPath, cancelParameters())
         .refuseWhileInFlight(cancels_)
         .send(*this, &DispatchWaitingController::cancelAnswered,
               &DispatchWaitingController::cancelFailed);

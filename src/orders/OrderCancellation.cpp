@@ -48,7 +48,7 @@ bool OrderCancellation::send(ui::ViewController& screen, app::Edition edition,
         }
     };
     // Acknowledging a failure only closes its alert: the customer decides whether to try again.
-    return requests::ServiceCall::get(path(edition), parameters(edition, orderId, reason))
+    return requests::ServiceCall::changingGet(path(edition), parameters(edition, orderId, reason))
         .failureAlert("系统错误")
         .refuseWhileInFlight(calls_)
         .send(screen, answered);

@@ -135,7 +135,7 @@ void OrderDetailPersonController::changeDisCount(const models::Text& couponId) {
     if (couponId) {
         parameters["pvdId"] = *couponId;
     }
-    requests::ServiceCall::get("PersonalOrder/CouponDeDuction", parameters)
+    requests::ServiceCall::changingGet("PersonalOrder/CouponDeDuction", parameters)
         .busy(requests::ServiceCall::Busy::Window)
         .refuseWhileInFlight(couponChanges_)
         .send(
@@ -147,7 +147,7 @@ void OrderDetailPersonController::changeDisCount(const models::Text& couponId) {
 }
 
 void OrderDetailPersonController::clearCoupon() {
-    requests::ServiceCall::get("PersonalOrder/ClearCouponDeDuction", idParameters("oId"))
+    requests::ServiceCall::changingGet("PersonalOrder/ClearCouponDeDuction", idParameters("oId"))
         .busy(requests::ServiceCall::Busy::Window)
         .refuseWhileInFlight(couponChanges_)
         .send(

@@ -314,7 +314,8 @@ void CommonManagementBase::commitEditingStyle(ui::TableView& table,
     // the next swipe reaches the entry it shows.
     table.reloadData();
     auto shown = std::static_pointer_cast<ui::TableView>(table.shared_from_this());
-    requests::ServiceCall::get(address ? paths_.deleteAddress : paths_.deleteContact, parameters)
+    requests::ServiceCall::changingGet(address ? paths_.deleteAddress : paths_.deleteContact,
+                                       parameters)
         .busy(requests::ServiceCall::Busy::Window)
         .failureAlert(kLoadFailureTitle)
         .send(*this, [shown](CommonManagementBase& screen, const auto& answer) {

@@ -51,15 +51,23 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 
 }  // namespace
 
-ServiceCall::ServiceCall(Method method, std::string path, net::Parameters parameters)
-    : method_(method), path_(std::move(path)), parameters_(std::move(parameters)) {}
+ServiceCall::ServiceCall(Method method, http::Effect effect, std::string path,
+                         net::Parameters parameters)
+    : method_(method),
+      effect_(effect),
+      path_(std::move(path)),
+      parameters_(std::move(parameters)) {}
 
 ServiceCall ServiceCall::get(std::string path, net::Parameters parameters) {
-    return ServiceCall(Method::Get, std::move(path), std::move(parameters));
+    return ServiceCall(Method::Get, http::Effect::Reads, std::move(path), std::move(parameters));
+}
+
+ServiceCall ServiceCall::changingGet(std::string path, net::Parameters parameters) {
+    return ServiceCall(Method::Get, http::Effect::Changes, std::move(path), std::move(parameters));
 }
 
 ServiceCall ServiceCall::post(std::string path, net::Parameters parameters) {
-    return ServiceCall(Method::Post, std::move(path), std::move(parameters));
+    return ServiceCall(Method::Post, http::Effect::Changes, std::move(path), std::move(parameters));
 }
 
 ServiceCall& ServiceCall::busy(Busy kind) {
@@ -161,7 +169,7 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
     };
     if (method_ == Method::Get) {
         net::ZOTAHttp::GET_parameters_success_failure(path_, parameters_, std::move(success),
-                                                      std::move(failure));
+                                                      std::move(failure), effect_);
     } else {
         net::ZOTAHttp::POST_parameters_success_failure(path_, parameters_, std::move(success),
                                                        std::move(failure));

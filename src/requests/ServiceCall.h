@@ -71,8 +71,14 @@ class ServiceCall {
     static constexpr const char* kDefaultFailureTitle = "提示";
 
     // Parameters go into the query (GET) or a form-encoded body (POST), in the order written.
+    // A `get` only reads. A GET that changes something on the service (a cancellation, a
+    // deletion, a coupon's use, a password change, a code sent by SMS) is a `changingGet`: like
+    // every `post`, it reaches the service at most once, and a connection that dies before its
+    // answer fails it.
     static ServiceCall get(std::string path,
                            net::Parameters parameters = net::Parameters::object());
+    static ServiceCall changingGet(std::string path,
+                                   net::Parameters parameters = net::Parameters::object());
     static ServiceCall post(std::string path,
                             net::Parameters parameters = net::Parameters::object());
 
@@ -121,7 +127,7 @@ class ServiceCall {
         std::optional<std::string> message;
     };
 
-    ServiceCall(Method method, std::string path, net::Parameters parameters);
+    ServiceCall(Method method, http::Effect effect, std::string path, net::Parameters parameters);
 
     template <class Screen>
     static std::shared_ptr<Screen> holdOf(Screen& screen) {
@@ -164,6 +170,7 @@ class ServiceCall {
     bool start(std::shared_ptr<ui::View> host, Answered answered, Failed failed);
 
     Method method_;
+    http::Effect effect_;
     std::string path_;
     net::Parameters parameters_;
     Busy busy_ = Busy::None;

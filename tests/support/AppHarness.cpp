@@ -63,6 +63,14 @@ std::optional<http::Parameters> AppHarness::lastParameters(const std::string& pa
     return requests.back().parameters;
 }
 
+std::optional<http::Effect> AppHarness::lastEffect(const std::string& path) const {
+    auto requests = transport_->requestsTo(path);
+    if (requests.empty()) {
+        return std::nullopt;
+    }
+    return requests.back().request.effect;
+}
+
 void AppHarness::answerHomeRequests() {
     answer("Driver/GetCurrentList", "[]");
     answer("Order/GetEnabledOrderTypeList", "[]");

@@ -30,6 +30,8 @@ class AppHarness {
     void answer(const std::string& path, const std::string& json);
     // The parameters of the last request to `path`, in the order sent; none when none was sent.
     std::optional<http::Parameters> lastParameters(const std::string& path) const;
+    // Whether the last request to `path` only reads or changes something; none when none was sent.
+    std::optional<http::Effect> lastEffect(const std::string& path) const;
     std::size_t requestCount(const std::string& path) const;
     // Answers the requests a home sends as it loads and locates (no vehicles, no service types
     // of the enterprise or of the located city), for tests that pass through the home: an

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "IdleClosingServer.h"
 #include "LoopbackServer.h"
+#include "MisbehavingServer.h"
 #include "TestSocket.h"
 #include "foundation/RunLoop.h"
 
@@ -16,8 +16,8 @@ using http::CurlTransport;
 using http::ErrorCode;
 using http::Request;
 using http::Result;
-using httptest::IdleClosingServer;
 using httptest::LoopbackServer;
+using httptest::MisbehavingServer;
 using httptest::Reply;
 using httptest::TestSocket;
 
@@ -202,11 +202,12 @@ TEST_F(CurlTransportTest, ARequestAfterAnotherCarriesNothingOfIt) {
     EXPECT_EQ(received[1].body, "");
 }
 
-// A server closes a kept connection as the next request arrives on it, unread: that request is
-// sent again on a new connection, and reaches the server once. Many rounds, each on a kept
-// connection: libcurl resends a few of them on its own, but only so many over a handle's life.
+// A server closes a kept connection as the next request arrives on it, unread: a reading request
+// is sent again on a new connection, and a changing one goes out on a new connection in the first
+// place; each reaches the server once. Many rounds, each after an answered one: libcurl resends a
+// few reading ones on its own, but only so many over a handle's life.
 TEST_F(CurlTransportTest, ARequestOnAConnectionClosedAsItIsReusedIsSentAgainOnce) {
-    IdleClosingServer idleClosing;
+    MisbehavingServer idleClosing({.closesKeptConnections = true});
     constexpr int rounds = 10;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
@@ -218,7 +219,7 @@ TEST_F(CurlTransportTest, ARequestOnAConnectionClosedAsItIsReusedIsSentAgainOnce
         auto result = sendAndWait(std::move(request));
         ASSERT_TRUE(result && result->response())
             << (result && result->error() ? result->error()->description() : "no answer");
-        EXPECT_EQ(result->response()->body, IdleClosingServer::kAnswer);
+        EXPECT_EQ(result->response()->body, MisbehavingServer::kAnswer);
     }
     const auto received = idleClosing.received();
     ASSERT_EQ(received.size(), static_cast<std::size_t>(rounds));
@@ -227,9 +228,64 @@ TEST_F(CurlTransportTest, ARequestOnAConnectionClosedAsItIsReusedIsSentAgainOnce
         EXPECT_EQ(received[round].target, "/" + path);
         EXPECT_EQ(received[round].method, round % 2 == 0 ? "GET" : "POST");
         EXPECT_EQ(received[round].body, round % 2 == 0 ? "" : "Round=" + path);
-        // Every request but the first went out on the previous one's connection first.
+        // Each request came on a connection of its own.
         EXPECT_EQ(received[round].connection, round + 1);
     }
+}
+
+// A request that changes something and dies unanswered may have been carried out: the server (or
+// a proxy in front of it) read it whole and went away before answering. It fails, and is never
+// sent again, by libcurl or by the transport, although a kept connection was there to take it.
+TEST_F(CurlTransportTest, AChangingRequestThatDiesUnansweredIsNeverSentAgain) {
+    struct Case {
+        const char* name;
+        Request request;
+        const char* method;
+    };
+    MisbehavingServer server({.unansweredOnce = {"/change", "/change?oId=7"}});
+    const Case cases[] = {
+        {"POST", Request::postForm(server.url("change"), {{"oId", "7"}}), "POST"},
+        {"changing GET", Request::get(server.url("change"), {{"oId", "7"}}, http::Effect::Changes),
+         "GET"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto before = server.received().size();
+        auto read = sendAndWait(getWithTimeout(server.url("read"), 10));
+        ASSERT_TRUE(read && read->response());
+
+        Request request = c.request;
+        request.timeoutSeconds = 10;
+        auto result = sendAndWait(std::move(request));
+        EXPECT_EQ(errorCodeOf(result), ErrorCode::ConnectionLost);
+
+        const auto received = server.received();
+        ASSERT_EQ(received.size(), before + 2);
+        EXPECT_EQ(received.back().method, c.method);
+        EXPECT_FALSE(received.back().answered);
+        // Not on the reading request's kept connection, where libcurl would have sent it again.
+        EXPECT_NE(received.back().connection, received[before].connection);
+    }
+}
+
+// A reading request whose kept connection dies the same way is sent again, and answered.
+TEST_F(CurlTransportTest, AReadingRequestThatDiesUnansweredOnAKeptConnectionIsSentAgain) {
+    MisbehavingServer server({.unansweredOnce = {"/again"}});
+    auto first = sendAndWait(getWithTimeout(server.url("read"), 10));
+    auto again = sendAndWait(getWithTimeout(server.url("again"), 10));
+    ASSERT_TRUE(first && first->response());
+    ASSERT_TRUE(again && again->response())
+        << (again && again->error() ? again->error()->description() : "no answer");
+    EXPECT_EQ(again->response()->body, MisbehavingServer::kAnswer);
+
+    const auto received = server.received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[1].target, "/again");
+    EXPECT_FALSE(received[1].answered);
+    EXPECT_EQ(received[1].connection, received[0].connection) << "the kept connection reused";
+    EXPECT_EQ(received[2].target, "/again");
+    EXPECT_TRUE(received[2].answered);
+    EXPECT_NE(received[2].connection, received[1].connection);
 }
 
 // Servers close idle connections after a few seconds; one kept idle that long is not reused, even

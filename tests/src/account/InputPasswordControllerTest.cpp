@@ -113,6 +113,7 @@ TEST_F(InputPasswordControllerTest, SuccessSendsThePlainPasswordAndReturnsToLogi
         auto requests = harness.transport().requestsTo(finish.path);
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].method(), finish.method);
+        EXPECT_EQ(requests[0].request.effect, http::Effect::Changes);
         EXPECT_EQ(requests[0].parameters,
                   (http::Parameters{{finish.phoneKey, kPhone}, {finish.passwordKey, "secret7"}}));
         EXPECT_TRUE(progressShownOver(*screen->view()));

@@ -217,6 +217,7 @@ TEST_F(PersonInfoViewControllerTest, LogoutReturnsToANewRegisteredLoginScreenWha
         const http::RecordedRequest logout = *requestAt(before);
         EXPECT_EQ(logout.path, kLogoutPath);
         EXPECT_EQ(logout.method(), http::Method::Get);
+        EXPECT_EQ(logout.request.effect, http::Effect::Changes);
         EXPECT_TRUE(logout.parameters.empty());
         EXPECT_TRUE(harness.driver().isProgressShownOn(*screen->view()));
         screen->logoutClick();  // A second tap while the first is on its way sends nothing.

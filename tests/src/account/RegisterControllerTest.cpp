@@ -117,6 +117,8 @@ TEST_F(RegisterControllerTest, EachPurposeAsksItsOwnPathForTheNumberUnderTheBusy
         auto requests = harness.transport().requestsTo(path);
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].method(), http::Method::Get);
+        // Each sends a text message, so it goes out once per tap.
+        EXPECT_EQ(requests[0].request.effect, http::Effect::Changes);
         EXPECT_EQ(requests[0].parameters, (http::Parameters{{"phone", kPhone}}));
         EXPECT_FALSE(driver().isTextVisible("下一步")) << "the busy indicator covers the screen";
 

@@ -392,6 +392,7 @@ TEST_P(DispatchWaitingTest, CancellingFromTheDialogSaysWhatHappenedOverTheHome) 
         }
         EXPECT_EQ(keys, edition().cancelKeys);
         EXPECT_EQ(requests.back().parameters.front().second, "1017");
+        EXPECT_EQ(requests.back().request.effect, http::Effect::Changes);
         auto alerts = harness.driver().alerts();
         ASSERT_EQ(alerts.size(), 1U);
         EXPECT_EQ(alerts[0].title, "提示");

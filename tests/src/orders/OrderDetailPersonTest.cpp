@@ -135,6 +135,7 @@ TEST_F(OrderDetailPersonTest, ANewOrderIsCancelledAtOnceWithItsOutcomeTold) {
         harness.driver().settle();
 
         EXPECT_EQ(harness.lastParameters(kCancelPath), (http::Parameters{{"poid", "5011"}}));
+        EXPECT_EQ(harness.lastEffect(kCancelPath), http::Effect::Changes);
         auto alerts = harness.driver().alerts();
         ASSERT_EQ(alerts.size(), 1U);
         EXPECT_EQ(alerts[0].title, "提示");
@@ -219,6 +220,7 @@ TEST_F(OrderDetailPersonTest, AChosenCouponIsDeductedAndTheOrderShownAgain) {
     EXPECT_EQ(harness.driver().topScreen(), screen);
     EXPECT_EQ(harness.lastParameters(kDeductPath),
               (http::Parameters{{"oId", "5011"}, {"pvdId", "8"}}));
+    EXPECT_EQ(harness.lastEffect(kDeductPath), http::Effect::Changes);
     EXPECT_TRUE(toastShown("优惠券使用成功"));
     EXPECT_GT(harness.requestCount(kDetailPath), detailsBefore);
     EXPECT_EQ(screen->disCountLabel->text(), "优惠券 ¥30.00");
@@ -267,6 +269,7 @@ TEST_F(OrderDetailPersonTest, RemovingTheCouponShowsThePriceWithoutIt) {
     tapCouponButton();
 
     EXPECT_EQ(harness.lastParameters(kClearPath), (http::Parameters{{"oId", "5011"}}));
+    EXPECT_EQ(harness.lastEffect(kClearPath), http::Effect::Changes);
     EXPECT_TRUE(toastShown("优惠券已删除"));
     EXPECT_EQ(screen->priceLabel->text(), "¥86.00") << "the price keeps the coupon's discount";
     EXPECT_EQ(screen->DiscountButn->title(), "选择优惠券");

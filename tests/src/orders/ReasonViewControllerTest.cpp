@@ -153,6 +153,7 @@ TEST_P(ReasonViewControllerTest, SubmitsTheReasonAsLastChosenUnderTheEditionsKey
         auto sent = cancellations();
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().parameters, expectedRequest(c.item, c.remark));
+        EXPECT_EQ(sent.back().request.effect, http::Effect::Changes);
         EXPECT_EQ(screen->otherResonText()->text(), c.textViewShows);
         EXPECT_FALSE(harness.driver().isBusyIndicatorShown());
         harness.driver().pressAlertButton("知道了");

@@ -189,6 +189,7 @@ TEST_F(ComManageTest, ADeleteRemovesTheRowAtOnceAndTheAnswerCodeNamesTheOutcome)
         ASSERT_TRUE(harness.driver().deleteRow(0, 1, screen->tbview.get()));
         harness.driver().settle();
         EXPECT_EQ(harness.lastParameters(kDeleteAddress), (http::Parameters{{"oua_id", "12"}}));
+        EXPECT_EQ(harness.lastEffect(kDeleteAddress), http::Effect::Changes);
         EXPECT_EQ(alertMessages().back(), c.notice);
         EXPECT_EQ(rows(*screen->tbview), (std::vector<std::string>{"甲", "丙"}));
         dismissAlerts();
@@ -223,6 +224,7 @@ TEST_F(ComManageTest, AfterAFailedDeleteTheNextSwipeDeletesTheEntryItShows) {
     ASSERT_TRUE(harness.driver().deleteRow(0, 0, screen->personTbview.get()));
     harness.driver().settle();
     EXPECT_EQ(harness.lastParameters(kDeleteContact), (http::Parameters{{"fc_id", "4"}}));
+    EXPECT_EQ(harness.lastEffect(kDeleteContact), http::Effect::Changes);
     EXPECT_TRUE(rows(*screen->personTbview).empty());
 }
 

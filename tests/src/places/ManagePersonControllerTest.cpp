@@ -179,6 +179,7 @@ TEST_F(ManagePersonTest, DeletingRidersAndAddressesFollowsWhatIsShown) {
     ASSERT_TRUE(harness.driver().deleteRow(0, 0, screen->personTbview.get()));
     harness.driver().settle();
     EXPECT_EQ(harness.lastParameters(kDeleteRider), (http::Parameters{{"fc_id", "21"}}));
+    EXPECT_EQ(harness.lastEffect(kDeleteRider), http::Effect::Changes);
     EXPECT_EQ(alertMessages().back().substr(0, 12), "系统错误");
     dismissAlerts();
     EXPECT_EQ(rows(*screen->personTbview), std::vector<std::string>{"林芳 13922220002"});
@@ -197,6 +198,7 @@ TEST_F(ManagePersonTest, DeletingRidersAndAddressesFollowsWhatIsShown) {
     ASSERT_TRUE(harness.driver().deleteRow(0, 1, screen->tbview.get()));
     harness.driver().settle();
     EXPECT_EQ(harness.lastParameters(kDeleteAddress), (http::Parameters{{"oua_id", "6"}}));
+    EXPECT_EQ(harness.lastEffect(kDeleteAddress), http::Effect::Changes);
     EXPECT_EQ(alertMessages().back(), "提示|删除成功");
     EXPECT_EQ(rows(*screen->tbview), std::vector<std::string>{"静安寺"});
 }

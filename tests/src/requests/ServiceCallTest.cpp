@@ -124,13 +124,28 @@ TEST_F(ServiceCallTest, TheIndicatorIsHiddenBeforeEitherHandlerRuns) {
 TEST_F(ServiceCallTest, SendsTheMethodPathAndParametersInTheOrderWritten) {
     ServiceCall::get("Order/CheckVersion", {{"b", "2"}, {"a", 1}}).send(*screen, &Screen::answered);
     ServiceCall::post("PersonalUser/SignOut", {{"lrId", "7"}}).send(*screen, &Screen::answered);
-    ASSERT_EQ(transport->requests().size(), 2u);
+    ServiceCall::changingGet("Order/OrderCancel", {{"oId", 7}}).send(*screen, &Screen::answered);
+    ASSERT_EQ(transport->requests().size(), 3u);
     const auto& get = transport->requests()[0];
     EXPECT_EQ(get.method(), http::Method::Get);
     EXPECT_EQ(get.path, "Order/CheckVersion");
     EXPECT_EQ(get.parameters, (http::Parameters{{"b", "2"}, {"a", "1"}}));
     EXPECT_EQ(transport->requests()[1].method(), http::Method::Post);
     EXPECT_EQ(transport->requests()[1].parameters, (http::Parameters{{"lrId", "7"}}));
+    EXPECT_EQ(transport->requests()[2].method(), http::Method::Get);
+    EXPECT_EQ(transport->requests()[2].parameters, (http::Parameters{{"oId", "7"}}));
+}
+
+// Only a reading GET may be sent again when its connection dies; the others reach the service at
+// most once.
+TEST_F(ServiceCallTest, OnlyAReadingGetMayBeSentAgain) {
+    ServiceCall::get("Order/CheckVersion").send(*screen, &Screen::answered);
+    ServiceCall::changingGet("Order/OrderCancel").send(*screen, &Screen::answered);
+    ServiceCall::post("Order/NewOrder2").send(*screen, &Screen::answered);
+    ASSERT_EQ(transport->requests().size(), 3u);
+    EXPECT_EQ(transport->requests()[0].request.effect, http::Effect::Reads);
+    EXPECT_EQ(transport->requests()[1].request.effect, http::Effect::Changes);
+    EXPECT_EQ(transport->requests()[2].request.effect, http::Effect::Changes);
 }
 
 TEST_F(ServiceCallTest, APendingRequestKeepsItsScreenAliveUntilItsAnswerIsHandled) {
