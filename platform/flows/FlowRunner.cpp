@@ -129,10 +129,14 @@ bool FlowRunner::waitForVisibility(const uitest::Selector& selector, bool visibl
 }
 
 bool FlowRunner::takeScreenshot(const std::string& name) {
+    driver_->settle();
+    return writeScreenshot(name);
+}
+
+bool FlowRunner::writeScreenshot(const std::string& name) {
     std::error_code ignored;
     std::filesystem::create_directories(options_.screenshotDirectory, ignored);
     auto path = std::filesystem::path(options_.screenshotDirectory) / (name + ".png");
-    driver_->settle();
     bool written = render::Renderer().renderToPNG(driver_->window(), path.string());
     if (!written) {
         report_ << "Cannot write " << path.string() << ".\n";
@@ -143,7 +147,15 @@ bool FlowRunner::takeScreenshot(const std::string& name) {
 void FlowRunner::reportFailure(const FlowStep& step, std::size_t number) {
     report_ << "Step " << number << " (line " << step.line << ") failed: " << step.describe()
             << "\n";
-    if (!driver_ || !ui::Application::shared().keyWindow()) {
+    if (!driver_) {
+        return;
+    }
+    // The texts, the hierarchy and the screenshot describe one moment: the application takes in
+    // what has arrived (an answer and the alert or screen it brings), and nothing of it runs
+    // again until all three are taken. Settling only for the screenshot would picture a later
+    // screen than the one the texts describe.
+    driver_->settle();
+    if (!ui::Application::shared().keyWindow()) {
         return;
     }
     report_ << "Visible texts:\n";
@@ -151,7 +163,7 @@ void FlowRunner::reportFailure(const FlowStep& step, std::size_t number) {
         report_ << "  " << text << "\n";
     }
     report_ << "View hierarchy:\n" << driver_->hierarchy();
-    if (takeScreenshot("failure")) {
+    if (writeScreenshot("failure")) {
         report_ << "Screenshot: "
                 << (std::filesystem::path(options_.screenshotDirectory) / "failure.png").string()
                 << "\n";

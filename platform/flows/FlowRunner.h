@@ -14,7 +14,7 @@ namespace flows {
 // Drives the application through a flow, headless, on the real clock (so that answers of a real
 // server arrive while steps wait). Taps and assertions wait up to seven seconds for what they
 // need. On a failed step it reports the step, the visible texts and the view hierarchy, and
-// writes a screenshot of the moment.
+// writes a screenshot, all three of one settled moment.
 class FlowRunner {
   public:
     using AppFactory = std::function<std::shared_ptr<ui::ApplicationDelegate>()>;
@@ -37,7 +37,10 @@ class FlowRunner {
     bool swipe(const FlowStep& step);
     ui::Point pointOnScreen(const ScreenPoint& point) const;
     bool waitForVisibility(const uitest::Selector& selector, bool visible);
+    // Lets the application settle, then writes what its window shows.
     bool takeScreenshot(const std::string& name);
+    // Writes what the window shows now, running nothing of the application first.
+    bool writeScreenshot(const std::string& name);
     void reportFailure(const FlowStep& step, std::size_t number);
 
     AppFactory makeApp_;

@@ -12,6 +12,10 @@ class RechargeAmount {
     RechargeAmount() = delete;
 
     static bool accepts(std::string_view text);
+    // Whether the amount field may hold the text while an amount is typed, as payment screens
+    // take money: digits, at most one decimal point and at most two digits after it. Texts on
+    // the way to an amount ("", ".", "12.") may be held; "充值" then judges them with `accepts`.
+    static bool mayBeTyped(std::string_view text);
 };
 
 }  // namespace wallet

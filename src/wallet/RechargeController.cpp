@@ -45,6 +45,7 @@ constexpr double kEditingLift = 50;
 constexpr double kLiftSeconds = 0.5;
 
 constexpr const char* kChooseAmount = "请选择充值金额";
+constexpr const char* kNotAnAmount = "请输入正确的充值金额";
 constexpr const char* kAgreementLink = "“《充值协议》”";
 constexpr const char* kConfirmedMessage = "充值成功";
 constexpr int kAccepted = 1;
@@ -230,6 +231,14 @@ bool RechargeController::textFieldShouldReturn(ui::TextField& field) {
     return true;
 }
 
+// The field takes a key, or a pasted text, only when the amount it makes can still be money.
+bool RechargeController::shouldChangeCharactersInRange(ui::TextField& field,
+                                                       foundation::TextRange range,
+                                                       const std::string& replacement) {
+    return RechargeAmount::mayBeTyped(
+        foundation::Text::replacingUtf16Range(field.text(), range, replacement));
+}
+
 std::string RechargeController::givenTheAmountOfMoneyWithSaveMoney(const std::string& amount) {
     // An amount "充值" would refuse gets no gift: the gift line never promises one for it.
     RechargeGift gift =
@@ -266,8 +275,12 @@ void RechargeController::rechargeClick() {
     if (paymentOrders_.inFlight()) {
         return;
     }
-    if (!chargeMoney || !RechargeAmount::accepts(*chargeMoney)) {
+    if (!chargeMoney || chargeMoney->empty()) {
         showToast(kChooseAmount);
+        return;
+    }
+    if (!RechargeAmount::accepts(*chargeMoney)) {
+        showToast(kNotAnAmount);
         return;
     }
     sheet_ = ui::ActionSheet::create("", sharedAs<RechargeController>(), "取消", "微信支付",

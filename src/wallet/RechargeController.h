@@ -36,8 +36,9 @@ namespace wallet {
 // the confirmation "PersonalUser/RechargeAmount" -> the balance as the service then holds it. The
 // service credits the balance when the payment is taken; this screen never changes the balance
 // on its own. Money stays exact: amounts travel as the decimal text the person chose, gifts are
-// worked out in whole cents (GiftComputation), and a typed amount that is not money
-// (RechargeAmount) is refused with "请选择充值金额" like a missing one.
+// worked out in whole cents (GiftComputation), and the amount field takes only what money is
+// typed with (RechargeAmount). "充值" asks "请选择充值金额" when no amount is chosen, and refuses
+// a typed text that is no amount to pay (".", "0") with "请输入正确的充值金额".
 class RechargeController : public common::MenuDestinationController,
                            public ui::TextFieldDelegate,
                            public ui::ActionSheetDelegate,
@@ -94,6 +95,8 @@ class RechargeController : public common::MenuDestinationController,
     void textFieldDidBeginEditing(ui::TextField& field) override;
     void textFieldDidEndEditing(ui::TextField& field) override;
     bool textFieldShouldReturn(ui::TextField& field) override;
+    bool shouldChangeCharactersInRange(ui::TextField& field, foundation::TextRange range,
+                                       const std::string& replacement) override;
     void actionSheetClickedButton(ui::ActionSheet& sheet, int buttonIndex) override;
     void paymentTaken(const RechargeAttempt& attempt, const std::string& status) override;
     void showToast(const std::string& message) override;

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "flows/FlowParser.h"
 #include "foundation/RunLoop.h"
 #include "render/Renderer.h"
+#include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -48,13 +53,70 @@ class EchoScreen : public ui::ViewController {
     }
 };
 
-class EchoApp : public ui::ApplicationDelegate {
+// A screen whose buttons are answered with an alert ("提醒") or the next screen ("下一页") on the
+// turn of the run loop after the layout pass that ends the tap's settling: what a failed step's
+// report meets when an answer of the service comes in just then.
+class AnsweringScreen : public ui::ViewController {
+  protected:
+    void viewDidLoad() override {
+        setTitle("应答");
+        view()->setBackgroundColor(ui::Color::white());
+        addButton("提醒", 100, Answer::Alert);
+        addButton("下一页", 150, Answer::NextScreen);
+    }
+
+    void viewDidLayoutSubviews() override {
+        auto answer = std::exchange(pending_, std::nullopt);
+        if (!answer) {
+            return;
+        }
+        std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+        foundation::RunLoop::main().post([weakSelf, answer = *answer] {
+            auto self = weakSelf.lock();
+            if (!self) {
+                return;
+            }
+            if (answer == Answer::Alert) {
+                ui::AlertView::create("提示", "已提醒", {}, "知道了")->show();
+            } else if (auto navigation = self->navigationController()) {
+                auto next = ui::ViewController::create();
+                next->setTitle("第二页");
+                next->view()->addSubview(ui::Label::create("下一页的内容", {20, 100, 280, 30}));
+                navigation->push(next, false);
+            }
+        });
+    }
+
+  private:
+    enum class Answer { Alert, NextScreen };
+
+    void addButton(const std::string& title, double top, Answer answer) {
+        auto button = ui::Button::create();
+        button->setFrame({20, top, 100, 40});
+        button->setTitle(title);
+        button->setTitleColor(ui::Color::black());
+        std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+        button->addTarget(ui::ControlEvent::TouchUpInside, [weakSelf, answer](ui::Control&) {
+            if (auto self = std::static_pointer_cast<AnsweringScreen>(weakSelf.lock())) {
+                self->pending_ = answer;
+                self->view()->setNeedsLayout();
+            }
+        });
+        view()->addSubview(button);
+    }
+
+    std::optional<Answer> pending_;
+};
+
+// An application of one screen at the root of a navigation stack.
+template <typename Screen>
+class OneScreenApp : public ui::ApplicationDelegate {
   public:
     bool didFinishLaunching() override {
         window_ = ui::Window::create(ui::Application::shared().mainScreenBounds());
         window_->makeKeyAndVisible();
         window_->setRootViewController(
-            ui::NavigationController::create(ui::ViewController::make<EchoScreen>()));
+            ui::NavigationController::create(ui::ViewController::make<Screen>()));
         return true;
     }
 
@@ -74,13 +136,15 @@ class FlowRunnerTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 
+    template <typename Screen = EchoScreen>
     bool run(const std::string& yaml) {
         auto parsed = flows::FlowParser::parse(yaml);
         EXPECT_TRUE(std::holds_alternative<flows::Flow>(parsed));
         flows::FlowRunner::Options options;
         options.screenshotDirectory = directory.string();
         options.waitSeconds = 1.0;
-        flows::FlowRunner runner([] { return std::make_shared<EchoApp>(); }, options, report);
+        flows::FlowRunner runner([] { return std::make_shared<OneScreenApp<Screen>>(); }, options,
+                                 report);
         return runner.run(std::get<flows::Flow>(parsed));
     }
 
@@ -117,6 +181,35 @@ TEST_F(FlowRunnerTest, AFailedStepReportsWhatIsOnTheScreenAndKeepsAScreenshot) {
     EXPECT_NE(text.find("Visible texts:\n  发送\n  回声\n"), std::string::npos) << text;
     EXPECT_NE(text.find("UITextField"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(directory / "failure.png"));
+}
+
+// The texts and the hierarchy describe the screen that the screenshot shows: the one that stands
+// once the application has taken in what arrived, such as an alert or the next screen that came
+// while the step failed, and not the screen before it.
+TEST_F(FlowRunnerTest, AFailedStepReportsTheScreenItsScreenshotShows) {
+    struct Case {
+        const char* tap;
+        std::vector<std::string> shownTexts;
+        const char* inHierarchy;
+    };
+    for (const auto& c : {Case{"提醒", {"提示", "已提醒", "知道了"}, "UIAlertView"},
+                          Case{"下一页", {"下一页的内容", "应答", "第二页"}, "下一页的内容"}}) {
+        SCOPED_TRACE(c.tap);
+        report.str("");
+        // Typing with no field focused fails at once, while the answer to the tap is on its way.
+        EXPECT_FALSE(run<AnsweringScreen>("appId: test\n---\n- launchApp\n- tapOn: \"" +
+                                          std::string(c.tap) + "\"\n- inputText: \"x\"\n"));
+        auto text = report.str();
+        auto hierarchyStart = text.find("View hierarchy:");
+        ASSERT_NE(hierarchyStart, std::string::npos) << text;
+        std::string texts = "Visible texts:\n";
+        for (const auto& shown : c.shownTexts) {
+            texts += "  " + shown + "\n";
+        }
+        EXPECT_NE(text.find(texts + "View hierarchy:"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.inHierarchy, hierarchyStart), std::string::npos) << text;
+        EXPECT_TRUE(std::filesystem::exists(directory / "failure.png"));
+    }
 }
 
 TEST_F(FlowRunnerTest, TapsAtPointsSwipesAndPressesKeys) {

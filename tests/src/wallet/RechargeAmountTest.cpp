@@ -37,4 +37,18 @@ TEST(RechargeAmountTest, OnlyMoneyAboveZeroIsAnAmount) {
     }
 }
 
+// The field holds what money is typed with: digits, one point and two decimals. What it holds
+// need not be an amount yet ("", ".", "1000000"): "充值" judges that.
+TEST(RechargeAmountTest, TheFieldHoldsOnlyMoneyBeingTyped) {
+    for (const char* typed : {"", ".", "0", "12.", ".5", "0.0", "12.34", "1000000", "007"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(RechargeAmount::mayBeTyped(typed));
+    }
+    for (const char* typed : {"25.559", "25.55.", "1..", "..", "12.345", "-5", "+5", "1e3", "a",
+                              "3,00", " 1", "1 ", "１００", "1\"&notify_url=\"x"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(RechargeAmount::mayBeTyped(typed));
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "RechargeScreen.h"
 #include "app/HomeNavigation.h"
@@ -83,9 +85,9 @@ TEST_F(RechargeControllerTest, ATypedAmountThatIsRefusedPromisesNoGift) {
         const char* typed;
         const char* gift;
     };
-    for (const auto& c : {Case{"1e999", "0"}, Case{"99999999999", "0"}, Case{"abc", "0"},
-                          Case{"-300", "0"}, Case{"250.5+", "0"}, Case{"12.345", "0"},
-                          Case{"1000.123", "0"}, Case{"999.99", "60.00"}, Case{"250.5", "20.00"}}) {
+    for (const auto& c :
+         {Case{"99999999999", "0"}, Case{"1000.", "0"}, Case{".", "0"}, Case{"999.99", "60.00"},
+          Case{"250.5", "20.00"}, Case{"1000", "150.00"}}) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(typeAmount(c.typed));
         EXPECT_EQ(giftLine(), std::string("充值赠送:") + c.gift + "(元)");
@@ -95,6 +97,45 @@ TEST_F(RechargeControllerTest, ATypedAmountThatIsRefusedPromisesNoGift) {
             EXPECT_EQ(recharge->realMoney, "0");
         }
     }
+}
+
+// The field takes money only, key by key as payment screens do: digits, one decimal point and two
+// decimals; a key that would make anything else is refused and the text stays as it was.
+TEST_F(RechargeControllerTest, TheAmountFieldRefusesKeysThatMakeNoMoney) {
+    open();
+    struct Case {
+        const char* keys;  // "\b" deletes the last character
+        const char* shown;
+    };
+    for (const auto& c :
+         {Case{"25.559.1", "25.55"}, Case{"12.345", "12.34"}, Case{"1..2", "1.2"},
+          Case{"1.2.\b3", "1.3"}, Case{"12.34\b5", "12.35"}, Case{"abc", ""}, Case{"-300", "300"},
+          Case{"1e3", "13"}, Case{"3,00", "300"}, Case{"１00", "00"}, Case{".", "."},
+          Case{"0.00", "0.00"}, Case{"1\"&x=\"2", "12"}}) {
+        SCOPED_TRACE(c.keys);
+        ASSERT_TRUE(typeAmount(""));
+        for (std::string_view keys = c.keys; !keys.empty();) {
+            auto erase = keys.find('\b');
+            ASSERT_TRUE(driver().typeText(std::string(keys.substr(0, erase))));
+            if (erase == std::string_view::npos) {
+                break;
+            }
+            ASSERT_TRUE(driver().eraseText(1));
+            keys.remove_prefix(erase + 1);
+        }
+        EXPECT_EQ(recharge->otherField->text(), c.shown);
+    }
+}
+
+// A text pasted or committed at once passes the same gate: whole, or not at all.
+TEST_F(RechargeControllerTest, APastedAmountGetsInWholeOrNotAtAll) {
+    open();
+    ASSERT_TRUE(typeAmount("25"));
+    recharge->otherField->insertText(".559.1");
+    EXPECT_EQ(recharge->otherField->text(), "25");
+    recharge->otherField->insertText(".55");
+    EXPECT_EQ(recharge->otherField->text(), "25.55");
+    EXPECT_EQ(giftLine(), "充值赠送:0(元)");
 }
 
 // One amount at a time: a preset clears the typed text, typing clears the preset, and what
@@ -188,15 +229,20 @@ TEST_F(RechargeControllerTest, APresetTappedWhileTypingWinsWithItsOwnGift) {
     EXPECT_EQ(giftLine(), "充值赠送:0(元)");
 }
 
+// No amount at all asks for one; a typed text that is no amount to pay says so.
 TEST_F(RechargeControllerTest, AnAmountThatIsNotMoneyShowsNoSheet) {
     struct Case {
         const char* name;
         const char* typed;  // nullptr: nothing chosen
+        const char* toast;
     };
-    for (const auto& c : {Case{"nothing chosen", nullptr}, Case{"an empty field", ""},
-                          Case{"letters", "abc"}, Case{"zero", "0"}, Case{"negative", "-5"},
-                          Case{"an exponent", "1e3"}, Case{"three decimals", "12.345"},
-                          Case{"seven digits", "1000000"}, Case{"a quote", "1\"&notify_url=\"x"}}) {
+    for (const auto& c : {Case{"nothing chosen", nullptr, "请选择充值金额"},
+                          Case{"an empty field", "", "请选择充值金额"},
+                          Case{"a lone point", ".", "请输入正确的充值金额"},
+                          Case{"zero", "0", "请输入正确的充值金额"},
+                          Case{"zero in cents", "0.00", "请输入正确的充值金额"},
+                          Case{"a point without cents", "12.", "请输入正确的充值金额"},
+                          Case{"seven digits", "1000000", "请输入正确的充值金额"}}) {
         SCOPED_TRACE(c.name);
         open();
         if (c.typed) {
@@ -206,7 +252,7 @@ TEST_F(RechargeControllerTest, AnAmountThatIsNotMoneyShowsNoSheet) {
         ASSERT_TRUE(driver().tapText("充值"));
         EXPECT_FALSE(sheetShown());
         EXPECT_FALSE(recharge->paymentSheet());
-        EXPECT_EQ(driver().toasts(), std::vector<std::string>{"请选择充值金额"});
+        EXPECT_EQ(driver().toasts(), std::vector<std::string>{c.toast});
     }
     EXPECT_EQ(harness.requestCount(kChatOrderPath) + harness.requestCount(kWalletOrderPath), 0u);
 }
