@@ -254,8 +254,9 @@ void OfflineStore::fail(int cityId, const std::string& reason) {
     foundation::Log::write("map package " + std::to_string(cityId) + ": " + reason);
     if (OfflineRecord* record = index_.find(cityId)) {
         // The per cent reached stays, so the person sees how far it got; a tap starts again.
-        // The record stays failed even when the index cannot be written: a download under way
-        // is read back as failed, and a package that no record claims as not there.
+        // It stays failed here even when the index cannot be written: what the index holds then
+        // is read back as failed too, since a download under way loads as failed and a record
+        // whose package is gone loads as not finished.
         record->status = Status::Failed;
         index_.save();
         report(OfflineReport::Changed, cityId);
