@@ -13,6 +13,7 @@
 #include "LoginTest.h"
 #include "account/LeftViewController.h"
 #include "account/MenuController.h"
+#include "app/Session.h"
 #include "booking_enterprise/RootViewController.h"
 #include "booking_personal/MainRootController.h"
 #include "foundation/LogCapture.h"
@@ -293,6 +294,8 @@ TEST_F(LoginSessionTest, WithTheDiskFullALoginGoesInAndTheLoginScreenShowsWhatIs
         logIn(Edition::Enterprise, "13800000002", true);
     }
     EXPECT_TRUE(std::dynamic_pointer_cast<ui::SideMenuController>(driver().windowRoot()));
+    // The session guard checks this login's record, not the stored one of the first.
+    EXPECT_EQ(app::Session::loginRecordId(app::Edition::Enterprise), "41");
     returnToLogin();
     EXPECT_TRUE(login()->rememberpassbt->isSelected());
     EXPECT_EQ(login()->Accounttext->text(), "13800000001");
