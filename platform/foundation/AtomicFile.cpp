@@ -1,29 +1,41 @@
 #include "foundation/AtomicFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "foundation/FileFaults.h"
 #include "foundation/Log.h"
 
 namespace foundation {
 
 namespace {
 
+using Step = FileFaults::Step;
+
+// mkstemp replaces these six characters with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 // The temporary file while it is being written: closed on every path out, and removed unless it
 // has been renamed into place.
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target)
-        : path_(target.string() + ".XXXXXX"), fd_(mkstemp(path_.data())) {}
+        : path_(target.string() + std::string(kTemporarySuffix)), fd_(create()) {}
     ~TemporaryFile() {
         close();
-        if (!renamed_) {
+        if (!renamed_ && FileFaults::allows(Step::Remove, path_)) {
             ::unlink(path_.c_str());
         }
     }
@@ -33,6 +45,9 @@ class TemporaryFile {
     bool isOpen() const { return fd_ >= 0; }
 
     bool writeAll(std::string_view contents) {
+        if (!FileFaults::allows(Step::Write, path_)) {
+            return false;
+        }
         while (!contents.empty()) {
             ssize_t written = ::write(fd_, contents.data(), contents.size());
             if (written < 0 && errno == EINTR) {
@@ -48,14 +63,25 @@ class TemporaryFile {
     }
 
     // Sets the mode explicitly: mkstemp's 0600 is what we want, but it is not promised everywhere.
-    bool flush() { return ::fchmod(fd_, S_IRUSR | S_IWUSR) == 0 && ::fsync(fd_) == 0 && close(); }
+    bool flush() {
+        return FileFaults::allows(Step::Sync, path_) && ::fchmod(fd_, S_IRUSR | S_IWUSR) == 0 &&
+               ::fsync(fd_) == 0 && close();
+    }
 
     bool renameTo(const std::filesystem::path& target) {
-        renamed_ = std::rename(path_.c_str(), target.c_str()) == 0;
+        renamed_ = FileFaults::allows(Step::Rename, target) &&
+                   std::rename(path_.c_str(), target.c_str()) == 0;
         return renamed_;
     }
 
   private:
+    int create() {
+        if (!FileFaults::allows(Step::Create, path_)) {
+            return -1;
+        }
+        return mkstemp(path_.data());
+    }
+
     bool close() {
         if (fd_ < 0) {
             return true;
@@ -76,6 +102,36 @@ bool fail(const std::filesystem::path& path, const char* step) {
     return false;
 }
 
+// The file whose write left `name` behind, or nothing when `name` is no temporary file.
+std::optional<std::string> targetOfTemporary(const std::string& name) {
+    if (name.size() <= kTemporarySuffix.size()) {
+        return std::nullopt;
+    }
+    std::size_t dot = name.size() - kTemporarySuffix.size();
+    auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (name[dot] != '.' || !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1,
+                                         name.end(), isLetterOrDigit)) {
+        return std::nullopt;
+    }
+    return name.substr(0, dot);
+}
+
+void removeLeftovers(const std::filesystem::path& folder, const std::string* onlyOf) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    std::vector<std::filesystem::path> leftovers;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        auto target = targetOfTemporary(entries->path().filename().string());
+        std::error_code kindError;
+        if (target && (!onlyOf || *target == *onlyOf) && entries->is_regular_file(kindError)) {
+            leftovers.push_back(entries->path());
+        }
+    }
+    for (const auto& leftover : leftovers) {
+        AtomicFile::remove(leftover);
+    }
+}
+
 }  // namespace
 
 bool AtomicFile::write(const std::filesystem::path& path, std::string_view contents) {
@@ -90,6 +146,23 @@ bool AtomicFile::write(const std::filesystem::path& path, std::string_view conte
         return fail(path, "replace");
     }
     return true;
+}
+
+bool AtomicFile::remove(const std::filesystem::path& path) {
+    if (!FileFaults::allows(Step::Remove, path) ||
+        (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+        return fail(path, "remove");
+    }
+    return true;
+}
+
+void AtomicFile::removeLeftoversOf(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    removeLeftovers(file.parent_path(), &name);
+}
+
+void AtomicFile::removeLeftoversIn(const std::filesystem::path& folder) {
+    removeLeftovers(folder, nullptr);
 }
 
 }  // namespace foundation

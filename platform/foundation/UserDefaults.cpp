@@ -70,13 +70,13 @@ UserDefaults::UserDefaults(std::filesystem::path file)
     : file_(std::move(file)), values_(load(file_)) {}
 
 void UserDefaults::reopen(std::filesystem::path file) {
-    json values = load(file);
     std::lock_guard lock(mutex_);
+    values_ = load(file);
     file_ = std::move(file);
-    values_ = std::move(values);
 }
 
 json UserDefaults::load(const std::filesystem::path& file) {
+    AtomicFile::removeLeftoversOf(file);
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) {
         return json::object();
@@ -176,41 +176,77 @@ bool UserDefaults::hasKey(const std::string& key) const {
     return values_.contains(key);
 }
 
-void UserDefaults::setText(const std::string& key, std::string value) {
-    store(key, std::move(value));
+UserDefaults::Changes& UserDefaults::Changes::setText(const std::string& key, std::string value) {
+    values_.emplace_back(key, json(std::move(value)));
+    return *this;
 }
 
-void UserDefaults::setBoolean(const std::string& key, bool value) {
-    store(key, value);
+UserDefaults::Changes& UserDefaults::Changes::setBoolean(const std::string& key, bool value) {
+    values_.emplace_back(key, json(value));
+    return *this;
 }
 
-void UserDefaults::setInteger(const std::string& key, std::int64_t value) {
-    store(key, value);
+UserDefaults::Changes& UserDefaults::Changes::setInteger(const std::string& key,
+                                                         std::int64_t value) {
+    values_.emplace_back(key, json(value));
+    return *this;
 }
 
-void UserDefaults::setDouble(const std::string& key, double value) {
+UserDefaults::Changes& UserDefaults::Changes::remove(const std::string& key) {
+    values_.emplace_back(key, std::nullopt);
+    return *this;
+}
+
+bool UserDefaults::apply(const Changes& changes) {
+    std::lock_guard lock(mutex_);
+    json before = values_;
+    bool changed = false;
+    for (const auto& [key, value] : changes.values_) {
+        changed = change(key, value) || changed;
+    }
+    if (!changed || writeLocked()) {
+        return true;
+    }
+    values_ = std::move(before);
+    return false;
+}
+
+bool UserDefaults::change(const std::string& key, const std::optional<json>& value) {
+    if (!value) {
+        return values_.erase(key) > 0;
+    }
+    auto found = values_.find(key);
+    if (found != values_.end() && sameValue(*found, *value)) {
+        return false;
+    }
+    values_[key] = *value;
+    return true;
+}
+
+bool UserDefaults::setText(const std::string& key, std::string value) {
+    return apply(Changes().setText(key, std::move(value)));
+}
+
+bool UserDefaults::setBoolean(const std::string& key, bool value) {
+    return apply(Changes().setBoolean(key, value));
+}
+
+bool UserDefaults::setInteger(const std::string& key, std::int64_t value) {
+    return apply(Changes().setInteger(key, value));
+}
+
+bool UserDefaults::setDouble(const std::string& key, double value) {
     if (!std::isfinite(value)) {
         Log::write("UserDefaults: " + key + " cannot hold " + Text::fixed(value) + "; kept as was");
-        return;
+        return false;
     }
-    store(key, value);
+    Changes changes;
+    changes.values_.emplace_back(key, json(value));
+    return apply(changes);
 }
 
-void UserDefaults::store(const std::string& key, json value) {
-    std::lock_guard lock(mutex_);
-    auto found = values_.find(key);
-    if (found != values_.end() && sameValue(*found, value)) {
-        return;
-    }
-    values_[key] = std::move(value);
-    writeLocked();
-}
-
-void UserDefaults::remove(const std::string& key) {
-    std::lock_guard lock(mutex_);
-    if (values_.erase(key) > 0) {
-        writeLocked();
-    }
+bool UserDefaults::remove(const std::string& key) {
+    return apply(Changes().remove(key));
 }
 
 bool UserDefaults::synchronize() {

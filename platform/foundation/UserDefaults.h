@@ -6,16 +6,36 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace foundation {
 
 // Small values the application remembers between runs (the remembered account, the located
 // city). They live as one JSON object in a file that is rewritten atomically, readable by the
 // owner only, on every change: a remembered password lost to a crash costs more than the write.
-// A missing file starts empty; an unreadable or corrupt one starts empty with a log line, and the
-// next change writes a good file over it. Thread-safe.
+// Values that belong together (an account and its password) are changed together, in one write,
+// so that a crash or a full disk keeps either all of them or none. A change that cannot be
+// written is not kept: what the getters answer is always what the file holds. A missing file
+// starts empty; an unreadable or corrupt one starts empty with a log line, and the next change
+// writes a good file over it. Opening the file removes what writes broken off by a kill left
+// behind. Thread-safe.
 class UserDefaults {
   public:
+    // Changes to several values, gathered to be applied at once.
+    class Changes {
+      public:
+        Changes& setText(const std::string& key, std::string value);
+        Changes& setBoolean(const std::string& key, bool value);
+        Changes& setInteger(const std::string& key, std::int64_t value);
+        Changes& remove(const std::string& key);
+
+      private:
+        friend class UserDefaults;
+        // Each key with its new value, or none to remove it, in the order given.
+        std::vector<std::pair<std::string, std::optional<nlohmann::json>>> values_;
+    };
+
     // The application's defaults, in "UserDefaults.json" of the data directory.
     static UserDefaults& standard();
     // Points standard() at the file of the data directory as the environment names it now
@@ -37,12 +57,15 @@ class UserDefaults {
     double doubleValue(const std::string& key) const;
     bool hasKey(const std::string& key) const;
 
-    void setText(const std::string& key, std::string value);
-    void setBoolean(const std::string& key, bool value);
-    void setInteger(const std::string& key, std::int64_t value);
+    // Each change answers whether it is written (also when it changes nothing); a change that
+    // cannot be written is logged and leaves every value as it was.
+    bool apply(const Changes& changes);
+    bool setText(const std::string& key, std::string value);
+    bool setBoolean(const std::string& key, bool value);
+    bool setInteger(const std::string& key, std::int64_t value);
     // Not-a-number and infinities have no JSON form; they are refused with a log line.
-    void setDouble(const std::string& key, double value);
-    void remove(const std::string& key);
+    bool setDouble(const std::string& key, double value);
+    bool remove(const std::string& key);
 
     // Writes the values now (every change already does); answers whether the file is current.
     bool synchronize();
@@ -55,7 +78,8 @@ class UserDefaults {
 
     void reopen(std::filesystem::path file);
     std::optional<nlohmann::json> find(const std::string& key) const;
-    void store(const std::string& key, nlohmann::json value);
+    // Makes the change in the values; whether it changed anything a getter answers.
+    bool change(const std::string& key, const std::optional<nlohmann::json>& value);
     bool writeLocked() const;
 
     mutable std::mutex mutex_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +59,9 @@ std::optional<OfflineRecord> recordOf(const nlohmann::json& entry) {
 }  // namespace
 
 OfflineIndex::OfflineIndex(std::filesystem::path folder) : folder_(std::move(folder)) {
+    foundation::AtomicFile::removeLeftoversIn(folder_);
     load();
+    reconcile();
 }
 
 void OfflineIndex::load() {
@@ -79,6 +84,59 @@ void OfflineIndex::load() {
         } catch (const nlohmann::json::exception&) {
             foundation::Log::write("offline map index: an unreadable record skipped");
         }
+    }
+}
+
+void OfflineIndex::reconcile() {
+    bool changed = false;
+    for (auto& record : records_) {
+        if (record.version == 0 || packageMatches(record)) {
+            continue;
+        }
+        foundation::Log::write("offline map package " + std::to_string(record.cityId) +
+                               " is not as its record says; it can be downloaded again");
+        if (record.status == Status::Finished) {
+            record.status = Status::Failed;
+            record.ratio = 0;
+        }
+        record.version = 0;
+        record.update = false;
+        changed = true;
+    }
+    // A failed save costs nothing: the next start finds the same files and comes to the same
+    // records. The records go first, so that the index never claims a file removed here.
+    if (changed) {
+        save();
+    }
+    removeUnclaimedPackages();
+}
+
+bool OfflineIndex::packageMatches(const OfflineRecord& record) const {
+    std::error_code error;
+    auto size = std::filesystem::file_size(packageFile(record.cityId), error);
+    return !error && record.size >= 0 && size == static_cast<std::uintmax_t>(record.size);
+}
+
+void OfflineIndex::removeUnclaimedPackages() const {
+    std::error_code error;
+    std::vector<std::filesystem::path> unclaimed;
+    std::filesystem::directory_iterator entries(folder_, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const auto& path = entries->path();
+        int cityId = 0;
+        const std::string stem = path.stem().string();
+        auto [end, failure] = std::from_chars(stem.data(), stem.data() + stem.size(), cityId);
+        if (path.extension() != ".geojson" || failure != std::errc() ||
+            end != stem.data() + stem.size()) {
+            continue;
+        }
+        const OfflineRecord* record = find(cityId);
+        if (!record || record->version == 0) {
+            unclaimed.push_back(path);
+        }
+    }
+    for (const auto& path : unclaimed) {
+        foundation::AtomicFile::remove(path);
     }
 }
 
@@ -128,6 +186,13 @@ bool OfflineIndex::writePackage(int cityId, std::string_view bytes) const {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     return foundation::AtomicFile::write(packageFile(cityId), bytes);
+}
+
+bool OfflineIndex::removePackage(int cityId) const {
+    std::error_code error;
+    auto file = packageFile(cityId);
+    bool existed = std::filesystem::exists(file, error);
+    return foundation::AtomicFile::remove(file) && existed;
 }
 
 std::filesystem::path OfflineIndex::packageFile(int cityId) const {

@@ -124,13 +124,18 @@ bool OfflineStore::start(int cityId) {
          (existing->status == Status::Finished && !existing->update))) {
         return true;
     }
-    OfflineRecord& record = index_.obtain(cityId, city->cityName, city->size);
-    // A retry goes on from the per cent it had reached; a new version starts from nothing.
-    if (record.status == Status::Finished) {
-        record.ratio = 0;
+    bool recorded = index_.update([&] {
+        OfflineRecord& record = index_.obtain(cityId, city->cityName, city->size);
+        // A retry goes on from the per cent it had reached; a new version starts from nothing.
+        if (record.status == Status::Finished) {
+            record.ratio = 0;
+        }
+        record.status = Status::Waiting;
+    });
+    if (!recorded) {
+        // A download that the index cannot hold could not be installed either.
+        return false;
     }
-    record.status = Status::Waiting;
-    index_.save();
     report(OfflineReport::Changed, cityId);
     downloadNext();
     return true;
@@ -217,7 +222,11 @@ bool OfflineStore::install(int cityId, const std::string& bytes, std::string& fa
         failure = "the package cannot be stored";
         return false;
     }
-    markInstalled(*index_.find(cityId), *info, bytes.size());
+    if (!index_.update([&] { markInstalled(*index_.find(cityId), *info, bytes.size()); })) {
+        dropPackage(cityId);
+        failure = "the package cannot be recorded";
+        return false;
+    }
     return true;
 }
 
@@ -229,13 +238,25 @@ void OfflineStore::markInstalled(OfflineRecord& record, const OfflinePackageInfo
     record.size = static_cast<int>(size);
     auto offered = offeredVersions_.find(info.cityId);
     record.update = offered != offeredVersions_.end() && offered->second > info.version;
-    index_.save();
+}
+
+void OfflineStore::dropPackage(int cityId) {
+    // A package that no saved record claims is not installed: the next start would remove it.
+    index_.removePackage(cityId);
+    if (OfflineRecord* record = index_.find(cityId)) {
+        record->version = 0;
+        record->update = false;
+    }
+    notifyPackageChanged(cityId);
 }
 
 void OfflineStore::fail(int cityId, const std::string& reason) {
     foundation::Log::write("map package " + std::to_string(cityId) + ": " + reason);
     if (OfflineRecord* record = index_.find(cityId)) {
         // The per cent reached stays, so the person sees how far it got; a tap starts again.
+        // It stays failed here even when the index cannot be written: what the index holds then
+        // is read back as failed too, since a download under way loads as failed and a record
+        // whose package is gone loads as not finished.
         record->status = Status::Failed;
         index_.save();
         report(OfflineReport::Changed, cityId);
@@ -248,17 +269,28 @@ bool OfflineStore::remove(int cityId) {
         activeRequest_.cancel();
         activeRequest_ = {};
     }
-    bool existed = index_.erase(cityId);
-    std::error_code error;
-    bool hadFile = std::filesystem::remove(index_.packageFile(cityId), error);
-    if (existed) {
-        index_.save();
+    // The record goes first: a kill between the two steps leaves a file that no record claims,
+    // which the next start removes, never a record of a file that is gone.
+    bool existed = index_.find(cityId) != nullptr;
+    if (existed && !index_.update([&] { index_.erase(cityId); })) {
+        keepUnremoved(cityId);
+        return false;
     }
-    if (hadFile) {
+    if (index_.removePackage(cityId)) {
         notifyPackageChanged(cityId);
     }
     downloadNext();
     return existed;
+}
+
+void OfflineStore::keepUnremoved(int cityId) {
+    // Its package stays as the saved record says; a download asked to stop stays stopped.
+    OfflineRecord* record = index_.find(cityId);
+    if (record->status == Status::Waiting || record->status == Status::Downloading) {
+        record->status = Status::Failed;
+    }
+    report(OfflineReport::Changed, cityId);
+    downloadNext();
 }
 
 void OfflineStore::checkCatalogue() {
@@ -304,11 +336,14 @@ void OfflineStore::markUpdates() {
             marked.push_back(record.cityId);
         }
     }
-    for (int cityId : marked) {
-        index_.find(cityId)->update = true;
-    }
-    if (!marked.empty()) {
-        index_.save();
+    bool saved = marked.empty() || index_.update([&] {
+        for (int cityId : marked) {
+            index_.find(cityId)->update = true;
+        }
+    });
+    // An update that is not recorded is not shown: the next catalogue offers it again.
+    if (!saved) {
+        return;
     }
     for (int cityId : marked) {
         report(OfflineReport::NewVersion, cityId);
@@ -356,8 +391,15 @@ int OfflineStore::importFile(const std::filesystem::path& file, bool deleteFaile
     if (!index_.writePackage(info->cityId, *bytes)) {
         return 0;
     }
+    if (!index_.update([&] {
+            markInstalled(index_.obtain(info->cityId, city->cityName, city->size), *info,
+                          bytes->size());
+        })) {
+        dropPackage(info->cityId);
+        return 0;
+    }
+    // The import file goes only once the package is recorded; until then it is the only copy.
     std::filesystem::remove(file, error);
-    markInstalled(index_.obtain(info->cityId, city->cityName, city->size), *info, bytes->size());
     notifyPackageChanged(info->cityId);
     return 1;
 }

@@ -58,10 +58,13 @@ class OfflineStore {
     std::optional<OfflineRecord> record(int cityId) const;
     std::optional<Installed> installed(int cityId) const;
 
-    // Queues the city's download; false for a city that is not offered. A package already
-    // complete and current, or one already queued, is left as it is.
+    // Queues the city's download; false for a city that is not offered, or when the index
+    // cannot be written. A package already complete and current, or one already queued, is left
+    // as it is.
     bool start(int cityId);
     // Stops the city's download and deletes its package and record; whether there was one.
+    // When the index cannot be written, the record and its package stay (the download stopped)
+    // and the answer is false.
     bool remove(int cityId);
     // Imports every valid package file of the import folder; false when it cannot be read.
     bool scan(bool deleteFailed);
@@ -81,6 +84,10 @@ class OfflineStore {
     void downloaded(int cityId, const http::Result& result);
     bool install(int cityId, const std::string& bytes, std::string& failure);
     void markInstalled(OfflineRecord& record, const OfflinePackageInfo& info, std::size_t size);
+    // Removes a package stored whose record could not be saved.
+    void dropPackage(int cityId);
+    // The record could not be removed from the index: it stays, its download stopped.
+    void keepUnremoved(int cityId);
     void fail(int cityId, const std::string& reason);
     void catalogueArrived(const http::Result& result);
     void markUpdates();

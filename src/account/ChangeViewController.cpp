@@ -1,5 +1,6 @@
 #include "account/ChangeViewController.h"
 
+#include "account/RememberedLogin.h"
 #include "app/AppDelegate.h"
 #include "app/Session.h"
 #include "common/Common.h"
@@ -9,7 +10,6 @@
 #include "common/ThemeButton.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
-#include "foundation/UserDefaults.h"
 #include "models/Mapper.h"
 #include "models/OperateResults.h"
 #include "net/Describe.h"
@@ -45,13 +45,8 @@ constexpr double kSuccessToastSeconds = 1.0 + 2 * 0.5;
 // could not tell whose password to change.
 constexpr const char* kNoUserMessage = "未获取到用户信息，请重新登录";
 
-struct EditionKeys {
-    const char* path;
-    const char* rememberFlag;
-    const char* password;
-};
-constexpr EditionKeys kEnterprise{"Customer/UpdatePassword", "state", "password"};
-constexpr EditionKeys kPersonal{"PersonalUser/UpdatePassword", "statepu", "passwordpu"};
+constexpr const char* kEnterprisePath = "Customer/UpdatePassword";
+constexpr const char* kPersonalPath = "PersonalUser/UpdatePassword";
 
 }  // namespace
 
@@ -144,7 +139,7 @@ void ChangeViewController::changeClick() {
         common::SmartUI::showMessage_View(kNoUserMessage, *view());
         return;
     }
-    requests::ServiceCall::post(changePasswordType ? kPersonal.path : kEnterprise.path, *parameters)
+    requests::ServiceCall::post(changePasswordType ? kPersonalPath : kEnterprisePath, *parameters)
         .busy(requests::ServiceCall::Busy::OnView)
         .refuseWhileInFlight(changes_)
         .send(*this, &ChangeViewController::changeAnswered, &ChangeViewController::changeFailed);
@@ -196,11 +191,13 @@ void ChangeViewController::changeAnswered(const std::optional<Json>& answer) {
             message.empty() ? net::Envelope::kNoAnswerMessage : message, *view());
         return;
     }
-    const EditionKeys& keys = changePasswordType ? kPersonal : kEnterprise;
-    auto& defaults = foundation::UserDefaults::standard();
-    defaults.setBoolean(keys.rememberFlag, false);
-    defaults.remove(keys.password);
-    defaults.synchronize();
+    // The old password is no use any more. When it cannot be forgotten (a full disk), the login
+    // screen shows what is still stored, as it always does.
+    const RememberedLogin memory =
+        changePasswordType ? RememberedLogin::personal() : RememberedLogin::enterprise();
+    if (!memory.forgetPassword()) {
+        foundation::Log::write("the old remembered password could not be forgotten");
+    }
     returnToLogin();
 }
 

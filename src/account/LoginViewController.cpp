@@ -327,16 +327,16 @@ void LoginViewController::loginAnswered(Edition edition, const std::optional<Jso
 
 void LoginViewController::enterpriseLoggedIn(const std::optional<Json>& answer) {
     const Json* customer = Envelope::find(answer, "Br_Customer");
-    auto& defaults = foundation::UserDefaults::standard();
+    foundation::UserDefaults::Changes loginRecord;
     auto recordId =
         Envelope::text(Envelope::find(Envelope::find(customer, "BR_LOGINRECORD"), "LR_ID"));
     if (recordId) {
-        defaults.setText("LR_ID", *recordId);
+        loginRecord.setText("LR_ID", *recordId);
     } else {
         // A record id of an earlier session would check the wrong login.
-        defaults.remove("LR_ID");
+        loginRecord.remove("LR_ID");
     }
-    memoryOf(Edition::Enterprise).store(*busnessView);
+    bool stored = memoryOf(Edition::Enterprise).store(*busnessView, std::move(loginRecord));
 
     auto business =
         models::Mapper::object<models::BrsnuessModel>(Envelope::find(customer, "BR_BUSINESS"));
@@ -344,6 +344,8 @@ void LoginViewController::enterpriseLoggedIn(const std::optional<Json>& answer) 
         business.BD_NAME = Envelope::text(Envelope::find(department, "BD_NAME"));
     }
     if (auto session = app::AppDelegate::shared()) {
+        session->unstoredLogin =
+            stored ? std::nullopt : std::optional(app::AppDelegate::UnstoredLogin{recordId});
         session->brnussModel = std::make_shared<models::BrsnuessModel>(std::move(business));
         session->user =
             std::make_shared<models::User>(models::Mapper::object<models::User>(customer));

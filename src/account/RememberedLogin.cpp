@@ -18,17 +18,21 @@ void RememberedLogin::restore(LoginForm& form) const {
     }
 }
 
-void RememberedLogin::store(const LoginForm& form) const {
-    auto& defaults = foundation::UserDefaults::standard();
-    defaults.setBoolean(stateKey_, form.isRemembered());
-    defaults.synchronize();
-    defaults.setText(mobileKey_, form.accountField()->text());
+bool RememberedLogin::store(const LoginForm& form,
+                            foundation::UserDefaults::Changes changes) const {
+    changes.setBoolean(stateKey_, form.isRemembered());
+    changes.setText(mobileKey_, form.accountField()->text());
     if (form.isRemembered()) {
-        defaults.setText(passwordKey_, form.passwordField()->text());
+        changes.setText(passwordKey_, form.passwordField()->text());
     } else {
-        defaults.remove(passwordKey_);
+        changes.remove(passwordKey_);
     }
-    defaults.synchronize();
+    return foundation::UserDefaults::standard().apply(changes);
+}
+
+bool RememberedLogin::forgetPassword() const {
+    return foundation::UserDefaults::standard().apply(
+        foundation::UserDefaults::Changes().setBoolean(stateKey_, false).remove(passwordKey_));
 }
 
 }  // namespace account

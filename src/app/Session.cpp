@@ -22,7 +22,10 @@ std::shared_ptr<models::UserModel> Session::personalUser() {
 
 std::optional<std::string> Session::loginRecordId(Edition edition) {
     if (edition == Edition::Enterprise) {
-        return foundation::UserDefaults::standard().text("LR_ID");
+        auto delegate = AppDelegate::shared();
+        return delegate && delegate->unstoredLogin
+                   ? delegate->unstoredLogin->recordId
+                   : foundation::UserDefaults::standard().text("LR_ID");
     }
     auto user = personalUser();
     return user ? user->lrId : std::nullopt;

@@ -173,11 +173,11 @@ class CommonFunc {
     static std::optional<nlohmann::json> arrayWithJsonString(std::string_view text);
 
     // User defaults (CommonFuncData.cpp), written to disk at once. A missing value stores
-    // nothing.
-    static void setUserDefaultWithKey_value(const std::string& key,
+    // nothing. The changes answer whether the file holds them.
+    static bool setUserDefaultWithKey_value(const std::string& key,
                                             const std::optional<std::string>& value);
     static std::optional<std::string> getUserDefaultWithKey(const std::string& key);
-    static void removeUserDefaultWithKey(const std::string& key);
+    static bool removeUserDefaultWithKey(const std::string& key);
 
     // Digests and AES (CommonFuncCrypto.cpp). Digests are lower-case hexadecimal text.
     static std::string md5WithString(std::string_view text);

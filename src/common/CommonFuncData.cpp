@@ -81,23 +81,18 @@ std::optional<nlohmann::json> CommonFunc::arrayWithJsonString(std::string_view t
     return parsed(text, nlohmann::json::value_t::array);
 }
 
-void CommonFunc::setUserDefaultWithKey_value(const std::string& key,
+bool CommonFunc::setUserDefaultWithKey_value(const std::string& key,
                                              const std::optional<std::string>& value) {
     auto& defaults = foundation::UserDefaults::standard();
-    if (value) {
-        defaults.setText(key, *value);
-    }
-    defaults.synchronize();
+    return value ? defaults.setText(key, *value) : defaults.synchronize();
 }
 
 std::optional<std::string> CommonFunc::getUserDefaultWithKey(const std::string& key) {
     return foundation::UserDefaults::standard().text(key);
 }
 
-void CommonFunc::removeUserDefaultWithKey(const std::string& key) {
-    auto& defaults = foundation::UserDefaults::standard();
-    defaults.remove(key);
-    defaults.synchronize();
+bool CommonFunc::removeUserDefaultWithKey(const std::string& key) {
+    return foundation::UserDefaults::standard().remove(key);
 }
 
 }  // namespace common

@@ -10,10 +10,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/LogCapture.h"
+#include "support/DiskFaults.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 
@@ -21,8 +23,11 @@ namespace {
 
 using foundation::LogCapture;
 using foundation::UserDefaults;
+using testsupport::FullDisk;
 using testsupport::ScopedEnvironmentVariable;
+using testsupport::StoppingDisk;
 using testsupport::TemporaryDirectory;
+using testsupport::temporaryFilesUnder;
 
 class UserDefaultsTest : public ::testing::Test {
   protected:
@@ -166,16 +171,96 @@ TEST_F(UserDefaultsTest, ValuesNestedAFewLevelsAreKept) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(UserDefaultsTest, UnreadableFileStartsEmptyAndAFailedWriteKeepsTheValueInMemory) {
+TEST_F(UserDefaultsTest, UnreadableFileStartsEmptyAndAFailedWriteKeepsNothing) {
     std::filesystem::create_directory(file());  // a folder where the file should be
     LogCapture log;
     UserDefaults defaults(file());
     EXPECT_EQ(log.lines().size(), 1u);
 
-    defaults.setText("mobile", "13800138000");
-    EXPECT_EQ(defaults.text("mobile"), "13800138000");
-    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_FALSE(defaults.setText("mobile", "13800138000"));
+    EXPECT_FALSE(defaults.hasKey("mobile"));
     EXPECT_TRUE(log.contains("AtomicFile"));
+}
+
+// Switching the remembered login from one account to another, killed after each step the disk
+// takes: a restart finds the old account with its password or the new one with its own.
+TEST_F(UserDefaultsTest, AKillAtAnyStepOfGroupedChangesLeavesTheOldValuesOrTheNew) {
+    const nlohmann::json before = {
+        {"LR_ID", "40"}, {"mobile", "13800000001"}, {"password", "111111"}, {"state", true}};
+    const nlohmann::json after = {{"mobile", "13800000002"}, {"state", false}};
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("steps taken: " + std::to_string(steps));
+        writeRaw(before.dump());
+        bool stopped = false;
+        {
+            UserDefaults defaults(file());
+            StoppingDisk disk(steps);
+            defaults.apply(UserDefaults::Changes()
+                               .setBoolean("state", false)
+                               .setText("mobile", "13800000002")
+                               .remove("password")
+                               .remove("LR_ID"));
+            stopped = disk.stopped();
+        }
+        auto restarted = restart();
+        nlohmann::json seen = fileContents();
+        EXPECT_TRUE(seen == before || seen == after) << seen;
+        EXPECT_EQ(restarted->text("mobile"), seen.value("mobile", std::string()));
+        EXPECT_EQ(temporaryFilesUnder(directory.path()), std::set<std::string>{});
+        if (!stopped) {
+            EXPECT_EQ(seen, after);
+            break;
+        }
+    }
+}
+
+TEST_F(UserDefaultsTest, WithTheDiskFullAChangeAnswersFalseAndNothingShowsAsSaved) {
+    UserDefaults defaults(file());
+    ASSERT_TRUE(defaults.apply(
+        UserDefaults::Changes().setText("mobile", "13800000001").setText("password", "111111")));
+    {
+        FullDisk disk;
+        LogCapture log;
+        EXPECT_FALSE(defaults.apply(UserDefaults::Changes()
+                                        .setText("mobile", "13800000002")
+                                        .setText("password", "222222")
+                                        .setBoolean("state", true)));
+        EXPECT_FALSE(defaults.remove("password"));
+        EXPECT_FALSE(defaults.setInteger("LR_ID", 41));
+        EXPECT_TRUE(defaults.setText("mobile", "13800000001")) << "no change needs no room";
+        EXPECT_TRUE(log.contains("No space left on device"));
+    }
+    EXPECT_EQ(defaults.text("mobile"), "13800000001");
+    EXPECT_EQ(defaults.text("password"), "111111");
+    EXPECT_FALSE(defaults.hasKey("state"));
+    EXPECT_FALSE(defaults.hasKey("LR_ID"));
+    EXPECT_EQ(temporaryFilesUnder(directory.path()), std::set<std::string>{});
+
+    // With room again, the same change goes through.
+    EXPECT_TRUE(defaults.setInteger("LR_ID", 41));
+    EXPECT_EQ(restart()->integer("LR_ID"), 41);
+}
+
+TEST_F(UserDefaultsTest, OpeningRemovesOnlyTheTemporaryFilesOfItsOwnFile) {
+    writeRaw(R"({"mobile": "13800000001"})");
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"UserDefaults.json.Ab3xZ9", true},  // a write broken off, holding a password
+        {"UserDefaults.json.000000", true}, {"UserDefaults.json.tmp", false},
+        {"UserDefaults.json.Ab3xZ", false}, {"UserDefaults.json.Ab-xZ9", false},
+        {"Other.json.Ab3xZ9", false},  // another store's
+    };
+    for (const auto& c : cases) {
+        std::ofstream(directory.path() / c.name) << R"({"password": "secret"})";
+    }
+    auto defaults = restart();
+    EXPECT_EQ(defaults->text("mobile"), "13800000001");
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(directory.path() / c.name), !c.removed) << c.name;
+    }
 }
 
 TEST_F(UserDefaultsTest, FileIsPrivateToTheOwnerWhateverTheUmask) {

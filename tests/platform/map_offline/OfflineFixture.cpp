@@ -1,6 +1,7 @@
 #include "OfflineFixture.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "http/HttpClient.h"
 #include "map/MapData.h"
@@ -16,6 +17,17 @@ std::string cityFile(int cityId, const std::string& name, int version, std::size
            R"({"type":"Feature","properties":{"layer":"district","name":"中心区"},)"
            R"("geometry":{"type":"Polygon","coordinates":[[[121.4,31.2],[121.5,31.2],)"
            R"([121.5,31.3],[121.4,31.3],[121.4,31.2]]]}}]})";
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+nlohmann::json indexOf(const std::filesystem::path& folder) {
+    return nlohmann::json::parse(readFile(folder / "index.json"), nullptr, false);
 }
 
 void RecordingDelegate::onOfflineMapState(mapkit::OfflineMap& manager, int type, int state) {
@@ -60,6 +72,27 @@ mapkit::OfflineMap& OfflineFixture::offline() {
         offline_ = mapkit::OfflineMap::create(delegate_);
     }
     return *offline_;
+}
+
+void OfflineFixture::restart() {
+    offline_.reset();
+    mapkit::OfflineStore::resetForTesting();
+}
+
+http::RequestId OfflineFixture::startDownload(int cityId, http::ScriptedAnswer answer) {
+    transport_->enqueue("map/packages/" + std::to_string(cityId), std::move(answer));
+    EXPECT_TRUE(offline().start(cityId));
+    loop.runUntilIdle();
+    return lastRequestTo("map/packages/" + std::to_string(cityId));
+}
+
+void OfflineFixture::finish(http::RequestId id) {
+    transport_->deliver(id);
+    loop.runUntilIdle();
+}
+
+http::ScriptedAnswer OfflineFixture::file(const std::string& bytes) {
+    return http::ScriptedAnswer::respond(200, "application/geo+json", bytes);
 }
 
 void OfflineFixture::write(const std::filesystem::path& path, const std::string& contents) {

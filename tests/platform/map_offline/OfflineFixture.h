@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/RunLoop.h"
 #include "http/ScriptedTransport.h"
 #include "map/OfflineMap.h"
@@ -18,6 +20,11 @@ namespace offlinetest {
 
 // A city map file as the map reads it, padded to a known size.
 std::string cityFile(int cityId, const std::string& name, int version, std::size_t padding = 0);
+
+// The file's bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+// The index of the package folder; discarded when it is not JSON.
+nlohmann::json indexOf(const std::filesystem::path& folder);
 
 // Hears the reports of an OfflineMap, with the record's per cent at each report.
 class RecordingDelegate : public mapkit::OfflineMapDelegate {
@@ -57,6 +64,13 @@ class OfflineFixture : public ::testing::Test {
     // The id of the last request sent to the path.
     http::RequestId lastRequestTo(const std::string& path) const;
     mapkit::OfflineMap& offline();
+    // The store read anew from the folder, as after a restart of the application.
+    void restart();
+
+    // Starts the city's download, which the script answers with `answer` once delivered.
+    http::RequestId startDownload(int cityId, http::ScriptedAnswer answer);
+    void finish(http::RequestId id);
+    static http::ScriptedAnswer file(const std::string& bytes);
 
     const std::string shanghai_ = cityFile(kShanghai, "上海市", 1, 1000);
     const std::string guangzhou_ = cityFile(kGuangzhou, "广州市", 1, 200);

@@ -21,41 +21,16 @@ using Status = OfflineRecord::Status;
 
 constexpr int kChanged = mapkit::OfflineReport::Changed;
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-nlohmann::json indexOf(const std::filesystem::path& folder) {
-    return nlohmann::json::parse(readFile(folder / "index.json"), nullptr, false);
-}
-
 class OfflineMapTest : public OfflineFixture {
   protected:
-    // Starts the city's download, which the script answers with `answer` once delivered.
-    http::RequestId startDownload(int cityId, http::ScriptedAnswer answer) {
-        transport_->enqueue("map/packages/" + std::to_string(cityId), std::move(answer));
-        EXPECT_TRUE(offline().start(cityId));
-        loop.runUntilIdle();
-        return lastRequestTo("map/packages/" + std::to_string(cityId));
-    }
     void progress(http::RequestId id, std::int64_t received, std::int64_t expected) {
         transport_->deliverProgress(id, received, expected);
-        loop.runUntilIdle();
-    }
-    void finish(http::RequestId id) {
-        transport_->deliver(id);
         loop.runUntilIdle();
     }
     // Delivers the answer of the catalogue request last sent.
     void answerCatalogueRequest() {
         transport_->deliver(lastRequestTo("map/packages/"));
         loop.runUntilIdle();
-    }
-    static http::ScriptedAnswer file(const std::string& bytes) {
-        return http::ScriptedAnswer::respond(200, "application/geo+json", bytes);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/UserDefaults.h"
 #include "http/ScriptedAnswer.h"
 #include "support/AppHarness.h"
+#include "support/DiskFaults.h"
 #include "ui/NavigationController.h"
 #include "ui/SideMenuController.h"
 
@@ -234,6 +235,34 @@ TEST_F(ChangeViewControllerTest, SuccessForgetsOnlyThatEditionsPasswordAndReturn
         EXPECT_EQ(driver().toasts(), std::vector<std::string>{"修改成功，请重新登录"});
         clearToasts();
         EXPECT_TRUE(driver().toasts().empty());
+    }
+}
+
+// Killed after each step the disk takes, a restart finds the password remembered with its box
+// ticked, or forgotten with the box unticked: never the box off with the old password kept.
+TEST_F(ChangeViewControllerTest, AKillAtAnyStepKeepsTheRememberedPasswordOrForgetsItWhole) {
+    const Remembered kept{true, "13800000001", "entpass1"};
+    const Remembered forgotten{false, "13800000001", std::nullopt};
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("steps taken: " + std::to_string(steps));
+        rememberBothEditions();
+        open(Edition::Enterprise);
+        harness.answer(kEnterprisePath, R"({"Code": 1})");
+        fill("oldpass1", "abc123", "abc123");
+        bool stopped = false;
+        {
+            testsupport::StoppingDisk disk(steps);
+            ASSERT_TRUE(confirm());
+            stopped = disk.stopped();
+        }
+        foundation::UserDefaults::resetStandardForTesting();
+        Remembered seen = remembered(Edition::Enterprise);
+        EXPECT_TRUE(seen == kept || seen == forgotten) << ::testing::PrintToString(seen);
+        clearToasts();
+        if (!stopped) {
+            EXPECT_EQ(seen, forgotten);
+            break;
+        }
     }
 }
 

@@ -4,17 +4,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LoginTest.h"
 #include "account/LeftViewController.h"
 #include "account/MenuController.h"
+#include "app/Session.h"
 #include "booking_enterprise/RootViewController.h"
 #include "booking_personal/MainRootController.h"
 #include "foundation/LogCapture.h"
 #include "foundation/UserDefaults.h"
 #include "http/ScriptedAnswer.h"
+#include "support/DiskFaults.h"
 #include "ui/SideMenuController.h"
 
 namespace {
@@ -222,6 +227,80 @@ TEST_F(LoginSessionTest, AppearingRestoresEachEditionsRememberedLogin) {
         EXPECT_EQ(login()->AccounttextPerson->text(), "");
         EXPECT_EQ(login()->PasswordtextPerson->text(), "");
     }
+}
+
+// What a restart finds of the enterprise login.
+struct Stored {
+    bool state;
+    std::optional<std::string> mobile;
+    std::optional<std::string> password;
+    std::optional<std::string> recordId;
+    bool operator==(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* os) {
+    *os << "{" << s.state << ", " << s.mobile.value_or("(none)") << ", "
+        << s.password.value_or("(none)") << ", " << s.recordId.value_or("(none)") << "}";
+}
+
+Stored storedAfterARestart() {
+    foundation::UserDefaults::resetStandardForTesting();
+    auto& defaults = foundation::UserDefaults::standard();
+    return {defaults.boolean("state"), defaults.text("mobile"), defaults.text("password"),
+            defaults.text("LR_ID")};
+}
+
+void rememberFirstAccount() {
+    foundation::UserDefaults::standard().apply(foundation::UserDefaults::Changes()
+                                                   .setBoolean("state", true)
+                                                   .setText("mobile", "13800000001")
+                                                   .setText("password", "111111")
+                                                   .setText("LR_ID", "40"));
+}
+
+const Stored kFirstAccount{true, "13800000001", "111111", "40"};
+const Stored kSecondAccount{true, "13800000002", "abc123", "41"};
+
+// Switching the remembered login to another account, killed after each step the disk takes: a
+// restart never pairs one account with the other's password.
+TEST_F(LoginSessionTest, AKillAtAnyStepOfALoginSwitchKeepsOneAccountWhole) {
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("steps taken: " + std::to_string(steps));
+        rememberFirstAccount();
+        returnToLogin();
+        bool stopped = false;
+        {
+            testsupport::StoppingDisk disk(steps);
+            logIn(Edition::Enterprise, "13800000002", true);
+            stopped = disk.stopped();
+        }
+        Stored seen = storedAfterARestart();
+        EXPECT_TRUE(seen == kFirstAccount || seen == kSecondAccount)
+            << ::testing::PrintToString(seen);
+        auto folder = foundation::UserDefaults::standard().file().parent_path();
+        EXPECT_EQ(testsupport::temporaryFilesUnder(folder), std::set<std::string>{});
+        if (!stopped) {
+            EXPECT_EQ(seen, kSecondAccount);
+            break;
+        }
+    }
+}
+
+TEST_F(LoginSessionTest, WithTheDiskFullALoginGoesInAndTheLoginScreenShowsWhatIsStored) {
+    rememberFirstAccount();
+    returnToLogin();
+    {
+        testsupport::FullDisk disk;
+        logIn(Edition::Enterprise, "13800000002", true);
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<ui::SideMenuController>(driver().windowRoot()));
+    // The session guard checks this login's record, not the stored one of the first.
+    EXPECT_EQ(app::Session::loginRecordId(app::Edition::Enterprise), "41");
+    returnToLogin();
+    EXPECT_TRUE(login()->rememberpassbt->isSelected());
+    EXPECT_EQ(login()->Accounttext->text(), "13800000001");
+    EXPECT_EQ(login()->Passwordtext->text(), "111111");
+    EXPECT_EQ(storedAfterARestart(), kFirstAccount);
 }
 
 // Refusals and failures.

@@ -11,6 +11,7 @@
 #include "account/LoginViewController.h"
 #include "app/HomeNavigation.h"
 #include "foundation/LogCapture.h"
+#include "support/DiskFaults.h"
 #include "ui/ImagePickerController.h"
 #include "ui/TableViewCell.h"
 #include "webimage/WebImage.h"
@@ -210,6 +211,8 @@ TEST_F(PersonInfoViewControllerTest, LogoutReturnsToANewRegisteredLoginScreenWha
         harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
         harness.transport().enqueue(kLogoutPath, c.answer);
         auto previousLogin = harness.delegate()->loginview;
+        // A logout changes no stored file, so a kill at any moment of it leaves them as they were.
+        testsupport::StoppingDisk disk(0);
 
         std::size_t before = sentSoFar();
         ASSERT_TRUE(harness.driver().tapText("退出登录"));
@@ -236,6 +239,7 @@ TEST_F(PersonInfoViewControllerTest, LogoutReturnsToANewRegisteredLoginScreenWha
         EXPECT_FALSE(harness.driver().isProgressShownOn(*screen->view()));
         EXPECT_TRUE(harness.driver().alerts().empty());
         EXPECT_TRUE(harness.driver().toasts().empty());
+        EXPECT_FALSE(disk.stopped());
 
         // The next case starts from a fresh session on the window.
         harness.transport().setDelivery(http::ScriptedTransport::Delivery::Immediate);
