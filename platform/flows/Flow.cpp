@@ -76,6 +76,10 @@ std::string FlowStep::describe() const {
         }
         case Kind::WaitForAnimationToEnd:
             return "waitForAnimationToEnd";
+        case Kind::SetClipboard:
+            return "setClipboard: \"" + text + "\"";
+        case Kind::PasteText:
+            return "pasteText";
     }
     return "?";
 }

@@ -38,13 +38,16 @@ struct FlowStep {
         TakeScreenshot,
         SetLocation,
         WaitForAnimationToEnd,
+        SetClipboard,
+        PasteText,
     };
 
     Kind kind = Kind::LaunchApp;
     uitest::Selector selector;  // tapOn, assertVisible, assertNotVisible, scrollUntilVisible,
                                 // swipe on an element (when `hasSelector`)
     bool hasSelector = false;
-    std::string text;                            // inputText; the file name of takeScreenshot
+    std::string text;                            // inputText, setClipboard; the file name of
+                                                 // takeScreenshot
     int count = 50;                              // eraseText
     bool clearState = false;                     // launchApp
     uitest::Key key = uitest::Key::Enter;        // pressKey

@@ -41,6 +41,8 @@ const std::map<std::string, Kind>& commandKinds() {
         {"back", Kind::Back},
         {"takeScreenshot", Kind::TakeScreenshot},
         {"waitForAnimationToEnd", Kind::WaitForAnimationToEnd},
+        {"setClipboard", Kind::SetClipboard},
+        {"pasteText", Kind::PasteText},
     };
     return kinds;
 }
@@ -296,6 +298,9 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
         case Kind::InputText:
             step.text = scalar(argument, "inputText");
             break;
+        case Kind::SetClipboard:
+            step.text = scalar(argument, "setClipboard");
+            break;
         case Kind::TakeScreenshot:
             step.text = scalar(argument, "takeScreenshot");
             if (step.text.empty() || step.text.find('/') != std::string::npos) {
@@ -318,6 +323,7 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
         case Kind::Back:
         case Kind::HideKeyboard:
         case Kind::TapOnPoint:
+        case Kind::PasteText:
             fail(argument, "this command takes no argument");
     }
 }
@@ -342,7 +348,7 @@ FlowStep parseStep(const YAML::Node& node) {
     step.kind = found->second;
     bool needsArgument = step.kind != Kind::LaunchApp && step.kind != Kind::EraseText &&
                          step.kind != Kind::Back && step.kind != Kind::HideKeyboard &&
-                         step.kind != Kind::WaitForAnimationToEnd;
+                         step.kind != Kind::WaitForAnimationToEnd && step.kind != Kind::PasteText;
     if (argument && !argument.IsNull()) {
         parseArgument(step, argument);
     } else if (needsArgument) {

@@ -82,6 +82,11 @@ bool FlowRunner::runStep(const FlowStep& step) {
             // As the UI-test tools do, a screen that keeps changing only ends the wait.
             driver_->waitForAnimationToEnd(step.timeout.value_or(options_.waitSeconds));
             return true;
+        case Kind::SetClipboard:
+            driver_->setClipboard(step.text);
+            return true;
+        case Kind::PasteText:
+            return driver_->pasteText();
         case Kind::LaunchApp:
             break;
     }

@@ -13,6 +13,11 @@ ui::FontMetrics PangoTextMeasurer::metrics(const ui::Font& font) const {
     return TextLayout::metrics(font);
 }
 
+ui::Rect PangoTextMeasurer::caretAfterText(const std::string& text, const ui::TextStyle& style,
+                                           double maxWidth) const {
+    return TextLayout(text, style, maxWidth).caretAfterText();
+}
+
 void PangoTextMeasurer::install() {
     static const PangoTextMeasurer instance;
     ui::TextMeasurer::install(&instance);

@@ -10,6 +10,8 @@ class PangoTextMeasurer : public ui::TextMeasurer {
     ui::Size measure(const std::string& text, const ui::TextStyle& style,
                      double maxWidth) const override;
     ui::FontMetrics metrics(const ui::Font& font) const override;
+    ui::Rect caretAfterText(const std::string& text, const ui::TextStyle& style,
+                            double maxWidth) const override;
 
     // Makes the process-wide instance the current measurer of the ui library.
     static void install();

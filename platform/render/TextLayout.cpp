@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <pango/pangocairo.h>
 
@@ -224,6 +225,15 @@ ui::Size TextLayout::size() const {
     double height =
         visibleHeight_ > 0 ? visibleHeight_ : static_cast<double>(logical.height) / PANGO_SCALE;
     return {std::ceil(static_cast<double>(logical.width) / PANGO_SCALE), std::ceil(height)};
+}
+
+ui::Rect TextLayout::caretAfterText() const {
+    // The layout holds the text made valid, so its own length is the end to ask about.
+    auto end = static_cast<int>(std::strlen(pango_layout_get_text(layout_.get())));
+    PangoRectangle position;
+    pango_layout_index_to_pos(layout_.get(), end, &position);
+    auto points = [](int units) { return static_cast<double>(units) / PANGO_SCALE; };
+    return {points(position.x), points(position.y), 0, points(position.height)};
 }
 
 int TextLayout::lineCount() const {

@@ -34,6 +34,9 @@ class TextLayout {
     ui::Size size() const;
     // The number of lines that will be shown.
     int lineCount() const;
+    // Where a caret after the last character stands, relative to the text's top left: its x,
+    // the top of its line and the line's height, in points.
+    ui::Rect caretAfterText() const;
 
     // Paints the text with `color` inside `box` (in the context's user space), centred vertically
     // and aligned horizontally as the style says.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/DisplayScale.h"
+
 namespace shell {
 
 std::unique_ptr<FramePresenter> FramePresenter::open(const ShellOptions& options,
@@ -12,11 +14,14 @@ std::unique_ptr<FramePresenter> FramePresenter::open(const ShellOptions& options
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
-    int width = static_cast<int>(options.screenSize.width);
-    int height = static_cast<int>(options.screenSize.height);
-    presenter->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, width, height,
-                                              SDL_WINDOW_ALLOW_HIGHDPI));
+    presenter->windowScale_ = options.windowScale.value_or(DisplayScale::ofPrimaryDisplay());
+    presenter->frameScale_ = std::max(options.scale, std::ceil(presenter->windowScale_));
+    double width = options.screenSize.width;
+    double height = options.screenSize.height;
+    presenter->window_.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::lround(width * presenter->windowScale_)),
+                         static_cast<int>(std::lround(height * presenter->windowScale_)), 0));
     if (!presenter->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -30,8 +35,8 @@ std::unique_ptr<FramePresenter> FramePresenter::open(const ShellOptions& options
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     presenter->texture_.reset(SDL_CreateTexture(
         presenter->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-        static_cast<int>(std::ceil(width * options.scale)),
-        static_cast<int>(std::ceil(height * options.scale))));
+        static_cast<int>(std::ceil(width * presenter->frameScale_)),
+        static_cast<int>(std::ceil(height * presenter->frameScale_))));
     if (!presenter->texture_) {
         error = std::string("cannot make the frame texture: ") + SDL_GetError();
         return nullptr;

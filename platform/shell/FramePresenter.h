@@ -10,9 +10,10 @@
 
 namespace shell {
 
-// The SDL window that shows painted frames. The window is as big as the phone's screen in points;
-// frames are painted at the device scale and drawn scaled into it, so a high-density display
-// shows every pixel and an ordinary one a smooth reduction.
+// The SDL window that shows painted frames. The window is as big as the phone's screen in points
+// times the window scale, so that the phone keeps its size on a dense display; frames are painted
+// at the device scale (or the window scale, where that is larger) and drawn scaled into it, so a
+// high-density display shows every pixel and an ordinary one a smooth reduction.
 class FramePresenter {
   public:
     // Opens the window; nullptr, with the reason in `error`, when SDL cannot.
@@ -24,6 +25,10 @@ class FramePresenter {
     // Shows `frame`, painted at the screen size times the scale.
     void present(const render::Bitmap& frame);
     std::uint32_t windowId() const { return SDL_GetWindowID(window_.get()); }
+    // The display's pixels per point in the window.
+    double windowScale() const { return windowScale_; }
+    // The pixels per point that frames are painted at.
+    double frameScale() const { return frameScale_; }
 
   private:
     FramePresenter() = default;
@@ -33,6 +38,8 @@ class FramePresenter {
     SdlWindowPtr window_;
     SdlRendererPtr renderer_;
     SdlTexturePtr texture_;
+    double windowScale_ = 1;
+    double frameScale_ = 1;
 };
 
 }  // namespace shell

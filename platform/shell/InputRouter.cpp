@@ -1,6 +1,10 @@
 #include "shell/InputRouter.h"
 
+#include <memory>
+
+#include "shell/EditShortcuts.h"
 #include "ui/Application.h"
+#include "ui/EditCommands.h"
 #include "ui/FirstResponder.h"
 #include "ui/ScrollView.h"
 #include "ui/Window.h"
@@ -19,6 +23,9 @@ bool InputRouter::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_MIDDLE) {
+                return middleButton(event.button);
+            }
             return mouseButton(event.button);
         case SDL_MOUSEMOTION:
             return mouseMotion(event.motion);
@@ -28,6 +35,10 @@ bool InputRouter::handle(const SDL_Event& event) {
             return keyDown(event.key);
         case SDL_TEXTINPUT:
             return textInput(event.text);
+        case SDL_TEXTEDITING:
+            return textEditing(event.edit.text);
+        case SDL_TEXTEDITING_EXT:
+            return textEditingExt(event.editExt);
         default:
             return false;
     }
@@ -79,7 +90,19 @@ bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
     return true;
 }
 
+bool InputRouter::middleButton(const SDL_MouseButtonEvent& event) {
+    if (event.state != SDL_PRESSED) {
+        return false;
+    }
+    // As on the desktop, the middle button pastes what was last selected, or else what was
+    // last copied.
+    return ui::EditCommands::pasteSelection();
+}
+
 bool InputRouter::keyDown(const SDL_KeyboardEvent& event) {
+    if (EditShortcuts::handle(event.keysym)) {
+        return true;
+    }
     auto responder = ui::FirstResponder::current();
     if (!responder) {
         return false;
@@ -113,6 +136,21 @@ bool InputRouter::textInput(const SDL_TextInputEvent& event) {
     }
     responder->insertText(event.text);
     return true;
+}
+
+bool InputRouter::textEditing(const char* composition) {
+    auto responder = ui::FirstResponder::current();
+    if (!responder) {
+        return false;
+    }
+    responder->setMarkedText(composition);
+    return true;
+}
+
+bool InputRouter::textEditingExt(const SDL_TextEditingExtEvent& event) {
+    // The long form of a composition hands its text over to whoever takes the event.
+    std::unique_ptr<char, decltype(&SDL_free)> text(event.text, &SDL_free);
+    return textEditing(text ? text.get() : "");
 }
 
 }  // namespace shell

@@ -8,7 +8,8 @@ namespace shell {
 
 // Turns what a person does with mouse and keyboard into what a phone user does: the left button
 // becomes one finger (down, drag, up) on the key window, the wheel scrolls the scroll view under
-// the pointer, and typing goes to the view holding the keyboard focus. Coordinates of mouse events
+// the pointer, and typing goes to the view holding the keyboard focus, as do the desktop's copy,
+// cut and paste keys and the middle button's paste. Coordinates of mouse events
 // are window points, which is what the phone's screen is measured in.
 class InputRouter {
   public:
@@ -25,8 +26,12 @@ class InputRouter {
     bool mouseButton(const SDL_MouseButtonEvent& event);
     bool mouseMotion(const SDL_MouseMotionEvent& event);
     static bool mouseWheel(const SDL_MouseWheelEvent& event);
+    static bool middleButton(const SDL_MouseButtonEvent& event);
     bool keyDown(const SDL_KeyboardEvent& event);
     static bool textInput(const SDL_TextInputEvent& event);
+    // The text an input method composes, shown in the focused field until it is committed.
+    static bool textEditing(const char* composition);
+    static bool textEditingExt(const SDL_TextEditingExtEvent& event);
 
     bool touching_ = false;
 };

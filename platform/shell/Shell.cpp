@@ -4,7 +4,10 @@
 
 #include "foundation/RunLoop.h"
 #include "render/StatusBarPainter.h"
+#include "shell/DisplayScale.h"
+#include "shell/SdlClipboard.h"
 #include "ui/Application.h"
+#include "ui/Pasteboard.h"
 #include "ui/Window.h"
 
 namespace shell {
@@ -26,19 +29,28 @@ std::unique_ptr<Shell> Shell::open(const ShellOptions& options, std::string& err
     }
     ui::Application::shared().setMainScreenSize(options.screenSize);
     render::Renderer::installPlatformServices();
-    // Text input also brings up the input method, so CJK text can be composed.
+    // Text input also brings up the input method, so CJK text can be composed; a composition
+    // longer than a short event holds comes whole.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_StartTextInput();
+    ui::Pasteboard::setStore(std::make_shared<SdlClipboard>());
     return std::unique_ptr<Shell>(new Shell(options, std::move(presenter)));
 }
 
 Shell::Shell(const ShellOptions& options, std::unique_ptr<FramePresenter> presenter)
     : options_(options),
       presenter_(std::move(presenter)),
-      renderer_(options.scale),
-      frame_(static_cast<int>(std::ceil(options.screenSize.width * options.scale)),
-             static_cast<int>(std::ceil(options.screenSize.height * options.scale))) {
+      imeSpot_(presenter_->windowScale()),
+      renderer_(presenter_->frameScale()),
+      frame_(static_cast<int>(std::ceil(options.screenSize.width * presenter_->frameScale())),
+             static_cast<int>(std::ceil(options.screenSize.height * presenter_->frameScale()))) {
     renderer_.setShowsStatusBar(options.showsStatusBar);
     renderer_.setFrameBudget(kFrameBudgetSeconds);
+}
+
+Shell::~Shell() {
+    // The desktop's clipboard goes with SDL's video.
+    ui::Pasteboard::setStore(nullptr);
 }
 
 int Shell::run() {
@@ -50,7 +62,8 @@ int Shell::run() {
 bool Shell::runFrame(double maxWaitSeconds) {
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event)) {
-        if (!input_.handle(event) && !handleWindowEvent(event)) {
+        if (!input_.handle(DisplayScale::toPoints(event, windowScale())) &&
+            !handleWindowEvent(event)) {
             quit_ = true;
         }
     }
@@ -107,6 +120,8 @@ void Shell::repaintIfNeeded() {
     needsPaint_ = false;
     presenter_->present(frame_);
     ++framesPainted_;
+    // The caret only moves with something painted anew.
+    imeSpot_.update();
 }
 
 }  // namespace shell

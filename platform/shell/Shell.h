@@ -6,6 +6,7 @@
 #include "render/Bitmap.h"
 #include "render/Renderer.h"
 #include "shell/FramePresenter.h"
+#include "shell/InputMethodSpot.h"
 #include "shell/InputRouter.h"
 #include "shell/ShellOptions.h"
 #include "ui/Window.h"
@@ -24,6 +25,7 @@ class Shell {
 
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
+    ~Shell();
 
     // Runs frames until the window is closed; answers the process's exit status.
     int run();
@@ -37,6 +39,10 @@ class Shell {
     // How many frames have been painted since the window opened.
     unsigned long framesPainted() const { return framesPainted_; }
     std::uint32_t windowId() const { return presenter_->windowId(); }
+    // The display's pixels per point in the window: mouse events are divided by it.
+    double windowScale() const { return presenter_->windowScale(); }
+    // Where the input method was last told the caret is, in window points.
+    const std::optional<ui::Rect>& inputMethodSpot() const { return imeSpot_.spot(); }
 
   private:
     Shell(const ShellOptions& options, std::unique_ptr<FramePresenter> presenter);
@@ -48,6 +54,7 @@ class Shell {
     ShellOptions options_;
     std::unique_ptr<FramePresenter> presenter_;
     InputRouter input_;
+    InputMethodSpot imeSpot_;
     render::Renderer renderer_;
     render::Bitmap frame_;
     bool needsPaint_ = true;

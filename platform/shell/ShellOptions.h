@@ -13,6 +13,8 @@ namespace shell {
 struct ShellOptions {
     ui::Size screenSize{320, 568};
     double scale = 2;
+    // The display's pixels per point (see DisplayScale); none follows the display's density.
+    std::optional<double> windowScale;
     std::string title = "Ondrel";
     bool showsStatusBar = true;
 

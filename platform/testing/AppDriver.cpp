@@ -10,9 +10,11 @@
 #include "ui/Animator.h"
 #include "ui/Application.h"
 #include "ui/DatePicker.h"
+#include "ui/EditCommands.h"
 #include "ui/FirstResponder.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
+#include "ui/Pasteboard.h"
 #include "ui/ProgressHUD.h"
 #include "ui/Responder.h"
 #include "ui/ScrollView.h"
@@ -43,6 +45,7 @@ void resetPlatform() {
     ui::FirstResponder::reset();
     ui::Animator::reset();
     mapkit::DeviceLocation::reset();
+    ui::Pasteboard::setStore(nullptr);
     ui::Application::shared().reset();
     foundation::RunLoop::main().reset();
 }
@@ -233,6 +236,16 @@ bool AppDriver::typeText(const std::string& text) {
         settle();
     }
     return true;
+}
+
+void AppDriver::setClipboard(const std::string& text) {
+    ui::Pasteboard::setText(text);
+}
+
+bool AppDriver::pasteText() {
+    bool pasted = ui::EditCommands::paste();
+    settle();
+    return pasted;
 }
 
 bool AppDriver::eraseText(int characters) {

@@ -69,6 +69,10 @@ class AppDriver {
     bool tapText(const std::string& text) { return tap(Selector::byText(text)); }
     bool tapView(const ui::View& view);
     bool typeText(const std::string& text);  // key by key into the focused field
+    // The desktop's clipboard as the application sees it, and a paste of it into the focused
+    // field, whole, as the desktop's paste key does.
+    void setClipboard(const std::string& text);
+    bool pasteText();
     bool eraseText(int characters = 50);
     bool pressReturn();
     // Enter runs the field's return (as pressReturn); Backspace deletes one character.

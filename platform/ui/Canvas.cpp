@@ -24,39 +24,52 @@ class ReplayedLayer : public CanvasLayer {
     std::function<void(Canvas&)> paint_;
 };
 
-// Headless estimate: CJK characters are a full em wide, others a little over half an em.
+// Headless estimate: CJK characters are a full em wide, others a little over half an em; lines
+// break before the character that would not fit.
+struct EstimatedLayout {
+    double widest = 0;
+    double lastLineWidth = 0;
+    int lines = 1;
+    double lineHeight = 0;
+};
+
+EstimatedLayout estimateLayout(const std::string& text, const TextStyle& style, double maxWidth) {
+    double em = style.font.pointSize;
+    EstimatedLayout layout;
+    layout.lineHeight = std::ceil(em * 1.2);
+    double& width = layout.lastLineWidth;
+    int32_t i = 0;
+    auto length = static_cast<int32_t>(text.size());
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        if (c == '\n') {
+            layout.widest = std::max(layout.widest, width);
+            width = 0;
+            ++layout.lines;
+            continue;
+        }
+        double advance = c >= 0x2E80 ? em : em * 0.55;
+        if (maxWidth > 0 && width + advance > maxWidth && width > 0) {
+            layout.widest = std::max(layout.widest, width);
+            width = 0;
+            ++layout.lines;
+        }
+        width += advance;
+    }
+    layout.widest = std::max(layout.widest, width);
+    return layout;
+}
+
 class EstimatingMeasurer : public TextMeasurer {
   public:
     Size measure(const std::string& text, const TextStyle& style, double maxWidth) const override {
-        double em = style.font.pointSize;
-        double lineHeight = std::ceil(em * 1.2);
-        double width = 0;
-        double widest = 0;
-        int lines = 1;
-        int32_t i = 0;
-        auto length = static_cast<int32_t>(text.size());
-        while (i < length) {
-            UChar32 c = 0;
-            U8_NEXT(text.data(), i, length, c);
-            if (c == '\n') {
-                widest = std::max(widest, width);
-                width = 0;
-                ++lines;
-                continue;
-            }
-            double advance = c >= 0x2E80 ? em : em * 0.55;
-            if (maxWidth > 0 && width + advance > maxWidth && width > 0) {
-                widest = std::max(widest, width);
-                width = 0;
-                ++lines;
-            }
-            width += advance;
-        }
-        widest = std::max(widest, width);
+        EstimatedLayout layout = estimateLayout(text, style, maxWidth);
+        int lines = layout.lines;
         if (style.numberOfLines > 0) {
             lines = std::min(lines, style.numberOfLines);
         }
-        return {std::ceil(widest), lineHeight * lines};
+        return {std::ceil(layout.widest), layout.lineHeight * lines};
     }
 };
 
@@ -72,6 +85,12 @@ const TextMeasurer& TextMeasurer::current() {
 FontMetrics TextMeasurer::metrics(const Font& font) const {
     double em = font.pointSize > 0 ? font.pointSize : 1;
     return {em * 0.9, em * 0.3, std::ceil(em * 1.2), em * 0.5};
+}
+
+Rect TextMeasurer::caretAfterText(const std::string& text, const TextStyle& style,
+                                  double maxWidth) const {
+    EstimatedLayout layout = estimateLayout(text, style, maxWidth);
+    return {layout.lastLineWidth, layout.lineHeight * (layout.lines - 1), 0, layout.lineHeight};
 }
 
 void TextMeasurer::install(const TextMeasurer* measurer) {

@@ -112,6 +112,11 @@ class TextMeasurer {
     // The font's vertical measures, for painters that place text on a baseline of their own (web
     // pages). The default estimates them from the font's size.
     virtual FontMetrics metrics(const Font& font) const;
+    // Where a caret after the last character of `text` stands when it is laid out within
+    // `maxWidth` (0: unbounded), relative to the text's top left: its x on the last line, that
+    // line's top and its height (the width is 0). The default estimates it from the font's size.
+    virtual Rect caretAfterText(const std::string& text, const TextStyle& style,
+                                double maxWidth) const;
 
     static const TextMeasurer& current();
     // Installs `measurer` for the rest of the process (nullptr restores the estimate).

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "ui/Geometry.h"
 #include "ui/TextInputTraits.h"
 
 namespace ui {
@@ -38,6 +40,18 @@ class Responder {
     virtual void pressReturn() = 0;
     // An arrow key of the desktop's keyboard; answers whether the responder used it.
     virtual bool pressArrow(ArrowKey /*key*/) { return false; }
+
+    // Copy and cut take the whole text: none where there is nothing a person may copy (a secure
+    // field, a control without text). Cutting deletes through the same gate as typing.
+    virtual std::optional<std::string> copyableText() const { return std::nullopt; }
+    virtual void deleteAllText() {}
+
+    // The text an input method is composing, shown at the caret until it is committed as typed
+    // text; the empty text ends the composition.
+    virtual void setMarkedText(const std::string& /*utf8*/) {}
+    // Where the caret stands, in the view's own coordinates, so that the input method's window
+    // can sit beside it; none when the responder shows no caret.
+    virtual std::optional<Rect> caretRect() const { return std::nullopt; }
 };
 
 }  // namespace ui

@@ -171,6 +171,7 @@ void TextField::forceResignFirstResponder() {
 
 void TextField::endEditing() {
     auto keepAlive = weak_from_this().lock();
+    markedText_.clear();
     FirstResponder::release(*this);
     editingStateChanged();
     if (auto delegate = delegate_.lock()) {
@@ -186,8 +187,41 @@ void TextField::editingStateChanged() {
 
 void TextField::insertText(const std::string& utf8) {
     if (isFirstResponder() && !utf8.empty()) {
+        // The committed text takes the composition's place.
+        markedText_.clear();
         edit({Text::utf16Length(text_), 0}, utf8);
     }
+}
+
+std::optional<std::string> TextField::copyableText() const {
+    if (secure_) {
+        return std::nullopt;
+    }
+    return text_;
+}
+
+void TextField::deleteAllText() {
+    if (isFirstResponder() && !text_.empty()) {
+        edit({0, Text::utf16Length(text_)}, {});
+    }
+}
+
+void TextField::setMarkedText(const std::string& utf8) {
+    if (!isFirstResponder() || utf8 == markedText_) {
+        return;
+    }
+    markedText_ = utf8;
+    setNeedsDisplay();
+}
+
+std::optional<Rect> TextField::caretRect() const {
+    if (!isFirstResponder()) {
+        return std::nullopt;
+    }
+    Rect area = textRect();
+    double x = endOfTextX(shownWhileEditing(), area);
+    double height = std::min(font_.pointSize * 1.2, area.height());
+    return Rect{x - kCaretWidth / 2, area.midY() - height / 2, kCaretWidth, height};
 }
 
 void TextField::deleteBackward() {
@@ -302,6 +336,10 @@ std::string TextField::displayedText() const {
     return secure_ ? bulletsFor(text_) : text_;
 }
 
+std::string TextField::shownWhileEditing() const {
+    return displayedText() + (secure_ ? bulletsFor(markedText_) : markedText_);
+}
+
 TextStyle TextField::textStyle() const {
     return {font_, textColor_, alignment_, 1, LineBreakMode::TruncateTail};
 }
@@ -318,7 +356,7 @@ Size TextField::sizeThatFits(Size) const {
 void TextField::draw(Canvas& canvas) {
     drawBorder(canvas);
     Rect area = textRect();
-    std::string shown = displayedText();
+    std::string shown = shownWhileEditing();
     if (shown.empty() && !placeholder_.empty()) {
         TextStyle hint = textStyle();
         hint.color = kPlaceholderColor;
@@ -326,8 +364,11 @@ void TextField::draw(Canvas& canvas) {
     } else if (!shown.empty()) {
         drawShownText(canvas, shown, area);
     }
+    if (!markedText_.empty()) {
+        drawMarkedUnderline(canvas, shown, area);
+    }
     if (isFirstResponder()) {
-        drawCaret(canvas, area);
+        drawCaret(canvas);
     }
     if (isClearButtonVisible()) {
         drawClearButton(canvas);
@@ -372,20 +413,37 @@ void TextField::drawShownText(Canvas& canvas, const std::string& shown, const Re
     canvas.restore();
 }
 
-void TextField::drawCaret(Canvas& canvas, const Rect& area) const {
-    std::string shown = displayedText();
-    double width = shown.empty() ? 0 : TextMeasurer::current().measure(shown, textStyle(), 0).width;
-    double x = area.minX() + width;
+double TextField::endOfTextX(const std::string& shown, const Rect& area) const {
     if (scrollsWhileEditing(shown, area)) {
-        x = area.maxX() - kCaretWidth / 2;
-    } else if (alignment_ == TextAlignment::Center) {
-        x = area.midX() + width / 2;
-    } else if (alignment_ == TextAlignment::Right) {
-        x = area.maxX();
+        return area.maxX() - kCaretWidth / 2;
     }
-    double height = std::min(font_.pointSize * 1.2, area.height());
-    canvas.drawLine({x, area.midY() - height / 2}, {x, area.midY() + height / 2}, kCaretColor,
-                    kCaretWidth);
+    double width = shown.empty() ? 0 : TextMeasurer::current().measure(shown, textStyle(), 0).width;
+    switch (alignment_) {
+        case TextAlignment::Center:
+            return area.midX() + width / 2;
+        case TextAlignment::Right:
+            return area.maxX();
+        case TextAlignment::Left:
+            break;
+    }
+    return area.minX() + width;
+}
+
+void TextField::drawCaret(Canvas& canvas) const {
+    if (auto caret = caretRect()) {
+        canvas.drawLine({caret->midX(), caret->minY()}, {caret->midX(), caret->maxY()}, kCaretColor,
+                        kCaretWidth);
+    }
+}
+
+// The composition is underlined until the input method commits it, as every platform marks it.
+void TextField::drawMarkedUnderline(Canvas& canvas, const std::string& shown,
+                                    const Rect& area) const {
+    std::string marked = secure_ ? bulletsFor(markedText_) : markedText_;
+    double end = endOfTextX(shown, area);
+    double start = end - TextMeasurer::current().measure(marked, textStyle(), 0).width;
+    double y = area.midY() + font_.pointSize * 0.6;
+    canvas.drawLine({std::max(start, area.minX()), y}, {end, y}, textColor_, 1);
 }
 
 void TextField::drawClearButton(Canvas& canvas) const {

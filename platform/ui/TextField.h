@@ -65,6 +65,12 @@ class TextField : public Control, public Responder {
     void insertText(const std::string& utf8) override;
     void deleteBackward() override;
     void pressReturn() override;
+    // A secure field gives nothing to copy.
+    std::optional<std::string> copyableText() const override;
+    void deleteAllText() override;
+    void setMarkedText(const std::string& utf8) override;
+    const std::string& markedText() const { return markedText_; }
+    std::optional<Rect> caretRect() const override;
 
     // Where the text goes: the bounds less the padding of the border, the left view and the
     // clear button.
@@ -96,15 +102,21 @@ class TextField : public Control, public Responder {
     void placeLeftView();
     bool isShown(TextFieldViewMode mode) const;
     std::string displayedText() const;
+    // The text and, while an input method composes, the composition after it.
+    std::string shownWhileEditing() const;
     TextStyle textStyle() const;
     void drawBorder(Canvas& canvas) const;
     // Whether the text is wider than its room while being edited, and so scrolls to its end.
     bool scrollsWhileEditing(const std::string& shown, const Rect& area) const;
     void drawShownText(Canvas& canvas, const std::string& shown, const Rect& area) const;
-    void drawCaret(Canvas& canvas, const Rect& area) const;
+    // Where the shown text ends, which is where the caret stands.
+    double endOfTextX(const std::string& shown, const Rect& area) const;
+    void drawCaret(Canvas& canvas) const;
+    void drawMarkedUnderline(Canvas& canvas, const std::string& shown, const Rect& area) const;
     void drawClearButton(Canvas& canvas) const;
 
     std::string text_;
+    std::string markedText_;
     std::string placeholder_;
     Font font_ = Font::system(17);
     Color textColor_ = Color::black();

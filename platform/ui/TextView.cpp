@@ -14,6 +14,7 @@ using foundation::Text;
 // The text keeps these margins from the edges, as the phone's text views do.
 constexpr EdgeInsets kTextInsets{8, 5, 8, 5};
 const Color kCaretColor = Color::hex(0x007AFF);
+constexpr double kCaretWidth = 2;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ std::shared_ptr<TextView> TextView::create(const Rect& frame) {
     return std::shared_ptr<TextView>(new TextView(frame));
 }
 
-TextView::TextView(const Rect& frame) : View(frame) {
+TextView::TextView(const Rect& frame) : ScrollView(frame) {
     setBackgroundColor(Color::white());
     setClipsToBounds(true);
 }
@@ -31,7 +32,7 @@ void TextView::setText(const std::string& text) {
         return;
     }
     text_ = text;
-    setNeedsDisplay();
+    textDidChange();
 }
 
 void TextView::setFont(const Font& font) {
@@ -39,7 +40,7 @@ void TextView::setFont(const Font& font) {
         return;
     }
     font_ = font;
-    setNeedsDisplay();
+    textDidChange();
 }
 
 void TextView::setTextColor(const Color& color) {
@@ -91,6 +92,7 @@ bool TextView::becomeFirstResponder() {
     if (auto delegate = delegate_.lock()) {
         delegate->textViewDidBeginEditing(*this);
     }
+    scrollCaretIntoView();
     return true;
 }
 
@@ -113,6 +115,7 @@ void TextView::forceResignFirstResponder() {
 
 void TextView::endEditing() {
     auto keepAlive = weak_from_this().lock();
+    markedText_.clear();
     FirstResponder::release(*this);
     setNeedsDisplay();
     if (auto delegate = delegate_.lock()) {
@@ -122,8 +125,24 @@ void TextView::endEditing() {
 
 void TextView::insertText(const std::string& utf8) {
     if (isFirstResponder() && !utf8.empty()) {
+        // The committed text takes the composition's place.
+        markedText_.clear();
         edit({Text::utf16Length(text_), 0}, utf8);
     }
+}
+
+void TextView::deleteAllText() {
+    if (isFirstResponder() && !text_.empty()) {
+        edit({0, Text::utf16Length(text_)}, {});
+    }
+}
+
+void TextView::setMarkedText(const std::string& utf8) {
+    if (!isFirstResponder() || utf8 == markedText_) {
+        return;
+    }
+    markedText_ = utf8;
+    textDidChange();
 }
 
 void TextView::deleteBackward() {
@@ -145,7 +164,7 @@ void TextView::edit(foundation::TextRange range, const std::string& replacement)
         return;
     }
     text_ = Text::replacingUtf16Range(text_, range, replacement);
-    setNeedsDisplay();
+    textDidChange();
     if (auto delegate = delegate_.lock()) {
         delegate->textViewDidChange(*this);
     }
@@ -157,28 +176,20 @@ void TextView::didMoveToWindow() {
     }
 }
 
-void TextView::touchesBegan(const Touch&) {
-    tracking_ = true;
+void TextView::layoutSubviews() {
+    ScrollView::layoutSubviews();
+    // A new size wraps the text anew.
+    textDidChange();
 }
 
-void TextView::touchesMoved(const Touch&) {}
-
-void TextView::touchesEnded(const Touch& touch) {
-    if (!tracking_) {
-        return;
-    }
-    tracking_ = false;
-    if (bounds().contains(convertFromWindow(touch.windowLocation))) {
+void TextView::tapped(const Touch&, const Touch& up) {
+    if (bounds().contains(convertFromWindow(up.windowLocation))) {
         becomeFirstResponder();
     }
 }
 
-void TextView::touchesCancelled(const Touch&) {
-    tracking_ = false;
-}
-
 Rect TextView::textRect() const {
-    Rect area = bounds().inset(kTextInsets);
+    Rect area = Rect{{0, 0}, bounds().size}.inset(kTextInsets);
     area.size.width = std::max(area.size.width, 0.0);
     area.size.height = std::max(area.size.height, 0.0);
     return area;
@@ -188,34 +199,82 @@ TextStyle TextView::textStyle() const {
     return {font_, textColor_, alignment_, 0, LineBreakMode::WordWrap};
 }
 
+Rect TextView::caretAfter(const std::string& text) const {
+    Rect area = textRect();
+    Rect caret = TextMeasurer::current().caretAfterText(text, textStyle(), area.width());
+    double x = std::min(area.minX() + caret.minX(), area.maxX() - kCaretWidth / 2);
+    return {x - kCaretWidth / 2, area.minY() + caret.minY(), kCaretWidth, caret.height()};
+}
+
+std::optional<Rect> TextView::caretRect() const {
+    if (!isFirstResponder()) {
+        return std::nullopt;
+    }
+    return caretAfter(shownText());
+}
+
+void TextView::textDidChange() {
+    setNeedsDisplay();
+    std::string shown = shownText();
+    double textHeight = 0;
+    if (!shown.empty()) {
+        // A text ending in a line break has its caret on the empty line below.
+        textHeight =
+            std::max(TextMeasurer::current().measure(shown, textStyle(), textRect().width()).height,
+                     caretAfter(shown).maxY() - kTextInsets.top);
+    }
+    setContentSize({bounds().width(), std::max(bounds().height(),
+                                               textHeight + kTextInsets.top + kTextInsets.bottom)});
+    scrollCaretIntoView();
+}
+
+void TextView::scrollCaretIntoView() {
+    Point offset = contentOffset();
+    if (auto caret = caretRect()) {
+        double height = bounds().height();
+        if (caret->maxY() + kTextInsets.bottom > offset.y + height) {
+            offset.y = caret->maxY() + kTextInsets.bottom - height;
+        } else if (caret->minY() - kTextInsets.top < offset.y) {
+            offset.y = caret->minY() - kTextInsets.top;
+        }
+    }
+    // Setting it also holds the offset within a content that may have shrunk.
+    setContentOffset(offset);
+}
+
 void TextView::draw(Canvas& canvas) {
     Rect area = textRect();
+    std::string shown = shownText();
     Size measured =
-        text_.empty() ? Size{} : TextMeasurer::current().measure(text_, textStyle(), area.width());
+        shown.empty() ? Size{} : TextMeasurer::current().measure(shown, textStyle(), area.width());
     // Top-aligned: the box is as high as the text, so the canvas does not centre it.
     Rect textBox{area.origin, {area.width(), measured.height}};
-    if (!text_.empty()) {
-        canvas.drawText(text_, textBox, textStyle());
+    if (!shown.empty()) {
+        canvas.drawText(shown, textBox, textStyle());
     }
-    if (isFirstResponder()) {
-        drawCaret(canvas, textBox);
+    if (!markedText_.empty()) {
+        drawMarkedUnderline(canvas);
+    }
+    if (auto caret = caretRect()) {
+        canvas.drawLine({caret->midX(), caret->minY()}, {caret->midX(), caret->maxY()}, kCaretColor,
+                        kCaretWidth);
     }
 }
 
-void TextView::drawCaret(Canvas& canvas, const Rect& textBox) const {
-    double lineHeight = TextMeasurer::current().measure("Ag", textStyle(), 0).height;
-    // After the last line: measured alone, the text after the last line break tells how far the
-    // caret sits along it.
-    std::string lastLine =
-        text_.substr(text_.rfind('\n') == std::string::npos ? 0 : text_.rfind('\n') + 1);
-    double x =
-        textBox.minX() +
-        std::min(TextMeasurer::current().measure(lastLine, textStyle(), 0).width, textBox.width());
-    double bottom = std::max(textBox.maxY(), textBox.minY() + lineHeight);
-    if (!text_.empty() && text_.back() == '\n') {
-        bottom += lineHeight;
+// The composition is underlined until the input method commits it, along every line it takes.
+void TextView::drawMarkedUnderline(Canvas& canvas) const {
+    Rect area = textRect();
+    Rect start = caretAfter(text_);
+    Rect end = caretAfter(shownText());
+    double lineHeight = std::max(start.height(), 1.0);
+    for (double top = start.minY(); top <= end.minY() + lineHeight / 2; top += lineHeight) {
+        bool first = top == start.minY();
+        bool last = top + lineHeight > end.minY() + lineHeight / 2;
+        double from = first ? start.midX() : area.minX();
+        double to = last ? end.midX() : area.maxX();
+        double y = top + lineHeight - 1;
+        canvas.drawLine({from, y}, {to, y}, textColor_, 1);
     }
-    canvas.drawLine({x, bottom - lineHeight}, {x, bottom}, kCaretColor, 2);
 }
 
 }  // namespace ui

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "flows/FlowParser.h"
 #include "flows/FlowRunner.h"
 #include "render/Renderer.h"
+#include "shell/DisplayScale.h"
 #include "shell/Shell.h"
 #include "shell/ShellOptions.h"
 #include "ui/Application.h"
@@ -16,16 +18,33 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ondrel [--size WIDTHxHEIGHT]\n"
+    "usage: ondrel [--size WIDTHxHEIGHT] [--scale PIXELS-PER-POINT]\n"
     "       ondrel --flow FILE.yaml [--screenshots DIR] [--size WIDTHxHEIGHT]\n"
     "The first form opens the phone-sized window; the second drives the application through a\n"
-    "flow file headless and exits non-zero when a step fails.\n";
+    "flow file headless and exits non-zero when a step fails. The window follows the display's\n"
+    "density unless --scale (or ONDREL_SCALE) sets it, from 1 to 4.\n";
 
 struct Arguments {
     ui::Size screenSize{320, 568};
     std::optional<std::string> flow;
     std::string screenshots = ".";
+    std::optional<double> windowScale;
 };
+
+// The scale asked for in the environment, when the command line asks for none. A wrong one is
+// said and left aside: the window then follows the display.
+std::optional<double> scaleFromEnvironment() {
+    const char* text = std::getenv("ONDREL_SCALE");
+    if (!text || *text == '\0') {
+        return std::nullopt;
+    }
+    auto scale = shell::DisplayScale::parse(text);
+    if (!scale) {
+        std::cerr << "ondrel: ONDREL_SCALE=" << text
+                  << " is no scale from 1 to 4; the window follows the display.\n";
+    }
+    return scale;
+}
 
 std::optional<Arguments> parseArguments(int argc, char** argv) {
     Arguments arguments;
@@ -39,6 +58,12 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
                 return std::nullopt;
             }
             arguments.screenSize = *size;
+        } else if (option == "--scale" && hasValue) {
+            arguments.windowScale = shell::DisplayScale::parse(argv[++i]);
+            if (!arguments.windowScale) {
+                std::cerr << "ondrel: the scale " << argv[i] << " is not a number from 1 to 4\n";
+                return std::nullopt;
+            }
         } else if (option == "--flow" && hasValue) {
             arguments.flow = argv[++i];
         } else if (option == "--screenshots" && hasValue) {
@@ -69,6 +94,7 @@ int runFlow(const Arguments& arguments) {
 int runWindow(const Arguments& arguments) {
     shell::ShellOptions options;
     options.screenSize = arguments.screenSize;
+    options.windowScale = arguments.windowScale ? arguments.windowScale : scaleFromEnvironment();
     std::string error;
     auto window = shell::Shell::open(options, error);
     if (!window) {

@@ -101,10 +101,10 @@ bool UseCarReasonViewController::shouldChangeTextInRange(ui::TextView& textView,
     if (!textView.text().empty()) {
         textView.setTextColor(ui::Color::black());
     }
-    // The return key closes the keyboard; it puts no line break into the remark.
+    // The return key closes the keyboard, and its line break still goes into the text: every
+    // change is accepted.
     if (replacement == "\n") {
         ui::FirstResponder::endEditing(*view(), true);
-        return false;
     }
     return true;
 }

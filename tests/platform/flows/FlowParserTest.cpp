@@ -89,6 +89,8 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
         {"appId: x\n---\n- setLocation: {latitude: 91, longitude: 1}\n",
          "line 3: a latitude lies within"},
         {"appId: x\n---\n- hideKeyboard: now\n", "line 3: this command takes no argument"},
+        {"appId: x\n---\n- pasteText: now\n", "line 3: this command takes no argument"},
+        {"appId: x\n---\n- setClipboard\n", "line 3: setClipboard needs an argument"},
         {"appId: x\n---\n- tapOn\n", "line 3: tapOn needs an argument"},
         {"appId: x\n---\n- tapOn: {index: 2}\n", "line 3: a selector needs text or id"},
         {"appId: x\n---\n- tapOn: {label: a}\n", "line 3: unknown selector key \"label\""},

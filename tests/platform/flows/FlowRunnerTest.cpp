@@ -243,6 +243,29 @@ TEST_F(FlowRunnerTest, HidingTheKeyboardEndsTyping) {
         << report.str();
 }
 
+// A paste puts the clipboard into the focused field whole; with no field focused it fails.
+TEST_F(FlowRunnerTest, PastesTheClipboardIntoTheFocusedField) {
+    EXPECT_TRUE(run(R"(appId: test
+---
+- launchApp
+- setClipboard: "你好"
+- tapOn: "内容"
+- pasteText
+- pasteText
+- tapOn: "发送"
+- assertVisible: "回声：你好你好"
+)")) << report.str();
+    report.str("");
+    EXPECT_FALSE(run(R"(appId: test
+---
+- launchApp
+- setClipboard: "你好"
+- pasteText
+)"));
+    EXPECT_NE(report.str().find("Step 3 (line 5) failed: pasteText"), std::string::npos)
+        << report.str();
+}
+
 TEST_F(FlowRunnerTest, StepsBeforeLaunchFail) {
     EXPECT_FALSE(run("appId: test\n---\n- tapOn: \"发送\"\n"));
     EXPECT_NE(report.str().find("must launch the application"), std::string::npos);

@@ -225,3 +225,44 @@ TEST(TextLayoutTest, FontMetricsAgreeWithTheLinesLaidOutAndGrowWithTheSize) {
     EXPECT_LT(small.xHeight, small.ascent);
     EXPECT_NEAR(large.ascent, 2 * small.ascent, 1);
 }
+
+// The caret after the text follows the wrapping, for the laid-out text and for the estimate
+// that stands in for it headless: on the last line, after its last character.
+TEST(TextLayoutTest, TheCaretAfterTheTextStandsAfterItsLastCharacterOnItsLastLine) {
+    const TextStyle wrapping = style(0, LineBreakMode::WordWrap);
+    const double width = 150;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool onFirstLine;
+        bool atLineStart;
+    };
+    const Case cases[] = {
+        {"one short line", "去机场", true, false},
+        {"a line break ends the text", "去机场\n", false, true},
+        {"wrapped without a line break", kLong, false, false},
+        {"wrapped after a line break", "第一行\n" + kLong, false, false},
+    };
+    render::PangoTextMeasurer laidOut;
+    for (bool estimated : {false, true}) {
+        ui::TextMeasurer::install(estimated ? nullptr : &laidOut);
+        const ui::TextMeasurer& measurer = ui::TextMeasurer::current();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (estimated ? ", estimated" : ", laid out"));
+            ui::Rect caret = measurer.caretAfterText(c.text, wrapping, width);
+            ui::Size size = measurer.measure(c.text, wrapping, width);
+            EXPECT_NEAR(caret.maxY(), size.height, 1.5) << "on the last line";
+            EXPECT_EQ(caret.minY() == 0, c.onFirstLine);
+            EXPECT_GT(caret.height(), 10);
+            if (c.atLineStart) {
+                EXPECT_EQ(caret.minX(), 0);
+            } else if (c.onFirstLine) {
+                EXPECT_NEAR(caret.minX(), measurer.measure(c.text, wrapping, 0).width, 1);
+            } else {
+                EXPECT_GT(caret.minX(), 0);
+                EXPECT_LT(caret.minX(), width - 15) << "not held at the right edge";
+            }
+        }
+    }
+    render::PangoTextMeasurer::install();
+}

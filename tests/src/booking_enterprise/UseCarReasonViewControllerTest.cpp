@@ -109,6 +109,16 @@ TEST_F(UseCarReasonViewControllerTest, TheReasonAndRemarkFollowWhatThePersonDidL
          {"", "其它事由"}},
         // The submit button ends the editing first: the text being written is not lost.
         {"typing, then submit at once", [this] { typeRemark("去机场"); }, {"", "去机场"}},
+        // The return key ends the editing before its line break goes in: what was kept as the
+        // remark then differs from the text shown, which the rule posts as the reason.
+        {"typing, then the return key",
+         [this] {
+             typeRemark("abc");
+             ASSERT_TRUE(driver().pressReturn());
+             EXPECT_FALSE(driver().isKeyboardShown());
+             EXPECT_EQ(reason->otherResonText()->text(), "abc\n");
+         },
+         {"abc", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,450 @@
+// The window's text input as a desktop person uses it: the clipboard keys and the middle button,
+// long text in a multi-line box, an input method's composition, and the display's density. Every
+// case goes in as SDL events through the shell, as the person's own input does.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/RunLoop.h"
+#include "foundation/Text.h"
+#include "shell/DisplayScale.h"
+#include "shell/Shell.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/FirstResponder.h"
+#include "ui/Pasteboard.h"
+#include "ui/ScrollView.h"
+#include "ui/TextField.h"
+#include "ui/TextFieldDelegate.h"
+#include "ui/TextView.h"
+#include "ui/Window.h"
+
+namespace {
+
+// A phone number field's gate: digits only, judged on the whole replacement.
+class DigitsOnly : public ui::TextFieldDelegate {
+  public:
+    bool shouldChangeCharactersInRange(ui::TextField&, foundation::TextRange,
+                                       const std::string& replacement) override {
+        return replacement.find_first_not_of("0123456789") == std::string::npos;
+    }
+};
+
+std::string clipboard() {
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+class ShellTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        foundation::RunLoop::main().reset();
+        foundation::RunLoop::main().useVirtualClock();
+        ui::Application::shared().reset();
+        ui::FirstResponder::reset();
+        window->setBackgroundColor(ui::Color::white());
+        window->makeKeyAndVisible();
+    }
+
+    void TearDown() override {
+        shell.reset();
+        ui::FirstResponder::reset();
+        ui::Application::shared().reset();
+        foundation::RunLoop::main().reset();
+    }
+
+    void open(std::optional<double> windowScale = 1) {
+        shell::ShellOptions options;
+        options.showsStatusBar = false;
+        options.windowScale = windowScale;
+        std::string error;
+        shell = shell::Shell::open(options, error);
+        ASSERT_NE(shell, nullptr) << error;
+    }
+
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    // Pushes the events and lets one frame handle them.
+    void frame() { ASSERT_TRUE(shell->runFrame(0)); }
+
+    void button(Uint8 which, Uint8 state, int x, int y) {
+        SDL_Event event{};
+        event.button = SDL_MouseButtonEvent{
+            state == SDL_PRESSED ? Uint32{SDL_MOUSEBUTTONDOWN} : Uint32{SDL_MOUSEBUTTONUP},
+            0,
+            shell->windowId(),
+            0,
+            which,
+            state,
+            1,
+            0,
+            x,
+            y};
+        push(event);
+    }
+
+    void click(int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+        button(which, SDL_PRESSED, x, y);
+        button(which, SDL_RELEASED, x, y);
+    }
+
+    void motion(int x, int y) {
+        SDL_Event event{};
+        event.motion = SDL_MouseMotionEvent{
+            SDL_MOUSEMOTION, 0, shell->windowId(), 0, SDL_BUTTON_LMASK, x, y, 0, 0};
+        push(event);
+    }
+
+    void wheel(int x, int y, float notches) {
+        SDL_Event event{};
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = shell->windowId();
+        event.wheel.preciseY = notches;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = y;
+        push(event);
+    }
+
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.key.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.windowID = shell->windowId();
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = mod;
+        push(event);
+    }
+
+    void text(const char* typed) {
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        event.text.windowID = shell->windowId();
+        std::strncpy(event.text.text, typed, sizeof event.text.text - 1);
+        push(event);
+    }
+
+    void composing(const char* composition) {
+        SDL_Event event{};
+        event.edit.type = SDL_TEXTEDITING;
+        event.edit.windowID = shell->windowId();
+        std::strncpy(event.edit.text, composition, sizeof event.edit.text - 1);
+        push(event);
+    }
+
+    // The long form of a composition, whose text the taker frees.
+    void composingLong(const char* composition) {
+        SDL_Event event{};
+        event.editExt.type = SDL_TEXTEDITING_EXT;
+        event.editExt.windowID = shell->windowId();
+        event.editExt.text = SDL_strdup(composition);
+        push(event);
+    }
+
+    std::shared_ptr<ui::TextField> addField(const ui::Rect& frame) {
+        auto field = ui::TextField::create(frame);
+        window->addSubview(field);
+        return field;
+    }
+
+    std::shared_ptr<ui::Window> window = ui::Window::create({0, 0, 320, 568});
+    std::unique_ptr<shell::Shell> shell;
+};
+
+TEST_F(ShellTextTest, PasteKeysPasteTheClipboardWholeThroughTheFieldsGate) {
+    open();
+    auto field = addField({20, 100, 280, 40});
+    auto gate = std::make_shared<DigitsOnly>();
+    field->setDelegate(gate);
+    struct Case {
+        const char* name;
+        const char* clipboard;
+        SDL_Keycode sym;
+        Uint16 mod;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Ctrl+V", "139", SDLK_v, KMOD_LCTRL, "139"},
+        {"Shift+Insert", "0000", SDLK_INSERT, KMOD_RSHIFT, "1390000"},
+        {"a text the gate refuses goes in not even in part", "0001 ", SDLK_v, KMOD_RCTRL,
+         "1390000"},
+        {"Ctrl+Shift+V is no paste", "0001", SDLK_v, KMOD_LCTRL | KMOD_LSHIFT, "1390000"},
+        {"V alone comes as typed text, not as a paste", "0001", SDLK_v, KMOD_NONE, "1390000"},
+        {"an empty clipboard adds nothing", "", SDLK_v, KMOD_LCTRL, "1390000"},
+    };
+    click(100, 120);
+    frame();
+    ASSERT_TRUE(field->isFirstResponder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0);
+        key(c.sym, c.mod);
+        frame();
+        EXPECT_EQ(field->text(), c.expected);
+    }
+}
+
+TEST_F(ShellTextTest, CopyAndCutTakeTheWholeTextExceptFromASecureField) {
+    open();
+    auto field = addField({20, 100, 280, 40});
+    auto password = addField({20, 200, 280, 40});
+    password->setSecureTextEntry(true);
+    ASSERT_EQ(SDL_SetClipboardText("before"), 0);
+
+    click(100, 120);
+    text("上海");
+    key(SDLK_c, KMOD_LCTRL);
+    frame();
+    EXPECT_EQ(clipboard(), "上海");
+    EXPECT_EQ(field->text(), "上海");
+
+    text("站");
+    key(SDLK_x, KMOD_LCTRL);
+    frame();
+    EXPECT_EQ(clipboard(), "上海站");
+    EXPECT_EQ(field->text(), "");
+    key(SDLK_x, KMOD_LCTRL);  // nothing left to cut: the clipboard keeps what it had
+    frame();
+    EXPECT_EQ(clipboard(), "上海站");
+
+    click(100, 220);
+    text("secret");
+    key(SDLK_INSERT, KMOD_LCTRL);
+    key(SDLK_DELETE, KMOD_LSHIFT);
+    frame();
+    EXPECT_EQ(clipboard(), "上海站");
+    EXPECT_EQ(password->text(), "secret") << "a secure field gives nothing to cut either";
+    key(SDLK_v, KMOD_LCTRL);
+    frame();
+    EXPECT_EQ(password->text(), "secret上海站") << "but takes a paste";
+}
+
+TEST_F(ShellTextTest, PasteKeysWithoutAFocusedFieldDoNothing) {
+    open();
+    auto field = addField({20, 100, 280, 40});
+    ASSERT_EQ(SDL_SetClipboardText("139"), 0);
+    key(SDLK_v, KMOD_LCTRL);
+    click(100, 300, SDL_BUTTON_MIDDLE);
+    frame();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(field->isFirstResponder());
+}
+
+// The desktop's clipboard and selection as a test sets them.
+class ScriptedClipboard : public ui::PasteboardStore {
+  public:
+    std::string text() const override { return copied; }
+    void setText(const std::string& text) override { copied = text; }
+    std::string selectionText() const override { return selected; }
+
+    std::string copied;
+    std::string selected;
+};
+
+TEST_F(ShellTextTest, TheMiddleButtonPastesTheSelectionOrElseTheClipboard) {
+    open();
+    auto desktop = std::make_shared<ScriptedClipboard>();
+    ui::Pasteboard::setStore(desktop);
+    auto field = addField({20, 100, 280, 40});
+    click(100, 120);
+    frame();
+    desktop->copied = "copied";
+    desktop->selected = "selected";
+    click(100, 400, SDL_BUTTON_MIDDLE);  // anywhere: the text goes to the field being edited
+    frame();
+    EXPECT_EQ(field->text(), "selected");
+    desktop->selected.clear();
+    click(100, 400, SDL_BUTTON_MIDDLE);
+    frame();
+    EXPECT_EQ(field->text(), "selectedcopied");
+    EXPECT_TRUE(field->isFirstResponder()) << "the middle button is no touch";
+}
+
+// A remark of 500 characters in an 80-point box: the box follows the caret as the text wraps,
+// and the wheel and a drag bring the beginning back.
+TEST_F(ShellTextTest, ALongRemarkKeepsItsCaretInViewAndScrolls) {
+    open();
+    auto remark = ui::TextView::create({10, 260, 300, 80});
+    window->addSubview(remark);
+    click(100, 300);
+    frame();
+    ASSERT_TRUE(remark->isFirstResponder());
+    const std::string tenCharacters = "请在机场二号航站楼";
+    for (int i = 0; i < 50; ++i) {
+        text((tenCharacters + std::to_string(i % 10)).c_str());
+    }
+    frame();
+    auto caret = remark->caretRect();
+    ASSERT_TRUE(caret);
+    double top = remark->contentOffset().y;
+    EXPECT_GT(top, 0) << "the box scrolled";
+    EXPECT_GE(caret->minY(), top);
+    EXPECT_LE(caret->maxY(), top + remark->bounds().height());
+    // The caret is painted where it stands, inside the box on the screen.
+    ui::Point onScreen = remark->convertToWindow({caret->midX(), caret->midY()});
+    EXPECT_EQ(shell->lastFrame().pixel(static_cast<int>(onScreen.x * 2),
+                                       static_cast<int>(onScreen.y * 2)),
+              (render::Pixel{0x00, 0x7A, 0xFF, 255}));
+    EXPECT_GT(onScreen.y, 260);
+    EXPECT_LT(onScreen.y, 340);
+
+    // The caret stands after the last character: one more moves it on along the wrapped line,
+    // or down to a new one.
+    text("x");
+    frame();
+    auto next = remark->caretRect();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->midX() > caret->midX() || next->minY() > caret->minY());
+
+    wheel(100, 300, 2);  // away from the person: towards the beginning
+    frame();
+    EXPECT_LT(remark->contentOffset().y, remark->maxContentOffset().y);
+    // The finger may leave the box: the drag stays the box's.
+    button(SDL_BUTTON_LEFT, SDL_PRESSED, 100, 265);
+    motion(100, 300);
+    motion(100, 560);
+    button(SDL_BUTTON_LEFT, SDL_RELEASED, 100, 560);
+    frame();
+    EXPECT_EQ(remark->contentOffset().y, 0);
+    EXPECT_EQ(foundation::Text::utf16Length(remark->text()), 501u) << "nothing typed was lost";
+}
+
+TEST_F(ShellTextTest, AShortRemarkLeavesTheDragToThePage) {
+    open();
+    auto page = ui::ScrollView::create({0, 0, 320, 568});
+    page->setContentSize({320, 1200});
+    window->addSubview(page);
+    auto remark = ui::TextView::create({10, 260, 300, 80});
+    page->addSubview(remark);
+    click(100, 300);
+    text("去机场");
+    button(SDL_BUTTON_LEFT, SDL_PRESSED, 100, 320);
+    motion(100, 300);
+    motion(100, 220);
+    button(SDL_BUTTON_LEFT, SDL_RELEASED, 100, 220);
+    frame();
+    EXPECT_EQ(remark->contentOffset().y, 0);
+    EXPECT_EQ(page->contentOffset().y, 100);
+    EXPECT_EQ(remark->text(), "去机场");
+}
+
+// An input method's composition shows in the field, underlined, until it is committed; the
+// input method hears where the caret is, so that its candidates open beside it.
+TEST_F(ShellTextTest, TheCompositionShowsInPlaceUntilCommitted) {
+    open();
+    auto field = addField({20, 100, 280, 40});
+    composing("bei");  // nobody edits: nowhere to show it
+    click(100, 120);
+    frame();
+    ASSERT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(field->markedText(), "");
+    auto before = shell->inputMethodSpot();
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(field->frameInWindow().contains(before->center()));
+
+    composing("bei");
+    frame();
+    EXPECT_EQ(field->markedText(), "bei");
+    EXPECT_EQ(field->text(), "") << "the composition is not typed text yet";
+    auto composed = shell->inputMethodSpot();
+    ASSERT_TRUE(composed);
+    EXPECT_GT(composed->minX(), before->minX()) << "the caret stands after the composition";
+
+    composingLong("beijingshanghaiguangzhoushenzhen");
+    frame();
+    EXPECT_EQ(field->markedText(), "beijingshanghaiguangzhoushenzhen");
+
+    text("北京");
+    composing("");
+    frame();
+    EXPECT_EQ(field->text(), "北京");
+    EXPECT_EQ(field->markedText(), "");
+
+    auto other = addField({20, 200, 280, 40});
+    composing("sh");
+    click(100, 220);  // the focus goes: the composition with it
+    frame();
+    ASSERT_TRUE(other->isFirstResponder());
+    EXPECT_EQ(field->markedText(), "");
+    EXPECT_EQ(field->text(), "北京");
+}
+
+TEST_F(ShellTextTest, ACompositionInAMultiLineBoxStaysInView) {
+    open();
+    auto remark = ui::TextView::create({10, 260, 300, 80});
+    window->addSubview(remark);
+    click(100, 300);
+    for (int i = 0; i < 10; ++i) {
+        text("请在机场二号航站楼等候");
+    }
+    composing("dengdai");
+    frame();
+    EXPECT_EQ(remark->markedText(), "dengdai");
+    auto spot = shell->inputMethodSpot();
+    ASSERT_TRUE(spot);
+    EXPECT_GE(spot->minY(), 260);
+    EXPECT_LE(spot->maxY(), 340);
+}
+
+// On a display of twice the density the window has twice the pixels, the frame fills them one
+// for one, and a click lands on the point under the pointer.
+TEST_F(ShellTextTest, TheWindowFollowsTheScaleAndClicksMapToPoints) {
+    struct Case {
+        double scale;
+        int frameWidth;
+    };
+    const Case cases[] = {{1, 640}, {1.5, 640}, {2, 640}, {3, 960}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        open(c.scale);
+        auto button = ui::Button::create(ui::ButtonType::Custom, {20, 200, 100, 50});
+        window->addSubview(button);
+        int taps = 0;
+        button->addTarget(ui::ControlEvent::TouchUpInside, [&](ui::Control&) { ++taps; });
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(shell->windowId()), &width, &height);
+        EXPECT_EQ(width, static_cast<int>(320 * c.scale));
+        EXPECT_EQ(height, static_cast<int>(568 * c.scale));
+        // In points the button spans 20 to 120: 130 misses it, 110 hits it.
+        click(static_cast<int>(130 * c.scale), static_cast<int>(225 * c.scale));
+        frame();
+        EXPECT_EQ(taps, 0);
+        click(static_cast<int>(110 * c.scale), static_cast<int>(225 * c.scale));
+        frame();
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(shell->lastFrame().width(), c.frameWidth);
+        button->removeFromSuperview();
+        shell.reset();
+    }
+}
+
+TEST(DisplayScaleTest, ScalesAreReadAndFollowTheDisplay) {
+    struct Written {
+        const char* text;
+        std::optional<double> scale;
+    };
+    const Written written[] = {{"2", 2.0},           {"1.5", 1.5},          {"1", 1.0},
+                               {"4", 4.0},           {"0.5", std::nullopt}, {"5", std::nullopt},
+                               {"", std::nullopt},   {"2x", std::nullopt},  {"nan", std::nullopt},
+                               {"two", std::nullopt}};
+    for (const auto& w : written) {
+        EXPECT_EQ(shell::DisplayScale::parse(w.text), w.scale) << w.text;
+    }
+    struct Display {
+        double dpi;
+        double scale;
+    };
+    const Display displays[] = {{96, 1},  {72, 1},  {110, 1}, {144, 1.5},
+                                {192, 2}, {288, 3}, {800, 4}, {0, 1}};
+    for (const auto& d : displays) {
+        EXPECT_EQ(shell::DisplayScale::forDpi(d.dpi), d.scale) << d.dpi;
+    }
+}
+
+}  // namespace
