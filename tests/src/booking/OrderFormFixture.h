@@ -56,6 +56,12 @@ class OrderFormFixture : public ::testing::Test {
     // Logs the edition's user in and opens the form; what it asks for as it loads is answered
     // as `opening` says.
     void openForm(const typename Edition::Opening& opening) {
+        showForm(opening);
+        deliver();
+    }
+
+    // Opens the form as `openForm` does, with what it asks for as it loads still on its way.
+    void showForm(const typename Edition::Opening& opening) {
         if (form) {
             giveUpHeldRequests();
         }
@@ -72,7 +78,6 @@ class OrderFormFixture : public ::testing::Test {
         } else {
             driver().settle();
         }
-        deliver();
     }
 
     void deliver() {
