@@ -151,24 +151,29 @@ void PersonInfoController::profileAnswered(const std::optional<Json>& answer) {
 }
 
 // Each value is applied in the server's order; a null (or missing) one leaves its control as it
-// was, so a save that follows sends what the screen showed before.
+// was, so a save that follows sends what the screen showed before. A field the person has
+// touched keeps what the person made of it.
 void PersonInfoController::applyProfile(const Json& answer) {
-    if (auto text = Envelope::text(Envelope::find(&answer, "PU_NAME"))) {
+    auto text = Envelope::text(Envelope::find(&answer, "PU_NAME"));
+    if (text && !touched_.name) {
         name->setText(*text);
     }
-    if (auto text = Envelope::text(Envelope::find(&answer, "PU_PHONE"))) {
-        tellphone->setText(*text);
+    if (auto phone = Envelope::text(Envelope::find(&answer, "PU_PHONE"))) {
+        tellphone->setText(*phone);
     }
-    if (const Json* group = Envelope::find(&answer, "PU_AGEGROUP")) {
+    const Json* group = Envelope::find(&answer, "PU_AGEGROUP");
+    if (group && !touched_.ageGroup) {
         applyAgeGroup(Envelope::intValue(group));
     }
-    if (auto text = Envelope::text(Envelope::find(&answer, "PU_MAILBOX"))) {
-        emailName->setText(*text);
+    auto mailbox = Envelope::text(Envelope::find(&answer, "PU_MAILBOX"));
+    if (mailbox && !touched_.email) {
+        emailName->setText(*mailbox);
     }
     if (auto path = Envelope::text(Envelope::find(&answer, "PU_PHOTO"))) {
         applyPhoto(*path);
     }
-    if (const Json* sex = Envelope::find(&answer, "PU_SEX")) {
+    const Json* sex = Envelope::find(&answer, "PU_SEX");
+    if (sex && !touched_.sex) {
         int code = Envelope::intValue(sex);
         // A code the screen does not know means the server holds no sex for the person.
         chooseSex(code == kBoy || code == kGirl ? code : kNoSex);
@@ -200,6 +205,7 @@ void PersonInfoController::applyPhoto(const std::string& relativePath) {
 
 void PersonInfoController::sexTypeClick(const ui::Button& button) {
     endAllEditing();
+    touched_.sex = true;
     chooseSex(button.tag() == PersonInfoCard::kGirlTag ? kGirl : kBoy);
 }
 
@@ -220,8 +226,10 @@ bool PersonInfoController::textFieldShouldBeginEditing(ui::TextField& field) {
 
 void PersonInfoController::textFieldDidBeginEditing(ui::TextField& field) {
     if (&field == name.get()) {
+        touched_.name = true;
         moveViewTo(kNameEditingTop);
     } else if (&field == emailName.get()) {
+        touched_.email = true;
         moveViewTo(kEmailEditingTop);
     }
 }
@@ -296,6 +304,7 @@ std::shared_ptr<ui::TableViewCell> PersonInfoController::cellForRow(ui::TableVie
 void PersonInfoController::didSelectRow(ui::TableView& table, const ui::IndexPath& path) {
     ageField->setText(ageArr.at(static_cast<std::size_t>(path.row)));
     ageDu = path.row;
+    touched_.ageGroup = true;
     table.removeFromSuperview();
 }
 
