@@ -19,7 +19,6 @@
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
 #include "ui/Window.h"
-#include "webimage/WebImage.h"
 
 namespace account {
 
@@ -189,15 +188,9 @@ void PersonInfoController::applyAgeGroup(int code) {
     ageDu = code - 1;
 }
 
+// An empty path means the server holds no photo: the placeholder shows.
 void PersonInfoController::applyPhoto(const std::string& relativePath) {
-    if (relativePath.empty()) {
-        // The server holds no photo: the placeholder, without asking the base address for one.
-        imageString.clear();
-        webimage::WebImage::setImage(*headImg, imageString,
-                                     ui::Image::named(AvatarEditor::kPlaceholder));
-        return;
-    }
-    imageString = AvatarEditor::photoURL(relativePath);
+    imageString = relativePath.empty() ? std::string() : AvatarEditor::photoURL(relativePath);
     avatar_->showPhoto(relativePath);
 }
 
