@@ -148,10 +148,8 @@ void PersonalOrderForm::levelsArrived() {
     for (const auto& level : Mutadata) {
         if (level.CT_ID) {
             CT_ID = foundation::Text::describe(net::Json(*level.CT_ID));
+            places::CityIds::remember(cityAddressName, CT_ID);
         }
-    }
-    if (!Mutadata.empty()) {
-        places::CityIds::remember(cityAddressName, CT_ID);
     }
     if (Mutadata.empty() && personal_.gate == PersonalFormTraits::Gate::PricedCity) {
         fees()->reset();
