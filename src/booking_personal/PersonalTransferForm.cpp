@@ -4,6 +4,7 @@
 
 #include "booking/LevelPager.h"
 #include "places/CityIds.h"
+#include "places/PlaneAddressController.h"
 #include "ui/Application.h"
 
 namespace booking_personal {

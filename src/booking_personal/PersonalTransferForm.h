@@ -8,9 +8,12 @@
 
 #include "booking/TransferDirections.h"
 #include "booking_personal/PersonalOrderForm.h"
-#include "places/PlaneAddressController.h"
 #include "places/PlaneAddressControllerDelegate.h"
 #include "ui/SegmentedControl.h"
+
+namespace places {
+class PlaneAddressController;
+}
 
 namespace booking_personal {
 
