@@ -73,7 +73,11 @@ std::string AvatarEditor::photoURL(const std::string& relativePath) {
 }
 
 void AvatarEditor::showPhoto(const std::string& relativePath) {
-    webimage::WebImage::setImage(*headImg_, photoURL(relativePath), ui::Image::named(kPlaceholder));
+    if (showsPickedPicture()) {
+        return;
+    }
+    webimage::WebImage::setImage(*headImg_, relativePath.empty() ? "" : photoURL(relativePath),
+                                 ui::Image::named(kPlaceholder));
 }
 
 // The sheet and the picker.
@@ -169,6 +173,7 @@ void AvatarEditor::uploadAnswered(std::uint64_t number,
     std::string message = net::Envelope::message(answer);
     if (net::Envelope::code(answer) == kStored) {
         storedImage_ = sent;
+        pickedStored_ = true;
         if (upload_.logFormat) {
             foundation::Log::write(formatted(*upload_.logFormat, net::describe(answer)));
         }

@@ -66,8 +66,13 @@ class AvatarEditor : public ui::ActionSheetDelegate,
     // The avatar's address for the profile's relative path (the service's base URL, then the
     // path), percent-escaped where a URL may not hold a character (spaces, Chinese).
     static std::string photoURL(const std::string& relativePath);
-    // Loads the avatar from `photoURL(relativePath)`, the placeholder showing until it arrives.
+    // Loads the avatar from `photoURL(relativePath)`, the placeholder showing until it arrives;
+    // an empty path shows the placeholder without asking for a picture. A profile may answer
+    // after the person picked a picture: while one is being sent or once one is stored, the
+    // profile's photo (an older one) is not shown in its place.
     void showPhoto(const std::string& relativePath);
+    // Whether the avatar shows a picture the person picked, being sent or stored.
+    bool showsPickedPicture() const { return pendingUploads_ > 0 || pickedStored_; }
 
     // What a tap on the avatar does: the photo sheet over the host's view.
     void showPhotoSheet();
@@ -108,6 +113,7 @@ class AvatarEditor : public ui::ActionSheetDelegate,
     std::shared_ptr<const ui::Image> storedImage_;
     std::uint64_t lastUpload_ = 0;
     int pendingUploads_ = 0;
+    bool pickedStored_ = false;
 };
 
 }  // namespace account

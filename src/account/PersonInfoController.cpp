@@ -19,7 +19,6 @@
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
 #include "ui/Window.h"
-#include "webimage/WebImage.h"
 
 namespace account {
 
@@ -151,24 +150,29 @@ void PersonInfoController::profileAnswered(const std::optional<Json>& answer) {
 }
 
 // Each value is applied in the server's order; a null (or missing) one leaves its control as it
-// was, so a save that follows sends what the screen showed before.
+// was, so a save that follows sends what the screen showed before. A field the person has
+// touched keeps what the person made of it.
 void PersonInfoController::applyProfile(const Json& answer) {
-    if (auto text = Envelope::text(Envelope::find(&answer, "PU_NAME"))) {
+    auto text = Envelope::text(Envelope::find(&answer, "PU_NAME"));
+    if (text && !touched_.name) {
         name->setText(*text);
     }
-    if (auto text = Envelope::text(Envelope::find(&answer, "PU_PHONE"))) {
-        tellphone->setText(*text);
+    if (auto phone = Envelope::text(Envelope::find(&answer, "PU_PHONE"))) {
+        tellphone->setText(*phone);
     }
-    if (const Json* group = Envelope::find(&answer, "PU_AGEGROUP")) {
+    const Json* group = Envelope::find(&answer, "PU_AGEGROUP");
+    if (group && !touched_.ageGroup) {
         applyAgeGroup(Envelope::intValue(group));
     }
-    if (auto text = Envelope::text(Envelope::find(&answer, "PU_MAILBOX"))) {
-        emailName->setText(*text);
+    auto mailbox = Envelope::text(Envelope::find(&answer, "PU_MAILBOX"));
+    if (mailbox && !touched_.email) {
+        emailName->setText(*mailbox);
     }
     if (auto path = Envelope::text(Envelope::find(&answer, "PU_PHOTO"))) {
         applyPhoto(*path);
     }
-    if (const Json* sex = Envelope::find(&answer, "PU_SEX")) {
+    const Json* sex = Envelope::find(&answer, "PU_SEX");
+    if (sex && !touched_.sex) {
         int code = Envelope::intValue(sex);
         // A code the screen does not know means the server holds no sex for the person.
         chooseSex(code == kBoy || code == kGirl ? code : kNoSex);
@@ -184,15 +188,9 @@ void PersonInfoController::applyAgeGroup(int code) {
     ageDu = code - 1;
 }
 
+// An empty path means the server holds no photo: the placeholder shows.
 void PersonInfoController::applyPhoto(const std::string& relativePath) {
-    if (relativePath.empty()) {
-        // The server holds no photo: the placeholder, without asking the base address for one.
-        imageString.clear();
-        webimage::WebImage::setImage(*headImg, imageString,
-                                     ui::Image::named(AvatarEditor::kPlaceholder));
-        return;
-    }
-    imageString = AvatarEditor::photoURL(relativePath);
+    imageString = relativePath.empty() ? std::string() : AvatarEditor::photoURL(relativePath);
     avatar_->showPhoto(relativePath);
 }
 
@@ -200,6 +198,7 @@ void PersonInfoController::applyPhoto(const std::string& relativePath) {
 
 void PersonInfoController::sexTypeClick(const ui::Button& button) {
     endAllEditing();
+    touched_.sex = true;
     chooseSex(button.tag() == PersonInfoCard::kGirlTag ? kGirl : kBoy);
 }
 
@@ -220,8 +219,10 @@ bool PersonInfoController::textFieldShouldBeginEditing(ui::TextField& field) {
 
 void PersonInfoController::textFieldDidBeginEditing(ui::TextField& field) {
     if (&field == name.get()) {
+        touched_.name = true;
         moveViewTo(kNameEditingTop);
     } else if (&field == emailName.get()) {
+        touched_.email = true;
         moveViewTo(kEmailEditingTop);
     }
 }
@@ -296,6 +297,7 @@ std::shared_ptr<ui::TableViewCell> PersonInfoController::cellForRow(ui::TableVie
 void PersonInfoController::didSelectRow(ui::TableView& table, const ui::IndexPath& path) {
     ageField->setText(ageArr.at(static_cast<std::size_t>(path.row)));
     ageDu = path.row;
+    touched_.ageGroup = true;
     table.removeFromSuperview();
 }
 

@@ -34,6 +34,10 @@ namespace account {
 //
 // What the server has not set stays unset: with no sex loaded or tapped a save sends "PU_SEX" 0,
 // and with no age group loaded or chosen it sends "PU_AGEGROUP" as an empty text.
+//
+// The profile may answer after the person began to change it: it then fills only the fields the
+// person has not touched (a field being edited counts as touched), so a save sends what the
+// screen shows.
 class PersonInfoController : public common::MenuDestinationController,
                              public ui::TextFieldDelegate,
                              public ui::TableViewDataSource,
@@ -118,6 +122,15 @@ class PersonInfoController : public common::MenuDestinationController,
     void saveAnswered(const std::optional<net::Json>& answer);
     void signOutAnswered(const std::optional<net::Json>& answer);
 
+    // The fields the person has touched, which a profile's answer leaves as they are.
+    struct Touched {
+        bool name = false;
+        bool email = false;
+        bool sex = false;
+        bool ageGroup = false;
+    };
+
+    Touched touched_;
     std::shared_ptr<PersonInfoCard> card_;
     std::shared_ptr<AvatarEditor> avatar_;
 };

@@ -140,6 +140,7 @@ void OrderForm::levelsAnswered(const requests::ServiceCall::Answer& answer) {
 }
 
 void OrderForm::levelsFailed(const http::Error& error) {
+    levelsFailedToArrive();
     ui::AlertView::create(traits_.levelsFailureTitle, error.description(), {},
                           traits_.levelsFailureButton)
         ->show();

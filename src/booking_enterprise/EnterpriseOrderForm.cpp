@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
+#include "places/CityIds.h"
 #include "places/CurrentPositionController.h"
 #include "places/NowAddressViewController.h"
 #include "ui/AlertView.h"
@@ -78,6 +79,7 @@ void EnterpriseOrderForm::postCityID() {
 void EnterpriseOrderForm::cityIdAnswered(const requests::ServiceCall::Answer& answer) {
     const net::Json* value = net::Envelope::find(answer, "CityId");
     CityId = value ? std::optional<net::Json>(*value) : std::nullopt;
+    places::CityIds::remember(City_Name, cityIdText());
     if (!cityIsServed()) {
         toast(kCityNotServed);
     }

@@ -15,6 +15,7 @@
 #include "net/Envelope.h"
 #include "orders/UseCarReasonPersonController.h"
 #include "places/ChooiceCityViewController.h"
+#include "places/CityIds.h"
 #include "places/PostAddressController.h"
 #include "ui/NavigationController.h"
 
@@ -147,6 +148,7 @@ void PersonalOrderForm::levelsArrived() {
     for (const auto& level : Mutadata) {
         if (level.CT_ID) {
             CT_ID = foundation::Text::describe(net::Json(*level.CT_ID));
+            places::CityIds::remember(cityAddressName, CT_ID);
         }
     }
     if (Mutadata.empty() && personal_.gate == PersonalFormTraits::Gate::PricedCity) {

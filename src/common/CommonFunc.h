@@ -137,8 +137,8 @@ class CommonFunc {
     // The busy indicator (`requests::BusyIndicator`): one indicator for the whole process, labelled
     // "Loading", made on first use. Showing it puts it on top of the view (on a window, above
     // the screens), covering it so that nothing below takes touches; hiding leaves it there,
-    // hidden. It is not counted: one hide undoes any number of shows, and a hide before any show
-    // does nothing.
+    // hidden. These calls are not counted: one hide undoes any number of shows, and a hide before
+    // any show does nothing; a request in flight that holds the indicator keeps it up.
 
     // On the application window; nothing happens when there is no window.
     static void showHUD(bool show);

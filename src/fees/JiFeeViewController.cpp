@@ -8,6 +8,7 @@
 #include "home/MapHomeController.h"
 #include "net/Envelope.h"
 #include "places/ChooiceCityViewController.h"
+#include "places/CityIds.h"
 #include "ui/NavigationController.h"
 
 namespace fees {
@@ -56,6 +57,7 @@ void JiFeeViewController::cityIdAnswered(const requests::ServiceCall::Answer& an
     }
     const net::Json* cityId = net::Envelope::find(answer, "CityId");
     CT_ID_ = cityId ? foundation::Text::describe(*cityId) : std::string();
+    places::CityIds::remember(cityAddressName_, CT_ID_);
     if (net::Envelope::intValue(cityId) == 0) {
         common::SmartUI::showMessage_View(kUnknownCity, *view());
         return;

@@ -4,7 +4,9 @@
 
 #include "common/ScreenChrome.h"
 #include "common/Theme.h"
+#include "foundation/Text.h"
 #include "models/Mapper.h"
+#include "places/CityIds.h"
 #include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
@@ -54,6 +56,12 @@ void CityChooserBase::viewDidLayoutSubviews() {
 void CityChooserBase::citiesAnswered(const std::optional<nlohmann::json>& answer) {
     if (answer) {
         auto cities = models::Mapper::list<models::CityModel>(*answer);
+        for (const auto& city : cities) {
+            if (city.CT_NAME && city.CT_ID) {
+                CityIds::remember(*city.CT_NAME,
+                                  foundation::Text::describe(net::Json(*city.CT_ID)));
+            }
+        }
         data_.insert(data_.end(), std::make_move_iterator(cities.begin()),
                      std::make_move_iterator(cities.end()));
     }

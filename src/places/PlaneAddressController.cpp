@@ -7,6 +7,8 @@
 #include "foundation/Log.h"
 #include "models/Mapper.h"
 #include "net/Describe.h"
+#include "net/Envelope.h"
+#include "requests/Alert.h"
 #include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
 #include "ui/TableViewCell.h"
@@ -17,8 +19,9 @@ namespace {
 constexpr const char* kCellIdentifier = "cell";
 constexpr double kBarHeight = 50;
 constexpr double kListGap = 2;
-// What an absent city id reads as on the wire; the service finds no stations for it.
+// What an absent city id reads as in the debug log.
 constexpr const char* kAbsentText = "(null)";
+constexpr const char* kFailureTitle = "系统错误";
 }  // namespace
 
 PlaneAddressController::PlaneAddressController() = default;
@@ -95,12 +98,30 @@ void PlaneAddressController::searchBarSearchButtonClicked(ui::SearchBar& bar) {
 
 // The stations.
 
+void PlaneAddressController::cityIdArrived(const std::optional<std::string>& id) {
+    awaitingCity_.reset();
+    if (!id || id->empty() || knowsCity()) {
+        return;
+    }
+    ct_ID = id;
+    if (isViewLoaded()) {
+        loadStations();
+    }
+}
+
 void PlaneAddressController::loadStations() {
     // The list is emptied for the request and shown so at once: no row may stay on screen that
     // the list no longer holds, whatever the answer.
     showStations({});
+    if (!knowsCity()) {
+        // Asked with no city, the service refuses; the list is asked once the id arrives.
+        if (!awaitingCity_) {
+            awaitingCity_ = requests::BusyIndicator::hold();
+        }
+        return;
+    }
     net::Parameters parameters;
-    parameters["ctId"] = ct_ID.value_or(kAbsentText);
+    parameters["ctId"] = *ct_ID;
     parameters["machineStationType"] = searchType ? 1 : 2;
     parameters["name"] = searchar_->text();
     requests::ServiceCall::get("Order/GetTransferStation", std::move(parameters))
@@ -113,13 +134,19 @@ void PlaneAddressController::loadStations() {
 void PlaneAddressController::stationsAnswered(const std::optional<nlohmann::json>& answer) {
     foundation::Log::write((searchType ? "机场抵达地点 ＝ " : "汽车抵达地点 ＝ ") +
                            net::describe(answer));
-    showStations(answer ? models::Mapper::list<models::PlaneAddressModel>(*answer)
-                        : std::vector<models::PlaneAddressModel>{});
+    if (!answer || !answer->is_array()) {
+        // A refusal comes as the service's envelope in place of the list.
+        requests::showAlert(kFailureTitle, net::Envelope::messageOr(answer));
+        return;
+    }
+    showStations(models::Mapper::list<models::PlaneAddressModel>(*answer));
 }
 
-// Only logged: the person sees the empty list.
 void PlaneAddressController::stationsFailed(const http::Error& error) {
     foundation::Log::write("错误信息 ＝ " + error.description());
+    requests::showAlert(kFailureTitle, error.description().empty()
+                                           ? std::nullopt
+                                           : std::optional(error.description()));
 }
 
 void PlaneAddressController::showStations(std::vector<models::PlaneAddressModel> stations) {

@@ -9,6 +9,7 @@
 #include "http/Error.h"
 #include "models/PlaneAddressModel.h"
 #include "places/PlaneAddressControllerDelegate.h"
+#include "requests/BusyIndicator.h"
 #include "requests/CallSlot.h"
 #include "ui/SearchBar.h"
 #include "ui/SearchBarDelegate.h"
@@ -21,7 +22,12 @@ namespace places {
 
 // "请选择地址": the airports or railway stations of one city as the service lists them, with a
 // search bar that asks again for the names containing its text. A tap on a row hands the
-// station back through the delegate and pops the screen, animated.
+// station back through the delegate and pops the screen, animated. A refusal or a failure of the
+// list says so in the alert "系统错误".
+//
+// The list is only ever asked for a known city. An opener that does not know the city's id yet
+// leaves `ct_ID` unset and tells it later through `cityIdArrived`; until then the screen waits
+// under the busy indicator, and a search waits with it.
 //
 //   auto picker = places::PlaneAddressController::create();
 //   picker->delegate = sharedAs<StationViewController>();  // a PlaneAddressControllerDelegate
@@ -40,8 +46,15 @@ class PlaneAddressController : public ui::ViewController,
     bool searchType = false;
     // True when a personal form opens the screen; the request is the same either way.
     bool orderType = false;
-    // The service's id of the city whose stations are listed, sent as it is.
+    // The service's id of the city whose stations are listed, sent as it is; unset (or empty)
+    // while the opener does not know it.
     std::optional<std::string> ct_ID;
+
+    // The opener learned the city's id, and the list is asked for; or it learned that none will
+    // come, and the screen stops waiting with an empty list (the opener says why).
+    void cityIdArrived(const std::optional<std::string>& id);
+
+    const std::shared_ptr<ui::SearchBar>& searchar() const { return searchar_; }
 
     void searchBarTextDidBeginEditing(ui::SearchBar& bar) override;
     void searchBarCancelButtonClicked(ui::SearchBar& bar) override;
@@ -64,12 +77,15 @@ class PlaneAddressController : public ui::ViewController,
     void loadStations();
     void stationsAnswered(const std::optional<nlohmann::json>& answer);
     void stationsFailed(const http::Error& error);
+    bool knowsCity() const { return ct_ID && !ct_ID->empty(); }
     void showStations(std::vector<models::PlaneAddressModel> stations);
 
     std::shared_ptr<ui::SearchBar> searchar_;
     std::shared_ptr<ui::TableView> searchTableView_;
     std::vector<models::PlaneAddressModel> carArr_;
     requests::CallSlot stationRequests_;
+    // Keeps the busy indicator up while the city's id is awaited.
+    std::optional<requests::BusyIndicator::Hold> awaitingCity_;
 };
 
 }  // namespace places

@@ -1,6 +1,7 @@
 #include "requests/BusyIndicator.h"
 
 #include <memory>
+#include <utility>
 
 #include "ui/Application.h"
 #include "ui/ProgressHUD.h"
@@ -8,14 +9,23 @@
 
 namespace requests {
 
+// The one indicator of the process and who keeps it up. Holds share it, so that a hold that
+// outlives everything else (a request dropped at exit) still finds it.
+struct BusyIndicator::Hold::State {
+    std::shared_ptr<ui::ProgressHUD> indicator;
+    int holds = 0;
+    bool shownByHand = false;
+
+    bool wanted() const { return holds > 0 || shownByHand; }
+};
+
 namespace {
 
 constexpr const char* kLabel = "Loading";
 
-// The one busy indicator of the process, made on first use and kept to the end of the run.
-std::shared_ptr<ui::ProgressHUD>& sharedIndicator() {
-    static std::shared_ptr<ui::ProgressHUD> indicator;
-    return indicator;
+const std::shared_ptr<BusyIndicator::Hold::State>& sharedState() {
+    static const auto state = std::make_shared<BusyIndicator::Hold::State>();
+    return state;
 }
 
 // Puts the indicator on top of `view`; on a window that is the overlay layer above the screens.
@@ -27,27 +37,74 @@ void putOnTop(const std::shared_ptr<ui::ProgressHUD>& indicator, ui::View& view)
     }
 }
 
+// Shows the indicator, made on first use, anew on top of `view`, from no progress.
+void raise(BusyIndicator::Hold::State& state, ui::View& view, bool progressBar) {
+    if (!state.indicator) {
+        state.indicator = ui::ProgressHUD::create();
+        state.indicator->setFrame(view.bounds());
+    }
+    state.indicator->setMode(progressBar ? ui::ProgressHUD::Mode::Determinate
+                                         : ui::ProgressHUD::Mode::Indeterminate);
+    state.indicator->setLabelText(kLabel);
+    state.indicator->setProgress(0);
+    putOnTop(state.indicator, view);
+    state.indicator->show(false);
+}
+
+// Hides the indicator once nobody wants it up any more.
+void lowerIfUnwanted(BusyIndicator::Hold::State& state) {
+    if (state.indicator && !state.wanted()) {
+        state.indicator->hide(false);
+    }
+}
+
 }  // namespace
+
+BusyIndicator::Hold::Hold(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+BusyIndicator::Hold::Hold(Hold&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+
+BusyIndicator::Hold& BusyIndicator::Hold::operator=(Hold&& other) noexcept {
+    if (this != &other) {
+        release();
+        state_ = std::exchange(other.state_, nullptr);
+    }
+    return *this;
+}
+
+BusyIndicator::Hold::~Hold() {
+    release();
+}
+
+void BusyIndicator::Hold::release() {
+    if (auto state = std::exchange(state_, nullptr)) {
+        --state->holds;
+        lowerIfUnwanted(*state);
+    }
+}
+
+BusyIndicator::Hold BusyIndicator::hold() {
+    auto window = ui::Application::shared().keyWindow();
+    if (!window) {
+        return Hold(nullptr);
+    }
+    const auto& state = sharedState();
+    ++state->holds;
+    raise(*state, *window, false);
+    return Hold(state);
+}
 
 void BusyIndicator::show(bool shown, ui::View* view, bool progressBar) {
     if (view == nullptr) {
         return;
     }
-    auto& indicator = sharedIndicator();
-    if (!indicator) {
-        indicator = ui::ProgressHUD::create();
-        indicator->setFrame(view->bounds());
+    auto& state = *sharedState();
+    state.shownByHand = shown;
+    if (shown) {
+        raise(state, *view, progressBar);
+    } else {
+        lowerIfUnwanted(state);
     }
-    if (!shown) {
-        indicator->hide(false);
-        return;
-    }
-    indicator->setMode(progressBar ? ui::ProgressHUD::Mode::Determinate
-                                   : ui::ProgressHUD::Mode::Indeterminate);
-    indicator->setLabelText(kLabel);
-    indicator->setProgress(0);
-    putOnTop(indicator, *view);
-    indicator->show(false);
 }
 
 void BusyIndicator::showOnWindow(bool shown, bool progressBar) {
@@ -55,7 +112,7 @@ void BusyIndicator::showOnWindow(bool shown, bool progressBar) {
 }
 
 void BusyIndicator::setProgress(double progress) {
-    if (auto& indicator = sharedIndicator()) {
+    if (const auto& indicator = sharedState()->indicator) {
         indicator->setProgress(progress);
     }
 }

@@ -14,33 +14,27 @@ namespace {
 // slot. Both handlers share it; exactly one of them runs.
 class Flight {
   public:
-    Flight(ServiceCall::Busy busy, std::shared_ptr<ui::ProgressHUD> hud,
+    Flight(std::shared_ptr<ui::ProgressHUD> hud, std::optional<BusyIndicator::Hold> windowHold,
            std::shared_ptr<CallSlot::State> slot, std::uint64_t number)
-        : busy_(busy), hud_(std::move(hud)), slot_(std::move(slot)), number_(number) {}
+        : hud_(std::move(hud)),
+          windowHold_(std::move(windowHold)),
+          slot_(std::move(slot)),
+          number_(number) {}
 
-    // Ends the request: hides its indicator first, then answers whether its outcome is still
-    // wanted (false for a superseded request).
+    // Ends the request: hides the indicator it showed first, then answers whether its outcome is
+    // still wanted (false for a superseded request).
     bool land() {
-        bool wanted = !slot_ || slot_->awaited.erase(number_) > 0;
-        hideIndicator(wanted);
-        return wanted;
-    }
-
-  private:
-    void hideIndicator(bool wanted) {
         if (hud_) {
             hud_->hide(true);
         }
-        // The window's indicator is one for everybody and not counted: a superseded request
-        // leaves it to the newer one still in flight, which hides it when it ends.
-        bool newerInFlight = !wanted && slot_ && !slot_->awaited.empty();
-        if (busy_ == ServiceCall::Busy::Window && !newerInFlight) {
-            BusyIndicator::showOnWindow(false);
-        }
+        // The window's indicator stays up while another request that showed it is in flight.
+        windowHold_.reset();
+        return !slot_ || slot_->awaited.erase(number_) > 0;
     }
 
-    ServiceCall::Busy busy_;
+  private:
     std::shared_ptr<ui::ProgressHUD> hud_;
+    std::optional<BusyIndicator::Hold> windowHold_;
     std::shared_ptr<CallSlot::State> slot_;
     std::uint64_t number_;
 };
@@ -130,12 +124,13 @@ bool ServiceCall::start(std::shared_ptr<ui::View> host, Answered answered, Faile
         slot_->awaited.insert(number);
     }
     std::shared_ptr<ui::ProgressHUD> hud;
+    std::optional<BusyIndicator::Hold> windowHold;
     if (busy_ == Busy::OnView && host) {
         hud = ui::ProgressHUD::showAddedTo(*host, true);
     } else if (busy_ == Busy::Window) {
-        BusyIndicator::showOnWindow(true);
+        windowHold = BusyIndicator::hold();
     }
-    auto flight = std::make_shared<Flight>(busy_, std::move(hud), slot_, number);
+    auto flight = std::make_shared<Flight>(std::move(hud), std::move(windowHold), slot_, number);
     if (auto control = disabled_.lock()) {
         control->setEnabled(false);
     }

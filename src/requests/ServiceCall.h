@@ -21,7 +21,8 @@ namespace requests {
 // the answer. It goes through `net::ZOTAHttp`, the one client, and keeps the bracket that every
 // screen would otherwise write by hand:
 // - the indicator is shown just before the request and hidden first thing when it ends, on an
-//   answer, an unreadable answer and a failure alike;
+//   answer, an unreadable answer and a failure alike; the window's indicator, which every
+//   screen shares, stays up while any other request that showed it is in flight;
 // - the answer handler runs on the screen, which the request keeps alive until then (or, with
 //   `whileScreenLives`, runs only if the screen still lives);
 // - a failure shows an alert with the error's description (title "提示" unless named), or goes
@@ -64,7 +65,7 @@ class ServiceCall {
 
     enum class Busy {
         None,    // nothing shown
-        Window,  // the process's one indicator over the window (`BusyIndicator`)
+        Window,  // the process's one indicator over the window, held (`BusyIndicator::Hold`)
         OnView,  // a progress indicator over the screen's own view, its own for this request
     };
 

@@ -172,7 +172,8 @@ void RechargeController::createAgreement(double top, double width) {
     view()->addSubview(link);
 }
 
-// The gift rules, once per screen. Gifts worked out before they arrive stay as they are.
+// The gift rules, once per screen. An amount chosen before they arrive has its gift worked out
+// again under them, so that the gift line never shows a figure the rules do not give.
 
 void RechargeController::loadData() {
     requests::ServiceCall::get(kGiftRulesPath)
@@ -187,6 +188,7 @@ void RechargeController::giftRulesAnswered(const requests::ServiceCall::Answer& 
     auto rules = models::Mapper::list<models::DevoteModel>(*answer);
     if (!rules.empty()) {
         data = std::move(rules);
+        showGift(givenTheAmountOfMoneyWithSaveMoney(chargeMoney.value_or(otherField->text())));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "map/OfflineStore.h"
 #include "pay/ChatApi.h"
 #include "pay/WalletApi.h"
+#include "places/CityIds.h"
 #include "webimage/WebImage.h"
 
 namespace testsupport {
@@ -24,6 +25,8 @@ void resetStandIns() {
     crash::CrashReporter::resetForTesting();
     // Pictures fetched by an earlier test would otherwise show without a request.
     webimage::WebImage::clearCache();
+    // City ids an earlier test's answers told would otherwise be known without an answer.
+    places::CityIds::forgetAll();
 }
 
 }  // namespace

@@ -337,4 +337,28 @@ TEST_F(AvatarEditorTest, ASlowProfilePictureGivesWayToThePickedPhoto) {
     EXPECT_EQ(harness.driver().toasts(), (std::vector<std::string>{"头像上传成功"}));
 }
 
+// The profile answers after the person picked a picture: its older photo does not replace the
+// picture being sent, nor the one stored; after a refused upload it shows again.
+TEST_F(AvatarEditorTest, AProfileAnsweringAfterAPickLeavesThePickedPicture) {
+    const std::string photo = "UploadFile/HeadImg/c7-1.jpg";
+    for (bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "refused");
+        harness.transport().reset();
+        makeEnterpriseEditor();
+        holdAnswers();
+        harness.transport().enqueue(
+            kEnterprisePath, http::ScriptedAnswer::json(stored ? R"({"Code":1,"Message":"成功"})"
+                                                               : R"({"Code":0,"Message":"失败"})"));
+        pickFromLibrary(coordinatePicture(6, 4));
+        editor->showPhoto(photo);
+        EXPECT_TRUE(showsCropOfPicked());
+        EXPECT_EQ(harness.requestCount(photo), 0u);
+
+        deliver(harness.transport().requestsTo(kEnterprisePath).at(0));
+        editor->showPhoto(photo);
+        EXPECT_EQ(showsCropOfPicked(), stored);
+        EXPECT_EQ(harness.requestCount(photo), stored ? 0u : 1u);
+    }
+}
+
 }  // namespace

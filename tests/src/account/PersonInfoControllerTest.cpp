@@ -47,6 +47,30 @@ TEST_F(PersonInfoControllerTest, TheProfileFillsTheScreenAndASaveSendsItBackInOr
     EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"个人信息修改成功"});
 }
 
+// The profile answers after the person began to change it: what the person typed or chose
+// stays, even in the field still being edited, the untouched fields fill, and "修改" sends what
+// the screen shows.
+TEST_F(PersonInfoControllerTest, ALateProfileFillsOnlyTheFieldsThePersonLeftAlone) {
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    open(kFullProfile);
+    ASSERT_TRUE(harness.driver().tapText("男"));
+    ASSERT_TRUE(harness.driver().tap(uitest::Selector::byId("name")));
+    ASSERT_TRUE(harness.driver().typeText("陈晓静"));
+    harness.transport().deliverAll();
+    harness.driver().settle();
+    EXPECT_TRUE(screen->name->isFirstResponder());
+    EXPECT_EQ(shown(),
+              (Shown{"陈晓静", "13900000002", "80后", "chenjing@example.com", true, false}));
+
+    save(kSaved);
+    harness.transport().deliverAll();
+    harness.driver().settle();
+    EXPECT_EQ(sent("PU_NAME"), "陈晓静");
+    EXPECT_EQ(sent("PU_SEX"), "1");
+    EXPECT_EQ(sent("PU_MAILBOX"), "chenjing@example.com");
+    EXPECT_EQ(sent("PU_AGEGROUP"), "4");
+}
+
 TEST_F(PersonInfoControllerTest, NullValuesLeaveWhatTheScreenShowedAndUnsetValuesAreSentUnset) {
     open(kNullProfile);
     EXPECT_EQ(shown(), Shown{});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Date.h"
+#include "foundation/RunLoop.h"
 #include "http/ScriptedTransport.h"
 #include "map/MapScript.h"
 #include "support/AppHarness.h"
@@ -55,6 +56,15 @@ class OrderFormFixture : public ::testing::Test {
     // Logs the edition's user in and opens the form; what it asks for as it loads is answered
     // as `opening` says.
     void openForm(const typename Edition::Opening& opening) {
+        showForm(opening);
+        deliver();
+    }
+
+    // Opens the form as `openForm` does, with what it asks for as it loads still on its way.
+    void showForm(const typename Edition::Opening& opening) {
+        if (form) {
+            giveUpHeldRequests();
+        }
         Edition::logIn(harness, opening);
         form = Form::create();
         handPlaces(*form);
@@ -68,13 +78,17 @@ class OrderFormFixture : public ::testing::Test {
         } else {
             driver().settle();
         }
-        deliver();
     }
 
     void deliver() {
         harness.transport().deliverAll();
         driver().settle();
     }
+
+    // A case that opens the form anew gives up what the form opened before still waits for:
+    // the requests held unanswered, whose busy indicator would otherwise stay up over the new
+    // form, with every other pending timer and task.
+    void giveUpHeldRequests() { foundation::RunLoop::main().dropPendingWork(); }
 
     // The next route search answers this route.
     static void nextRoute(int metres, long seconds) {

@@ -10,6 +10,7 @@
 #include "foundation/Date.h"
 #include "foundation/LogCapture.h"
 #include "places/ChooiceCityViewController.h"
+#include "places/CityIds.h"
 #include "places/PlaneAddressController.h"
 #include "places/PostAddressController.h"
 
@@ -131,6 +132,35 @@ TYPED_TEST(TransferFormsTest, TheRowsOpenTheTerminalListOrThePlacePickerByDirect
         ASSERT_TRUE(cities);
         EXPECT_EQ(cities->chooiceAddressType(), this->cityChooserType());
         this->leavePicker();
+    }
+}
+
+// The terminal list asks only with a known city id: the levels' once they came; before they
+// come, the id of the form's city that an earlier answer told; with neither, the list waits for
+// the levels and then asks.
+TYPED_TEST(TransferFormsTest, TheTerminalListAsksWithAKnownCityIdWhenTheLevelsComeLate) {
+    for (bool cityToldEarlier : {false, true}) {
+        SCOPED_TRACE(cityToldEarlier ? "city told earlier" : "nothing known");
+        places::CityIds::forgetAll();
+        if (cityToldEarlier) {
+            places::CityIds::remember("上海市", "1");
+        }
+        this->showForm({});
+        this->harness.answer(kTerminalsPath, "[]");
+        ASSERT_TRUE(this->driver().tapView(*this->form->rows()->pickUpRow()));
+        this->driver().settle();
+        ASSERT_TRUE(std::dynamic_pointer_cast<places::PlaneAddressController>(
+            this->home->topViewController()));
+        EXPECT_EQ(this->harness.requestCount(kTerminalsPath), cityToldEarlier ? 1u : 0u);
+        EXPECT_TRUE(this->driver().isBusyIndicatorShown());  // waiting for the city or the list
+
+        this->deliver();  // the levels, then the list asked with their city
+        this->deliver();
+        EXPECT_FALSE(this->driver().isBusyIndicatorShown());
+        auto asked = this->harness.transport().requestsTo(kTerminalsPath);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].parameters.at(0), (std::pair<std::string, std::string>{"ctId", "1"}));
+        this->harness.transport().reset();
     }
 }
 

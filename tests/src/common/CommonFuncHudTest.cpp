@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "CommonTestSupport.h"
 #include "common/CommonFunc.h"
 #include "common/SmartUI.h"
+#include "requests/BusyIndicator.h"
 #include "ui/Button.h"
 #include "ui/ProgressHUD.h"
 #include "ui/ViewController.h"
@@ -60,6 +63,28 @@ TEST_F(BusyIndicatorTest, IsNotCountedSoOneHideUndoesTwoShows) {
     EXPECT_EQ(indicator(), hud) << "one indicator for the whole run";
     EXPECT_TRUE(hud->isShown());
     CommonFunc::showHUD(false);
+}
+
+TEST_F(BusyIndicatorTest, AHoldKeepsItUpAgainstAHideByHandAndTheLastHoldLowersIt) {
+    auto first = std::make_optional(requests::BusyIndicator::hold());
+    auto second = requests::BusyIndicator::hold();
+    CommonFunc::showHUD(false);
+    ASSERT_TRUE(indicator());
+    EXPECT_TRUE(indicator()->isShown());
+    first.reset();
+    EXPECT_TRUE(indicator()->isShown());
+    tapScreen();
+    EXPECT_EQ(taps, 0);
+
+    // Shown by hand, it outlives the last hold until the hand hides it.
+    CommonFunc::showHUD(true);
+    second.release();
+    EXPECT_TRUE(indicator()->isShown());
+    CommonFunc::showHUD(false);
+    EXPECT_FALSE(indicator()->isShown());
+    second.release();  // a second release lets nothing else go
+    tapScreen();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(BusyIndicatorTest, HideBeforeAnyShowChangesNothing) {

@@ -27,6 +27,7 @@ struct Edition {
     std::function<std::shared_ptr<orders::TripListController>()> create;
     const char* currentPath;
     const char* historyPath;
+    const char* detailPath;
     http::Parameters customer;
     bool saysNoData;
     // Whether a history row hands its service type and booked time to the detail.
@@ -37,6 +38,7 @@ const Edition kEnterprise{"enterprise",
                           [] { return orders::CurentstrokeViewController::create(); },
                           "Order/GetCurrentStroke",
                           "Order/GetHistoryTravel",
+                          "Order/GetByInfo",
                           {{"cId", "7"}},
                           true,
                           false};
@@ -44,6 +46,7 @@ const Edition kPersonal{"personal",
                         [] { return orders::MyPersonTripController::create(); },
                         "PersonalOrder/GetCurrent",
                         "PersonalOrder/GetHistory",
+                        "PersonalOrder/GetByInfo",
                         {{"puid", "31"}},
                         false,
                         true};
@@ -275,6 +278,9 @@ TEST_P(TripListTest, ATappedRowOpensTheEditionsDetailOfThatOrder) {
         SCOPED_TRACE(c.segment);
         harness.answer(c.path, page(31, 3, 3));
         ASSERT_TRUE(harness.driver().tapText(c.segment));
+        // The detail loads (under the busy indicator where the edition shows it) before the
+        // person goes back.
+        harness.answer(edition().detailPath, R"({"O_ID": 32})");
         ASSERT_TRUE(harness.driver().selectRow(0, 1, table()));
         harness.driver().settle();
 

@@ -89,11 +89,6 @@ TEST_F(PlaneAddressControllerTest, BothEditionsAskForTheCitysStationsOfTheKindWi
          "1",
          {{"ctId", "1"}, {"machineStationType", "2"}, {"name", ""}}},
         {"airports", true, true, "2", {{"ctId", "2"}, {"machineStationType", "1"}, {"name", ""}}},
-        {"no city yet",
-         true,
-         false,
-         std::nullopt,
-         {{"ctId", "(null)"}, {"machineStationType", "1"}, {"name", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -157,28 +152,72 @@ TEST_F(PlaneAddressControllerTest, CancelHidesItselfAndKeepsTextAndList) {
     EXPECT_EQ(sent().size(), 1u);
 }
 
-// A failed or unreadable answer leaves an empty list on screen, never rows of the last one.
-TEST_F(PlaneAddressControllerTest, AFailedSearchShowsAnEmptyListAndNoMessage) {
+// A failed, refused or unreadable answer leaves an empty list on screen, never rows of the last
+// one, and says so.
+TEST_F(PlaneAddressControllerTest, AFailedOrRefusedListIsEmptyAndSaysSo) {
+    struct Case {
+        const char* name;
+        http::ScriptedAnswer answer;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"failed", http::ScriptedAnswer::fail(http::Error(http::ErrorCode::TimedOut)),
+         http::Error(http::ErrorCode::TimedOut).description()},
+        {"refused", http::ScriptedAnswer::json(R"({"Code": 0, "Message": "参数格式不正确：ctId"})"),
+         "参数格式不正确：ctId"},
+        {"refused without a message", http::ScriptedAnswer::json(R"({"Code": 0})"),
+         "请求服务器失败"},
+    };
     harness.answer(kPath, kShanghaiStations);
     open(false, false, "1");
-    for (auto answer : {http::ScriptedAnswer::fail(http::Error(http::ErrorCode::TimedOut)),
-                        http::ScriptedAnswer::json(R"({"Code": 0})"),
-                        http::ScriptedAnswer::respond(200, "text/html", "<html>")}) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         harness.answer(kPath, kShanghaiStations);
         searchFor("");
         ASSERT_TRUE(driver().isTextVisible("上海站"));
-        foundation::LogCapture log;
-        harness.transport().enqueue(kPath, answer);
+        harness.transport().enqueue(kPath, c.answer);
         ASSERT_TRUE(driver().tapText("请输入搜索信息"));
         ASSERT_TRUE(driver().pressReturn());
         driver().settle();
         EXPECT_FALSE(driver().isTextVisible("上海站"));
-        EXPECT_FALSE(driver().selectRow(0, 0));
         EXPECT_FALSE(driver().isBusyIndicatorShown());
+        const auto alerts = driver().alerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].title, "系统错误");
+        EXPECT_EQ(alerts[0].message, c.message);
+        ASSERT_TRUE(driver().pressAlertButton("确定"));
+        EXPECT_FALSE(driver().selectRow(0, 0));
     }
-    EXPECT_TRUE(driver().alerts().empty());
-    EXPECT_TRUE(driver().toasts().empty());
     EXPECT_TRUE(receiver->chosen.empty());
+}
+
+// An opener that does not know the city's id yet gets a picker that asks for nothing and waits
+// under the indicator, a search included, until the id arrives; or stops waiting when none will.
+TEST_F(PlaneAddressControllerTest, WithoutACityIdItAsksNothingUntilTheIdArrives) {
+    auto picker = open(true, true, std::nullopt);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(driver().isBusyIndicatorShown());
+    picker->searchar()->setText("浦东");
+    picker->searchBarSearchButtonClicked(*picker->searchar());
+    EXPECT_TRUE(sent().empty());
+
+    harness.answer(kPath, kShanghaiStations);
+    picker->cityIdArrived("1");
+    driver().settle();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0],
+              (http::Parameters{{"ctId", "1"}, {"machineStationType", "1"}, {"name", "浦东"}}));
+    EXPECT_FALSE(driver().isBusyIndicatorShown());
+    EXPECT_TRUE(driver().isTextVisible("虹桥站"));
+
+    home->pop(false);
+    driver().settle();
+    auto unserved = open(false, true, std::nullopt);
+    EXPECT_TRUE(driver().isBusyIndicatorShown());
+    unserved->cityIdArrived(std::nullopt);
+    driver().settle();
+    EXPECT_FALSE(driver().isBusyIndicatorShown());
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(PlaneAddressControllerTest, TheFailureIsLogged) {

@@ -256,6 +256,33 @@ TEST_F(ServiceCallTest, ASupersededRequestLeavesTheWindowIndicatorToTheNewerOne)
     EXPECT_FALSE(driver.isBusyIndicatorShown());
 }
 
+TEST_F(ServiceCallTest, TheWindowIndicatorStaysUpWhileAnyRequestThatShowedItIsInFlight) {
+    // One screen's request answers after another screen's request went out: in either order of
+    // answers, the indicator stays up until the last of them ends, failures alike.
+    for (bool firstEndsFirst : {true, false}) {
+        SCOPED_TRACE(firstEndsFirst ? "first ends first" : "second ends first");
+        transport->reset();
+        auto other = makeScreen();
+        transport->enqueue("Home/Types", ScriptedAnswer::json("{}"));
+        transport->enqueue("Wallet/Rules",
+                           ScriptedAnswer::fail(http::Error(http::ErrorCode::TimedOut)));
+        ServiceCall::get("Home/Types").busy(Busy::Window).send(*screen, &Screen::answered);
+        ServiceCall::get("Wallet/Rules")
+            .busy(Busy::Window)
+            .send(*other, &Screen::answered, &Screen::failed);
+        ASSERT_TRUE(driver.isBusyIndicatorShown());
+
+        deliver({firstEndsFirst ? 0u : 1u});
+        EXPECT_TRUE(driver.isBusyIndicatorShown());
+        deliver({firstEndsFirst ? 1u : 0u});
+        EXPECT_FALSE(driver.isBusyIndicatorShown());
+        EXPECT_EQ(other->seen->failures.size(), 1u);
+        // Each handler ran with the other request's indicator still up, or none.
+        EXPECT_EQ(screen->seen->busyInHandler.back(), firstEndsFirst);
+        EXPECT_EQ(other->seen->busyInHandler.back(), !firstEndsFirst);
+    }
+}
+
 TEST_F(ServiceCallTest, SupersedingDropsEveryAnswerInFlightAndHidesTheirIndicators) {
     CallSlot loads;
     transport->enqueue("Order/List", ScriptedAnswer::json("{}"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "RechargeScreen.h"
 #include "app/HomeNavigation.h"
 #include "common/Theme.h"
+#include "requests/ServiceCall.h"
 #include "ui/Animator.h"
 #include "ui/SideMenuController.h"
 #include "wallet/BilingRulesViewController.h"
@@ -296,6 +298,74 @@ TEST_F(RechargeControllerTest, WithoutGiftRulesEveryGiftIsZero) {
         EXPECT_EQ(recharge->realMoney, "0");
     }
     EXPECT_EQ(failureAlerts, 1);
+}
+
+// The home's request, sent just before the person went on to the recharge screen, is answered
+// while the gift rules are still on their way: the indicator stays up until they arrive.
+TEST_F(RechargeControllerTest, AHomeAnswerWhileTheRulesAreAwaitedLeavesTheIndicatorUp) {
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    auto home = ui::ViewController::create();
+    harness.answer("PersonalOrder/GetEnabledOrderTypeList", "[]");
+    requests::ServiceCall::get("PersonalOrder/GetEnabledOrderTypeList")
+        .busy(requests::ServiceCall::Busy::Window)
+        .send(*home, [](ui::ViewController&, const requests::ServiceCall::Answer&) {});
+    open();
+    auto idOf = [this](const char* path) {
+        auto sent = harness.transport().requestsTo(path);
+        return sent.empty() ? http::RequestId{} : sent.front().id;
+    };
+
+    ASSERT_TRUE(harness.transport().deliver(idOf("PersonalOrder/GetEnabledOrderTypeList")));
+    driver().settle();
+    EXPECT_TRUE(driver().isBusyIndicatorShown());
+    EXPECT_FALSE(driver().tapText("3000元"));
+    EXPECT_FALSE(recharge->chargeMoney);
+
+    ASSERT_TRUE(harness.transport().deliver(idOf(wallet::RechargeController::kGiftRulesPath)));
+    driver().settle();
+    EXPECT_FALSE(driver().isBusyIndicatorShown());
+    ASSERT_TRUE(typeAmount("2500"));
+    ASSERT_TRUE(driver().pressReturn());
+    EXPECT_EQ(giftLine(), "充值赠送:300.00(元)");
+}
+
+TEST_F(RechargeControllerTest, AnAmountChosenBeforeTheRulesArriveGetsItsGiftWhenTheyCome) {
+    struct Case {
+        const char* name;
+        std::function<void(wallet::RechargeController&)> choose;
+        const char* gift;
+        const char* perMultiple;
+    };
+    auto typed = [](bool ended) {
+        return [ended](wallet::RechargeController& screen) {
+            screen.textFieldDidBeginEditing(*screen.otherField);
+            screen.otherField->setText("2500");
+            if (ended) {
+                screen.textFieldDidEndEditing(*screen.otherField);
+            }
+        };
+    };
+    const Case cases[] = {
+        {"preset",
+         [](wallet::RechargeController& screen) {
+             screen.postMoneyClick(*screen.presets().button(4));
+         },
+         "充值赠送:450.00(元)", "150"},
+        {"typed", typed(true), "充值赠送:300.00(元)", "150"},
+        {"still typing", typed(false), "充值赠送:300.00(元)", "150"},
+        {"none", [](wallet::RechargeController&) {}, "充值赠送:0(元)", "0"},
+    };
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        c.choose(*recharge);
+        EXPECT_EQ(giftLine(), "充值赠送:0(元)");
+        harness.transport().deliverAll();
+        driver().settle();
+        EXPECT_EQ(giftLine(), c.gift);
+        EXPECT_EQ(recharge->realMoney, c.perMultiple);
+    }
 }
 
 TEST_F(RechargeControllerTest, TheLinksOpenTheGiftRulesAndTheAgreementAndComeBack) {
