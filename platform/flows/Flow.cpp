@@ -46,6 +46,10 @@ std::string FlowStep::describe() const {
             return "tapOn: " + selector.describe();
         case Kind::TapOnPoint:
             return "tapOn: {point: \"" + start.describe() + "\"}";
+        case Kind::DoubleTapOn:
+            return "doubleTapOn: " + selector.describe();
+        case Kind::DoubleTapOnPoint:
+            return "doubleTapOn: {point: \"" + start.describe() + "\"}";
         case Kind::InputText:
             return "inputText: \"" + text + "\"";
         case Kind::EraseText:

@@ -26,6 +26,8 @@ struct FlowStep {
         LaunchApp,
         TapOn,
         TapOnPoint,
+        DoubleTapOn,
+        DoubleTapOnPoint,
         InputText,
         EraseText,
         PressKey,
@@ -41,14 +43,14 @@ struct FlowStep {
     };
 
     Kind kind = Kind::LaunchApp;
-    uitest::Selector selector;  // tapOn, assertVisible, assertNotVisible, scrollUntilVisible,
-                                // swipe on an element (when `hasSelector`)
+    uitest::Selector selector;  // tapOn, doubleTapOn, assertVisible, assertNotVisible,
+                                // scrollUntilVisible, swipe on an element (when `hasSelector`)
     bool hasSelector = false;
     std::string text;                            // inputText; the file name of takeScreenshot
     int count = 50;                              // eraseText
     bool clearState = false;                     // launchApp
     uitest::Key key = uitest::Key::Enter;        // pressKey
-    ScreenPoint start;                           // tapOn a point, swipe
+    ScreenPoint start;                           // tapOn or doubleTapOn a point, swipe
     ScreenPoint end;                             // swipe
     std::optional<uitest::Direction> direction;  // swipe, scrollUntilVisible
     mapkit::Coordinate location;                 // setLocation

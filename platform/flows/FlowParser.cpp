@@ -29,6 +29,7 @@ const std::map<std::string, Kind>& commandKinds() {
     static const std::map<std::string, Kind> kinds = {
         {"launchApp", Kind::LaunchApp},
         {"tapOn", Kind::TapOn},
+        {"doubleTapOn", Kind::DoubleTapOn},
         {"inputText", Kind::InputText},
         {"eraseText", Kind::EraseText},
         {"pressKey", Kind::PressKey},
@@ -182,12 +183,15 @@ std::optional<double> seconds(const YAML::Node& milliseconds) {
     return value / 1000;
 }
 
+// tapOn and doubleTapOn: an element, or a point on the screen.
 void parseTapOn(FlowStep& step, const YAML::Node& argument) {
+    bool twice = step.kind == Kind::DoubleTapOn;
     if (argument.IsMap() && argument["point"]) {
         if (argument.size() != 1) {
-            fail(argument, "tapOn a point takes nothing else");
+            fail(argument,
+                 std::string(twice ? "doubleTapOn" : "tapOn") + " a point takes nothing else");
         }
-        step.kind = Kind::TapOnPoint;
+        step.kind = twice ? Kind::DoubleTapOnPoint : Kind::TapOnPoint;
         step.start = parsePoint(argument["point"]);
         return;
     }
@@ -265,6 +269,7 @@ void parseSetLocation(FlowStep& step, const YAML::Node& argument) {
 void parseArgument(FlowStep& step, const YAML::Node& argument) {
     switch (step.kind) {
         case Kind::TapOn:
+        case Kind::DoubleTapOn:
             parseTapOn(step, argument);
             break;
         case Kind::PressKey:
@@ -318,6 +323,7 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
         case Kind::Back:
         case Kind::HideKeyboard:
         case Kind::TapOnPoint:
+        case Kind::DoubleTapOnPoint:
             fail(argument, "this command takes no argument");
     }
 }

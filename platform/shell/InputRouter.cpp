@@ -1,5 +1,7 @@
 #include "shell/InputRouter.h"
 
+#include <algorithm>
+
 #include "ui/Application.h"
 #include "ui/FirstResponder.h"
 #include "ui/ScrollView.h"
@@ -41,7 +43,8 @@ bool InputRouter::mouseButton(const SDL_MouseButtonEvent& event) {
     ui::Point location = pointOf(event.x, event.y);
     if (event.state == SDL_PRESSED) {
         touching_ = true;
-        window->touchDown(location);
+        // SDL counts the clicks by the desktop's own double-click time and distance.
+        window->touchDown(location, std::max<int>(1, event.clicks));
     } else if (touching_) {
         // A release without a press in the window (the press began elsewhere) is no touch.
         touching_ = false;
@@ -55,8 +58,24 @@ bool InputRouter::mouseMotion(const SDL_MouseMotionEvent& event) {
     if (!touching_ || !window) {
         return false;
     }
+    if ((event.state & SDL_BUTTON_LMASK) == 0) {
+        // The release went elsewhere (the window was away when the button came up): motion
+        // without the button is never a drag.
+        cancelTouch();
+        return true;
+    }
     window->touchMove(pointOf(event.x, event.y));
     return true;
+}
+
+void InputRouter::cancelTouch() {
+    if (!touching_) {
+        return;
+    }
+    touching_ = false;
+    if (auto window = ui::Application::shared().keyWindow()) {
+        window->cancelTouch();
+    }
 }
 
 bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
@@ -70,12 +89,15 @@ bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
             return true;
         }
     }
-    auto scrollView = hit ? ui::ScrollView::enclosing(*hit) : nullptr;
+    // Turning the wheel away from oneself shows what lies above, as on a phone pulled down. The
+    // nearest scroll view that can move that way takes it, as a drag passes on to the enclosing
+    // scroll view: the wheel over a pager that turns sideways scrolls the form around it.
+    ui::Point contentMove{flip * event.preciseX * kWheelStep, -flip * event.preciseY * kWheelStep};
+    auto scrollView = hit ? ui::ScrollView::enclosing(*hit, contentMove) : nullptr;
     if (!scrollView) {
         return false;
     }
-    // Turning the wheel away from oneself shows what lies above, as on a phone pulled down.
-    scrollView->scrollBy(flip * event.preciseX * kWheelStep, -flip * event.preciseY * kWheelStep);
+    scrollView->scrollBy(contentMove.x, contentMove.y);
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace shell {
 
 // Turns what a person does with mouse and keyboard into what a phone user does: the left button
 // becomes one finger (down, drag, up) on the key window, the wheel scrolls the scroll view under
-// the pointer, and typing goes to the view holding the keyboard focus. Coordinates of mouse events
+// the pointer (or around it, when that one cannot move that way), and typing goes to the view
+// holding the keyboard focus. Coordinates of mouse events
 // are window points, which is what the phone's screen is measured in.
 class InputRouter {
   public:
@@ -20,6 +21,9 @@ class InputRouter {
 
     // Whether a finger is down (the left button is held after a press in the window).
     bool isTouching() const { return touching_; }
+    // Ends the touch of the held button unfinished: the window went away (hidden, minimised or
+    // no longer focused), so its release may never come here.
+    void cancelTouch();
 
   private:
     bool mouseButton(const SDL_MouseButtonEvent& event);

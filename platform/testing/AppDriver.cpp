@@ -191,6 +191,13 @@ bool AppDriver::waitUntil(const std::function<bool()>& condition, double timeout
     return true;
 }
 
+void AppDriver::waitUntilTouchesAreTaken() {
+    for (double left = window().touchHoldSecondsLeft(); left > 0;
+         left = window().touchHoldSecondsLeft()) {
+        advance(left);
+    }
+}
+
 std::shared_ptr<ui::View> AppDriver::find(const Selector& selector) const {
     return query().find(selector);
 }
@@ -204,11 +211,14 @@ std::string AppDriver::hierarchy() const {
 }
 
 bool AppDriver::tap(const Selector& selector) {
+    // Found after the wait: what a person taps is what the screen shows once it stands still.
+    waitUntilTouchesAreTaken();
     auto view = find(selector);
     return view && tapView(*view);
 }
 
 bool AppDriver::tapView(const ui::View& view) {
+    waitUntilTouchesAreTaken();
     auto q = query();
     if (!q.isVisibleOnTop(view)) {
         return false;
@@ -216,6 +226,13 @@ bool AppDriver::tapView(const ui::View& view) {
     window().tap(q.tapPoint(view));
     settle();
     return true;
+}
+
+bool AppDriver::doubleTap(const Selector& selector) {
+    waitUntilTouchesAreTaken();
+    auto view = find(selector);
+    auto q = query();
+    return view && q.isVisibleOnTop(*view) && doubleTapAt(q.tapPoint(*view));
 }
 
 bool AppDriver::typeText(const std::string& text) {
@@ -300,6 +317,20 @@ bool AppDriver::tapAt(ui::Point point) {
     if (!contains(window().bounds(), point)) {
         return false;
     }
+    waitUntilTouchesAreTaken();
+    window().tap(point);
+    settle();
+    return true;
+}
+
+bool AppDriver::doubleTapAt(ui::Point point) {
+    if (!contains(window().bounds(), point)) {
+        return false;
+    }
+    waitUntilTouchesAreTaken();
+    // The second tap follows at once, without letting time run between: the pair is one double
+    // tap on any clock.
+    window().tap(point);
     window().tap(point);
     settle();
     return true;
@@ -309,6 +340,7 @@ bool AppDriver::swipe(ui::Point from, ui::Point to) {
     if (!contains(window().bounds(), from)) {
         return false;
     }
+    waitUntilTouchesAreTaken();
     auto& target = window();
     target.touchDown(from);
     settle();
@@ -323,6 +355,7 @@ bool AppDriver::swipe(ui::Point from, ui::Point to) {
 }
 
 bool AppDriver::swipe(const Selector& selector, Direction direction) {
+    waitUntilTouchesAreTaken();
     auto view = find(selector);
     if (!view) {
         return false;
@@ -368,6 +401,7 @@ bool AppDriver::scrollUntilVisible(const Selector& selector, Direction direction
     settle();
     double waited = 0;
     for (int swipes = 0; swipes < kMaxScrollSwipes;) {
+        waitUntilTouchesAreTaken();
         if (isVisible(selector)) {
             return true;
         }
@@ -410,6 +444,7 @@ void AppDriver::setLocation(const mapkit::Coordinate& position) {
 }
 
 bool AppDriver::pressAlertButton(const std::string& title) {
+    waitUntilTouchesAreTaken();
     auto q = query();
     auto panels = q.matches(Selector::byClass("UIAlertView"));
     auto sheets = q.matches(Selector::byClass("UIActionSheet"));
@@ -429,6 +464,7 @@ bool AppDriver::pressAlertButton(const std::string& title) {
 }
 
 bool AppDriver::selectRow(int section, int row, ui::TableView* table) {
+    waitUntilTouchesAreTaken();
     std::shared_ptr<ui::View> found;
     if (!table) {
         found = find(Selector::byClass("UITableView"));
@@ -445,6 +481,7 @@ bool AppDriver::selectRow(int section, int row, ui::TableView* table) {
 }
 
 bool AppDriver::back() {
+    waitUntilTouchesAreTaken();
     auto top = topOfScreen(windowRoot());
     if (!top.navigation) {
         return false;
@@ -457,6 +494,7 @@ bool AppDriver::back() {
 }
 
 bool AppDriver::pickDate(foundation::Date date) {
+    waitUntilTouchesAreTaken();
     auto picker =
         std::dynamic_pointer_cast<ui::DatePicker>(find(Selector::byClass("UIDatePicker")));
     bool picked = picker && WidgetGestures(window()).pickDate(*picker, date);
@@ -469,6 +507,7 @@ namespace {
 // Runs `gesture` on the given table or the first visible one, then lets the screen settle.
 template <typename Gesture>
 bool onTable(AppDriver& driver, ui::TableView* table, Gesture gesture) {
+    driver.waitUntilTouchesAreTaken();
     std::shared_ptr<ui::View> found;
     if (!table) {
         found = driver.find(Selector::byClass("UITableView"));

@@ -56,6 +56,9 @@ class AppDriver {
     void advance(double seconds);
     // Polls the condition, moving time in small steps, until it holds or `timeout` has passed.
     bool waitUntil(const std::function<bool()>& condition, double timeout = 7.0);
+    // Lets time run until the window takes touches again, as a person waits for a screen's
+    // transition to end before touching the screen that came. Every gesture waits so first.
+    void waitUntilTouchesAreTaken();
 
     // Finding.
     std::shared_ptr<ui::View> find(const Selector& selector) const;
@@ -84,6 +87,9 @@ class AppDriver {
     // one. A tap or swipe starting outside the screen is refused.
     ui::Point screenPoint(double xPercent, double yPercent) const;
     bool tapAt(ui::Point point);
+    // Two quick taps at one point, as a person double-taps: the second one carries tap count 2.
+    bool doubleTap(const Selector& selector);
+    bool doubleTapAt(ui::Point point);
     // Down at `from`, moves in even steps, up at `to`.
     bool swipe(ui::Point from, ui::Point to);
     // A swipe from the centre of the view to near its edge in `direction` (a leftward swipe on a

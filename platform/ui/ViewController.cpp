@@ -187,6 +187,7 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     host->presented_ = controller;
     controller->presenting_ = host;
     window->showContentView(incoming, host->view_);
+    host->holdTouchesForTransition(animated);
     host->endAppearanceTransition();
     controller->endAppearanceTransition();
     if (completion) {
@@ -214,12 +215,20 @@ void ViewController::dismissPresented(bool animated) {
         covering->beginAppearanceTransition(false, animated);
         beginAppearanceTransition(true, animated);
         window->showContentView(view(), covering->view_);
+        holdTouchesForTransition(animated);
     }
     presented->presenting_.reset();
     presented_.reset();
     if (window) {
         covering->endAppearanceTransition();
         endAppearanceTransition();
+    }
+}
+
+void ViewController::holdTouchesForTransition(bool animated) const {
+    Window* window = animated && view_ ? view_->window() : nullptr;
+    if (window) {
+        window->holdTouches(TouchHold::kTransitionSeconds);
     }
 }
 

@@ -68,8 +68,9 @@ TEST(ScrollViewTest, AShortTapReachesTheViewBehindAndTheWheelFindsTheScroller) {
     scroller->setContentSize({320, 1000});
     uitest_support::tap(*content, {10, 10});
     EXPECT_EQ(screen->taps, 1);
-    EXPECT_EQ(ui::ScrollView::enclosing(*content), scroller);
-    EXPECT_EQ(ui::ScrollView::enclosing(*screen), nullptr);
+    EXPECT_EQ(ui::ScrollView::enclosing(*content, {0, 40}), scroller);
+    EXPECT_EQ(ui::ScrollView::enclosing(*content, {0, -40}), nullptr) << "at the top already";
+    EXPECT_EQ(ui::ScrollView::enclosing(*screen, {0, 40}), nullptr);
 }
 
 // A form that scrolls up and down around a pager that turns sideways, as the order forms have.

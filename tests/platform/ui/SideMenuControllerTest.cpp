@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ControllerTestSupport.h"
+#include "foundation/RunLoop.h"
 #include "ui/NavigationController.h"
+#include "ui/TouchHold.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ class SideMenuControllerTest : public uitest_support::ScreenTest {
         side_ = SideMenuController::create(home_, menu_);
         window_->setRootViewController(side_);
         takeLog();
+    }
+
+    // The window takes taps again once the menu has slid in or out.
+    static void waitForTransition() {
+        foundation::RunLoop::main().advance(ui::TouchHold::kTransitionSeconds);
     }
 
     std::shared_ptr<NavigationController> home_;
@@ -46,12 +53,14 @@ TEST_F(SideMenuControllerTest, ATapOnTheUncoveredContentHidesTheMenuAndTouchesNo
     home_->topViewController()->view()->addSubview(button);
     side_->presentLeftMenuViewController();
     takeLog();
+    waitForTransition();
     window_->tap({300, 150});
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(side_->isMenuVisible());
     EXPECT_EQ(takeLog(), (EventLog{"menu.willDisappear", "menu.didDisappear"}));
     EXPECT_FALSE(menu_->view()->isDescendantOf(*window_));
     EXPECT_EQ(home_->view()->frame(), window_->bounds());
+    waitForTransition();
     window_->tap({300, 150});
     EXPECT_EQ(taps, 1);
 }
