@@ -5,16 +5,17 @@
 namespace ui {
 
 void TouchHold::holdFor(double seconds) {
-    if (seconds > secondsLeft()) {
-        until_ = foundation::RunLoop::main().now() + seconds;
-        length_ = seconds;
+    double now = foundation::RunLoop::main().now();
+    if (now + seconds > until_ || secondsLeft() == 0) {
+        since_ = now;
+        until_ = now + seconds;
     }
 }
 
 double TouchHold::secondsLeft() const {
-    double left = until_ - foundation::RunLoop::main().now();
-    // A clock set back (a new test's run loop) leaves no hold behind.
-    return left > 0 && left <= length_ ? left : 0;
+    double now = foundation::RunLoop::main().now();
+    // A clock set back before the hold began (a new test's run loop) leaves no hold behind.
+    return now >= since_ && now < until_ ? until_ - now : 0;
 }
 
 }  // namespace ui

@@ -18,9 +18,9 @@ class TouchHold {
     double secondsLeft() const;
 
   private:
+    // The hold lasts from `since_` until `until_`, in run-loop seconds.
+    double since_ = 0;
     double until_ = 0;
-    // The length of the hold that ends at `until_`.
-    double length_ = 0;
 };
 
 }  // namespace ui

@@ -186,8 +186,9 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     controller->beginAppearanceTransition(true, animated);
     host->presented_ = controller;
     controller->presenting_ = host;
-    window->showContentView(incoming, host->view_);
+    // Held while the presenter's view is still on the window, which it leaves now.
     host->holdTouchesForTransition(animated);
+    window->showContentView(incoming, host->view_);
     host->endAppearanceTransition();
     controller->endAppearanceTransition();
     if (completion) {

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControllerTestSupport.h"
-#include "foundation/RunLoop.h"
 #include "ui/NavigationController.h"
-#include "ui/TouchHold.h"
 
 namespace {
 
@@ -24,11 +22,6 @@ class SideMenuControllerTest : public uitest_support::ScreenTest {
         side_ = SideMenuController::create(home_, menu_);
         window_->setRootViewController(side_);
         takeLog();
-    }
-
-    // The window takes taps again once the menu has slid in or out.
-    static void waitForTransition() {
-        foundation::RunLoop::main().advance(ui::TouchHold::kTransitionSeconds);
     }
 
     std::shared_ptr<NavigationController> home_;
