@@ -90,6 +90,9 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
          "line 3: a latitude lies within"},
         {"appId: x\n---\n- hideKeyboard: now\n", "line 3: this command takes no argument"},
         {"appId: x\n---\n- tapOn\n", "line 3: tapOn needs an argument"},
+        {"appId: x\n---\n- doubleTapOn\n", "line 3: doubleTapOn needs an argument"},
+        {"appId: x\n---\n- doubleTapOn: {point: \"5%, 5%\", index: 1}\n",
+         "line 3: doubleTapOn a point takes nothing else"},
         {"appId: x\n---\n- tapOn: {index: 2}\n", "line 3: a selector needs text or id"},
         {"appId: x\n---\n- tapOn: {label: a}\n", "line 3: unknown selector key \"label\""},
         {"appId: x\n---\n- eraseText: many\n", "line 3: eraseText takes a number"},
@@ -164,6 +167,27 @@ TEST(FlowParserTest, ReadsGesturesKeysAndTheDevicePosition) {
     EXPECT_EQ(s[10].location, (mapkit::Coordinate{31.230416, 121.473701}));
     EXPECT_EQ(s[10].describe(), "setLocation: {latitude: 31.230416, longitude: 121.473701}");
     EXPECT_EQ(s[11].timeout, 3.0);
+}
+
+// A double tap is written as a tap is: on an element, or on a point of the screen.
+TEST(FlowParserTest, ReadsDoubleTapsAsTapsAreRead) {
+    auto flow = parsed(R"(appId: x
+---
+- doubleTapOn: "地图"
+- doubleTapOn:
+    id: "map"
+    index: 1
+- doubleTapOn:
+    point: "25%, 30%"
+)");
+    ASSERT_EQ(flow.steps.size(), 3u);
+    const auto& s = flow.steps;
+    EXPECT_EQ(s[0].kind, Kind::DoubleTapOn);
+    EXPECT_EQ(s[0].describe(), "doubleTapOn: text=\"地图\"");
+    EXPECT_EQ(s[1].selector.id, "map");
+    EXPECT_EQ(s[1].selector.index, 1);
+    EXPECT_EQ(s[2].kind, Kind::DoubleTapOnPoint);
+    EXPECT_EQ(s[2].describe(), "doubleTapOn: {point: \"25%, 30%\"}");
 }
 
 }  // namespace
