@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TouchRecorder.h"
 #include "foundation/RunLoop.h"
 #include "shell/Shell.h"
 #include "ui/Application.h"
@@ -22,27 +23,8 @@
 namespace {
 
 using ui::Point;
-using ui::View;
 
-// Logs the touches that reach it as "phase xCOUNT".
-class TapLog : public View {
-  public:
-    static std::shared_ptr<TapLog> create(const ui::Rect& frame) {
-        return std::shared_ptr<TapLog>(new TapLog(frame));
-    }
-    std::vector<std::string> events;
-
-    void touchesBegan(const ui::Touch& t) override { record("began", t); }
-    void touchesMoved(const ui::Touch& t) override { record("moved", t); }
-    void touchesEnded(const ui::Touch& t) override { record("ended", t); }
-    void touchesCancelled(const ui::Touch& t) override { record("cancelled", t); }
-
-  private:
-    using View::View;
-    void record(const char* phase, const ui::Touch& t) {
-        events.push_back(std::string(phase) + " x" + std::to_string(t.tapCount));
-    }
-};
+using shell_test_support::TouchRecorder;
 
 // Counts the rests a scroll view reports, which a pager takes for a page turned.
 class RestCounter : public ui::ScrollViewDelegate {
@@ -134,7 +116,7 @@ class PointerInputTest : public ::testing::Test {
 // The desktop's own double-click time decides, not the phone's: a slow second click that the
 // desktop counts as the second is one, and a quick one it counts anew is not.
 TEST_F(PointerInputTest, EachClickCarriesTheDesktopsClickCount) {
-    auto log = TapLog::create({0, 100, 320, 100});
+    auto log = TouchRecorder::create({0, 100, 320, 100});
     window->addSubview(log);
     auto click = [&](Uint8 clicks) {
         button(SDL_MOUSEBUTTONDOWN, {100, 150}, clicks);
@@ -145,8 +127,9 @@ TEST_F(PointerInputTest, EachClickCarriesTheDesktopsClickCount) {
     loop.advance(2 * ui::TapCounter::kMaximumInterval);
     click(2);
     click(1);
-    EXPECT_EQ(log->events, (std::vector<std::string>{"began x1", "ended x1", "began x2", "ended x2",
-                                                     "began x1", "ended x1"}));
+    EXPECT_EQ(log->events,
+              (std::vector<std::string>{"began 100,150", "ended 100,150", "began 100,150 x2",
+                                        "ended 100,150 x2", "began 100,150", "ended 100,150"}));
 }
 
 // A stack of screens that each carry a button "next" at one place, which pushes another such
@@ -205,7 +188,7 @@ TEST_F(PointerInputTest, APressLeftOpenWhenTheWindowGoesAwayIsCancelled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto log = TapLog::create({0, 100, 320, 300});
+        auto log = TouchRecorder::create({0, 100, 320, 300});
         window->addSubview(log);
         button(SDL_MOUSEBUTTONDOWN, {160, 300});
         if (c.windowEvent) {
@@ -218,7 +201,7 @@ TEST_F(PointerInputTest, APressLeftOpenWhenTheWindowGoesAwayIsCancelled) {
         motion({160, 150}, c.heldAfter);
         motion({160, 120}, c.heldAfter);
         ASSERT_TRUE(shell->runFrame(0));
-        EXPECT_EQ(log->events, (std::vector<std::string>{"began x1", "cancelled x1"}));
+        EXPECT_EQ(log->events, (std::vector<std::string>{"began 160,300", "cancelled 160,300"}));
         log->removeFromSuperview();
     }
 }
