@@ -63,6 +63,10 @@ std::string FlowStep::describe() const {
         case Kind::ScrollUntilVisible:
             return "scrollUntilVisible: {element: " + selector.describe() +
                    ", direction: " + nameOf(direction.value_or(uitest::Direction::Down)) + "}";
+        case Kind::MouseWheel:
+            return "mouseWheel: {element: " + selector.describe() +
+                   ", direction: " + nameOf(direction.value_or(uitest::Direction::Down)) +
+                   ", notches: " + std::to_string(notches) + "}";
         case Kind::AssertVisible:
             return "assertVisible: " + selector.describe();
         case Kind::AssertNotVisible:

@@ -34,6 +34,7 @@ struct FlowStep {
         HideKeyboard,
         Swipe,
         ScrollUntilVisible,
+        MouseWheel,
         AssertVisible,
         AssertNotVisible,
         Back,
@@ -52,7 +53,8 @@ struct FlowStep {
     uitest::Key key = uitest::Key::Enter;        // pressKey
     ScreenPoint start;                           // tapOn or doubleTapOn a point, swipe
     ScreenPoint end;                             // swipe
-    std::optional<uitest::Direction> direction;  // swipe, scrollUntilVisible
+    std::optional<uitest::Direction> direction;  // swipe, scrollUntilVisible, mouseWheel
+    int notches = 1;                             // mouseWheel
     mapkit::Coordinate location;                 // setLocation
     std::optional<double> timeout;               // seconds, where given
     int line = 0;                                // 1-based line in the flow file, for messages

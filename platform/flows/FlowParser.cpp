@@ -16,6 +16,9 @@ namespace {
 
 using Kind = FlowStep::Kind;
 
+// More notches than any screen needs, so that a typing slip cannot turn the wheel for ever.
+constexpr int kMaxWheelNotches = 100;
+
 // Thrown inside the parser only; parse() turns it into a Failure.
 struct ParseError {
     std::string message;
@@ -36,6 +39,7 @@ const std::map<std::string, Kind>& commandKinds() {
         {"hideKeyboard", Kind::HideKeyboard},
         {"swipe", Kind::Swipe},
         {"scrollUntilVisible", Kind::ScrollUntilVisible},
+        {"mouseWheel", Kind::MouseWheel},
         {"setLocation", Kind::SetLocation},
         {"assertVisible", Kind::AssertVisible},
         {"assertNotVisible", Kind::AssertNotVisible},
@@ -243,6 +247,32 @@ void parseScrollUntilVisible(FlowStep& step, const YAML::Node& argument) {
     }
 }
 
+// The mouse wheel over an element, turned some notches to scroll one way (down unless told).
+void parseMouseWheel(FlowStep& step, const YAML::Node& argument) {
+    step.direction = uitest::Direction::Down;
+    forEachEntry(argument, "mouseWheel", [&](const std::string& key, const YAML::Node& value) {
+        if (key == "element") {
+            step.selector = parseSelector(value);
+            step.hasSelector = true;
+        } else if (key == "direction") {
+            step.direction = parseDirection(value);
+        } else if (key == "notches") {
+            double notches = number(value, "notches");
+            if (notches < 1 || notches > kMaxWheelNotches || notches != std::floor(notches)) {
+                fail(value,
+                     "notches is a whole number from 1 to " + std::to_string(kMaxWheelNotches));
+            }
+            step.notches = static_cast<int>(notches);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (!step.hasSelector) {
+        fail(argument, "mouseWheel needs an element");
+    }
+}
+
 void parseSetLocation(FlowStep& step, const YAML::Node& argument) {
     bool hasLatitude = false;
     bool hasLongitude = false;
@@ -280,6 +310,9 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
             break;
         case Kind::ScrollUntilVisible:
             parseScrollUntilVisible(step, argument);
+            break;
+        case Kind::MouseWheel:
+            parseMouseWheel(step, argument);
             break;
         case Kind::SetLocation:
             parseSetLocation(step, argument);

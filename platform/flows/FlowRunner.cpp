@@ -72,6 +72,10 @@ bool FlowRunner::runStep(const FlowStep& step) {
         case Kind::ScrollUntilVisible:
             return driver_->scrollUntilVisible(step.selector, *step.direction,
                                                step.timeout.value_or(options_.waitSeconds));
+        case Kind::MouseWheel:
+            return driver_->waitUntil(
+                [&] { return driver_->turnWheel(step.selector, *step.direction, step.notches); },
+                options_.waitSeconds);
         case Kind::SetLocation:
             driver_->setLocation(step.location);
             return true;

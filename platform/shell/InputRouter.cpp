@@ -4,7 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/FirstResponder.h"
-#include "ui/ScrollView.h"
+#include "ui/WheelRouter.h"
 #include "ui/Window.h"
 
 namespace shell {
@@ -80,25 +80,9 @@ void InputRouter::cancelTouch() {
 
 bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
     auto window = ui::Application::shared().keyWindow();
-    ui::Point location = pointOf(event.mouseX, event.mouseY);
-    auto hit = window ? window->hitTest(location) : nullptr;
     double flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-    // Views that use the wheel themselves (a map zooms with it) come first.
-    for (auto view = hit; view; view = view->superview()) {
-        if (view->scrollWheel(location, flip * event.preciseX, flip * event.preciseY)) {
-            return true;
-        }
-    }
-    // Turning the wheel away from oneself shows what lies above, as on a phone pulled down. The
-    // nearest scroll view that can move that way takes it, as a drag passes on to the enclosing
-    // scroll view: the wheel over a pager that turns sideways scrolls the form around it.
-    ui::Point contentMove{flip * event.preciseX * kWheelStep, -flip * event.preciseY * kWheelStep};
-    auto scrollView = hit ? ui::ScrollView::enclosing(*hit, contentMove) : nullptr;
-    if (!scrollView) {
-        return false;
-    }
-    scrollView->scrollBy(contentMove.x, contentMove.y);
-    return true;
+    return window && ui::WheelRouter::turn(*window, pointOf(event.mouseX, event.mouseY),
+                                           flip * event.preciseX, flip * event.preciseY);
 }
 
 bool InputRouter::keyDown(const SDL_KeyboardEvent& event) {

@@ -3,18 +3,19 @@
 #include <SDL.h>
 
 #include "ui/Geometry.h"
+#include "ui/WheelRouter.h"
 
 namespace shell {
 
 // Turns what a person does with mouse and keyboard into what a phone user does: the left button
-// becomes one finger (down, drag, up) on the key window, the wheel scrolls the scroll view under
-// the pointer (or around it, when that one cannot move that way), and typing goes to the view
-// holding the keyboard focus. Coordinates of mouse events
-// are window points, which is what the phone's screen is measured in.
+// becomes one finger (down, drag, up) on the key window, carrying the desktop's click count as
+// its tap count; the wheel goes where ui::WheelRouter sends it; and typing goes to the view
+// holding the keyboard focus. Coordinates of mouse events are window points, which is what the
+// phone's screen is measured in.
 class InputRouter {
   public:
     // How far one notch of the wheel moves the content, in points.
-    static constexpr double kWheelStep = 40;
+    static constexpr double kWheelStep = ui::WheelRouter::kStep;
 
     // Handles one SDL event; answers whether it was input that the router used.
     bool handle(const SDL_Event& event);

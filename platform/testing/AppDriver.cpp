@@ -21,6 +21,7 @@
 #include "ui/TableViewCell.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
+#include "ui/WheelRouter.h"
 #include "ui/Window.h"
 
 namespace uitest {
@@ -436,6 +437,36 @@ bool AppDriver::waitForAnimationToEnd(double timeout) {
         }
     }
     return false;
+}
+
+bool AppDriver::turnWheel(const Selector& over, Direction direction, int notches) {
+    auto view = find(over);
+    auto q = query();
+    if (!view || !q.isVisibleOnTop(*view)) {
+        return false;
+    }
+    // In notches as the wheel reports them: turned towards the person shows what lies below.
+    ui::Point turn;
+    switch (direction) {
+        case Direction::Up:
+            turn = {0, 1};
+            break;
+        case Direction::Down:
+            turn = {0, -1};
+            break;
+        case Direction::Left:
+            turn = {-1, 0};
+            break;
+        case Direction::Right:
+            turn = {1, 0};
+            break;
+    }
+    ui::Point pointer = q.tapPoint(*view);
+    for (int notch = 0; notch < notches; ++notch) {
+        ui::WheelRouter::turn(window(), pointer, turn.x, turn.y);
+        settle();
+    }
+    return true;
 }
 
 void AppDriver::setLocation(const mapkit::Coordinate& position) {

@@ -101,6 +101,10 @@ class AppDriver {
     // lies below. Gives up when the content stops moving and nothing new arrives within
     // `timeout`, or after many swipes.
     bool scrollUntilVisible(const Selector& selector, Direction direction, double timeout = 7.0);
+    // Turns the mouse wheel `notches` times with the pointer over the view, to scroll the way
+    // `direction` says (Down shows what lies below), as a person at a desk does. Answers false
+    // when the view is not there to point at.
+    bool turnWheel(const Selector& over, Direction direction, int notches = 1);
     // Moves the device to `position`; running location services follow.
     void setLocation(const mapkit::Coordinate& position);
     // Lets time run until the screen stops changing: nothing was redrawn over one poll step and

@@ -91,6 +91,11 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
         {"appId: x\n---\n- hideKeyboard: now\n", "line 3: this command takes no argument"},
         {"appId: x\n---\n- tapOn\n", "line 3: tapOn needs an argument"},
         {"appId: x\n---\n- doubleTapOn\n", "line 3: doubleTapOn needs an argument"},
+        {"appId: x\n---\n- mouseWheel: {direction: UP}\n", "line 3: mouseWheel needs an element"},
+        {"appId: x\n---\n- mouseWheel: {element: a, notches: 0}\n",
+         "line 3: notches is a whole number from 1 to 100"},
+        {"appId: x\n---\n- mouseWheel: {element: a, notches: 2.5}\n",
+         "line 3: notches is a whole number"},
         {"appId: x\n---\n- doubleTapOn: {point: \"5%, 5%\", index: 1}\n",
          "line 3: doubleTapOn a point takes nothing else"},
         {"appId: x\n---\n- tapOn: {index: 2}\n", "line 3: a selector needs text or id"},
@@ -188,6 +193,24 @@ TEST(FlowParserTest, ReadsDoubleTapsAsTapsAreRead) {
     EXPECT_EQ(s[1].selector.index, 1);
     EXPECT_EQ(s[2].kind, Kind::DoubleTapOnPoint);
     EXPECT_EQ(s[2].describe(), "doubleTapOn: {point: \"25%, 30%\"}");
+}
+
+TEST(FlowParserTest, ReadsTheMouseWheelOverAnElement) {
+    auto flow = parsed(R"(appId: x
+---
+- mouseWheel:
+    element: "经济型"
+    notches: 8
+- mouseWheel: {element: {id: "pager"}, direction: LEFT}
+)");
+    ASSERT_EQ(flow.steps.size(), 2u);
+    const auto& s = flow.steps;
+    EXPECT_EQ(s[0].kind, Kind::MouseWheel);
+    EXPECT_EQ(s[0].describe(),
+              "mouseWheel: {element: text=\"经济型\", direction: DOWN, notches: 8}");
+    EXPECT_EQ(s[1].selector.id, "pager");
+    EXPECT_EQ(s[1].direction, uitest::Direction::Left);
+    EXPECT_EQ(s[1].notches, 1);
 }
 
 }  // namespace
