@@ -45,7 +45,8 @@ struct FlowStep {
 
     Kind kind = Kind::LaunchApp;
     uitest::Selector selector;  // tapOn, doubleTapOn, assertVisible, assertNotVisible,
-                                // scrollUntilVisible, swipe on an element (when `hasSelector`)
+                                // scrollUntilVisible, mouseWheel, swipe on an element (when
+                                // `hasSelector`)
     bool hasSelector = false;
     std::string text;                            // inputText; the file name of takeScreenshot
     int count = 50;                              // eraseText
