@@ -46,6 +46,10 @@ std::string FlowStep::describe() const {
             return "tapOn: " + selector.describe();
         case Kind::TapOnPoint:
             return "tapOn: {point: \"" + start.describe() + "\"}";
+        case Kind::DoubleTapOn:
+            return "doubleTapOn: " + selector.describe();
+        case Kind::DoubleTapOnPoint:
+            return "doubleTapOn: {point: \"" + start.describe() + "\"}";
         case Kind::InputText:
             return "inputText: \"" + text + "\"";
         case Kind::EraseText:
@@ -59,6 +63,10 @@ std::string FlowStep::describe() const {
         case Kind::ScrollUntilVisible:
             return "scrollUntilVisible: {element: " + selector.describe() +
                    ", direction: " + nameOf(direction.value_or(uitest::Direction::Down)) + "}";
+        case Kind::MouseWheel:
+            return "mouseWheel: {element: " + selector.describe() +
+                   ", direction: " + nameOf(direction.value_or(uitest::Direction::Down)) +
+                   ", notches: " + std::to_string(notches) + "}";
         case Kind::AssertVisible:
             return "assertVisible: " + selector.describe();
         case Kind::AssertNotVisible:

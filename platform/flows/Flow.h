@@ -26,12 +26,15 @@ struct FlowStep {
         LaunchApp,
         TapOn,
         TapOnPoint,
+        DoubleTapOn,
+        DoubleTapOnPoint,
         InputText,
         EraseText,
         PressKey,
         HideKeyboard,
         Swipe,
         ScrollUntilVisible,
+        MouseWheel,
         AssertVisible,
         AssertNotVisible,
         Back,
@@ -43,17 +46,19 @@ struct FlowStep {
     };
 
     Kind kind = Kind::LaunchApp;
-    uitest::Selector selector;  // tapOn, assertVisible, assertNotVisible, scrollUntilVisible,
-                                // swipe on an element (when `hasSelector`)
+    uitest::Selector selector;  // tapOn, doubleTapOn, assertVisible, assertNotVisible,
+                                // scrollUntilVisible, mouseWheel, swipe on an element (when
+                                // `hasSelector`)
     bool hasSelector = false;
     std::string text;                            // inputText, setClipboard; the file name of
                                                  // takeScreenshot
     int count = 50;                              // eraseText
     bool clearState = false;                     // launchApp
     uitest::Key key = uitest::Key::Enter;        // pressKey
-    ScreenPoint start;                           // tapOn a point, swipe
+    ScreenPoint start;                           // tapOn or doubleTapOn a point, swipe
     ScreenPoint end;                             // swipe
-    std::optional<uitest::Direction> direction;  // swipe, scrollUntilVisible
+    std::optional<uitest::Direction> direction;  // swipe, scrollUntilVisible, mouseWheel
+    int notches = 1;                             // mouseWheel
     mapkit::Coordinate location;                 // setLocation
     std::optional<double> timeout;               // seconds, where given
     int line = 0;                                // 1-based line in the flow file, for messages

@@ -16,6 +16,9 @@ namespace {
 
 using Kind = FlowStep::Kind;
 
+// More notches than any screen needs, so that a typing slip cannot turn the wheel for ever.
+constexpr int kMaxWheelNotches = 100;
+
 // Thrown inside the parser only; parse() turns it into a Failure.
 struct ParseError {
     std::string message;
@@ -29,12 +32,14 @@ const std::map<std::string, Kind>& commandKinds() {
     static const std::map<std::string, Kind> kinds = {
         {"launchApp", Kind::LaunchApp},
         {"tapOn", Kind::TapOn},
+        {"doubleTapOn", Kind::DoubleTapOn},
         {"inputText", Kind::InputText},
         {"eraseText", Kind::EraseText},
         {"pressKey", Kind::PressKey},
         {"hideKeyboard", Kind::HideKeyboard},
         {"swipe", Kind::Swipe},
         {"scrollUntilVisible", Kind::ScrollUntilVisible},
+        {"mouseWheel", Kind::MouseWheel},
         {"setLocation", Kind::SetLocation},
         {"assertVisible", Kind::AssertVisible},
         {"assertNotVisible", Kind::AssertNotVisible},
@@ -184,12 +189,15 @@ std::optional<double> seconds(const YAML::Node& milliseconds) {
     return value / 1000;
 }
 
+// tapOn and doubleTapOn: an element, or a point on the screen.
 void parseTapOn(FlowStep& step, const YAML::Node& argument) {
+    bool twice = step.kind == Kind::DoubleTapOn;
     if (argument.IsMap() && argument["point"]) {
         if (argument.size() != 1) {
-            fail(argument, "tapOn a point takes nothing else");
+            fail(argument,
+                 std::string(twice ? "doubleTapOn" : "tapOn") + " a point takes nothing else");
         }
-        step.kind = Kind::TapOnPoint;
+        step.kind = twice ? Kind::DoubleTapOnPoint : Kind::TapOnPoint;
         step.start = parsePoint(argument["point"]);
         return;
     }
@@ -241,6 +249,32 @@ void parseScrollUntilVisible(FlowStep& step, const YAML::Node& argument) {
     }
 }
 
+// The mouse wheel over an element, turned some notches to scroll one way (down unless told).
+void parseMouseWheel(FlowStep& step, const YAML::Node& argument) {
+    step.direction = uitest::Direction::Down;
+    forEachEntry(argument, "mouseWheel", [&](const std::string& key, const YAML::Node& value) {
+        if (key == "element") {
+            step.selector = parseSelector(value);
+            step.hasSelector = true;
+        } else if (key == "direction") {
+            step.direction = parseDirection(value);
+        } else if (key == "notches") {
+            double notches = number(value, "notches");
+            if (notches < 1 || notches > kMaxWheelNotches || notches != std::floor(notches)) {
+                fail(value,
+                     "notches is a whole number from 1 to " + std::to_string(kMaxWheelNotches));
+            }
+            step.notches = static_cast<int>(notches);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (!step.hasSelector) {
+        fail(argument, "mouseWheel needs an element");
+    }
+}
+
 void parseSetLocation(FlowStep& step, const YAML::Node& argument) {
     bool hasLatitude = false;
     bool hasLongitude = false;
@@ -267,6 +301,7 @@ void parseSetLocation(FlowStep& step, const YAML::Node& argument) {
 void parseArgument(FlowStep& step, const YAML::Node& argument) {
     switch (step.kind) {
         case Kind::TapOn:
+        case Kind::DoubleTapOn:
             parseTapOn(step, argument);
             break;
         case Kind::PressKey:
@@ -277,6 +312,9 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
             break;
         case Kind::ScrollUntilVisible:
             parseScrollUntilVisible(step, argument);
+            break;
+        case Kind::MouseWheel:
+            parseMouseWheel(step, argument);
             break;
         case Kind::SetLocation:
             parseSetLocation(step, argument);
@@ -324,6 +362,7 @@ void parseArgument(FlowStep& step, const YAML::Node& argument) {
         case Kind::HideKeyboard:
         case Kind::TapOnPoint:
         case Kind::PasteText:
+        case Kind::DoubleTapOnPoint:
             fail(argument, "this command takes no argument");
     }
 }

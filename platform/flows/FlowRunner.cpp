@@ -54,6 +54,11 @@ bool FlowRunner::runStep(const FlowStep& step) {
             return tapOn(step.selector);
         case Kind::TapOnPoint:
             return driver_->tapAt(pointOnScreen(step.start));
+        case Kind::DoubleTapOn:
+            return driver_->waitUntil([&] { return driver_->doubleTap(step.selector); },
+                                      options_.waitSeconds);
+        case Kind::DoubleTapOnPoint:
+            return driver_->doubleTapAt(pointOnScreen(step.start));
         case Kind::InputText:
             return driver_->typeText(step.text);
         case Kind::EraseText:
@@ -67,6 +72,10 @@ bool FlowRunner::runStep(const FlowStep& step) {
         case Kind::ScrollUntilVisible:
             return driver_->scrollUntilVisible(step.selector, *step.direction,
                                                step.timeout.value_or(options_.waitSeconds));
+        case Kind::MouseWheel:
+            return driver_->waitUntil(
+                [&] { return driver_->turnWheel(step.selector, *step.direction, step.notches); },
+                options_.waitSeconds);
         case Kind::SetLocation:
             driver_->setLocation(step.location);
             return true;
@@ -105,12 +114,7 @@ bool FlowRunner::launch(bool clearState) {
 }
 
 bool FlowRunner::tapOn(const uitest::Selector& selector) {
-    return driver_->waitUntil(
-        [&] {
-            auto view = driver_->find(selector);
-            return view && driver_->tapView(*view);
-        },
-        options_.waitSeconds);
+    return driver_->waitUntil([&] { return driver_->tap(selector); }, options_.waitSeconds);
 }
 
 ui::Point FlowRunner::pointOnScreen(const ScreenPoint& point) const {

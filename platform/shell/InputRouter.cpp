@@ -1,12 +1,12 @@
 #include "shell/InputRouter.h"
 
-#include <memory>
+#include <algorithm>
 
 #include "shell/EditShortcuts.h"
 #include "ui/Application.h"
 #include "ui/EditCommands.h"
 #include "ui/FirstResponder.h"
-#include "ui/ScrollView.h"
+#include "ui/WheelRouter.h"
 #include "ui/Window.h"
 
 namespace shell {
@@ -52,7 +52,8 @@ bool InputRouter::mouseButton(const SDL_MouseButtonEvent& event) {
     ui::Point location = pointOf(event.x, event.y);
     if (event.state == SDL_PRESSED) {
         touching_ = true;
-        window->touchDown(location);
+        // SDL counts the clicks by the desktop's own double-click time and distance.
+        window->touchDown(location, std::max<int>(1, event.clicks));
     } else if (touching_) {
         // A release without a press in the window (the press began elsewhere) is no touch.
         touching_ = false;
@@ -66,28 +67,31 @@ bool InputRouter::mouseMotion(const SDL_MouseMotionEvent& event) {
     if (!touching_ || !window) {
         return false;
     }
+    if ((event.state & SDL_BUTTON_LMASK) == 0) {
+        // The release went elsewhere (the window was away when the button came up): motion
+        // without the button is never a drag.
+        cancelTouch();
+        return true;
+    }
     window->touchMove(pointOf(event.x, event.y));
     return true;
 }
 
+void InputRouter::cancelTouch() {
+    if (!touching_) {
+        return;
+    }
+    touching_ = false;
+    if (auto window = ui::Application::shared().keyWindow()) {
+        window->cancelTouch();
+    }
+}
+
 bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
     auto window = ui::Application::shared().keyWindow();
-    ui::Point location = pointOf(event.mouseX, event.mouseY);
-    auto hit = window ? window->hitTest(location) : nullptr;
     double flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-    // Views that use the wheel themselves (a map zooms with it) come first.
-    for (auto view = hit; view; view = view->superview()) {
-        if (view->scrollWheel(location, flip * event.preciseX, flip * event.preciseY)) {
-            return true;
-        }
-    }
-    auto scrollView = hit ? ui::ScrollView::enclosing(*hit) : nullptr;
-    if (!scrollView) {
-        return false;
-    }
-    // Turning the wheel away from oneself shows what lies above, as on a phone pulled down.
-    scrollView->scrollBy(flip * event.preciseX * kWheelStep, -flip * event.preciseY * kWheelStep);
-    return true;
+    return window && ui::WheelRouter::turn(*window, pointOf(event.mouseX, event.mouseY),
+                                           flip * event.preciseX, flip * event.preciseY);
 }
 
 bool InputRouter::middleButton(const SDL_MouseButtonEvent& event) {

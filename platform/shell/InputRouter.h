@@ -3,24 +3,29 @@
 #include <SDL.h>
 
 #include "ui/Geometry.h"
+#include "ui/WheelRouter.h"
 
 namespace shell {
 
 // Turns what a person does with mouse and keyboard into what a phone user does: the left button
-// becomes one finger (down, drag, up) on the key window, the wheel scrolls the scroll view under
-// the pointer, and typing goes to the view holding the keyboard focus, as do the desktop's copy,
-// cut and paste keys and the middle button's paste. Coordinates of mouse events
-// are window points, which is what the phone's screen is measured in.
+// becomes one finger (down, drag, up) on the key window, carrying the desktop's click count as
+// its tap count; the wheel goes where ui::WheelRouter sends it; and typing goes to the view
+// holding the keyboard focus, as do the desktop's copy, cut and paste keys and the middle
+// button's paste. Coordinates of mouse events are window points, which is what the phone's
+// screen is measured in.
 class InputRouter {
   public:
     // How far one notch of the wheel moves the content, in points.
-    static constexpr double kWheelStep = 40;
+    static constexpr double kWheelStep = ui::WheelRouter::kStep;
 
     // Handles one SDL event; answers whether it was input that the router used.
     bool handle(const SDL_Event& event);
 
     // Whether a finger is down (the left button is held after a press in the window).
     bool isTouching() const { return touching_; }
+    // Ends the touch of the held button unfinished: the window went away (hidden, minimised or
+    // no longer focused), so its release may never come here.
+    void cancelTouch();
 
   private:
     bool mouseButton(const SDL_MouseButtonEvent& event);

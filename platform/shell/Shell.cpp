@@ -89,7 +89,12 @@ bool Shell::handleWindowEvent(const SDL_Event& event) {
             application.terminate();
             return false;
         case SDL_WINDOWEVENT_MINIMIZED:
+            input_.cancelTouch();
             application.enterBackground();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_.cancelTouch();
             break;
         case SDL_WINDOWEVENT_RESTORED:
             application.enterForeground();

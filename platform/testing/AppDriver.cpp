@@ -23,6 +23,7 @@
 #include "ui/TableViewCell.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
+#include "ui/WheelRouter.h"
 #include "ui/Window.h"
 
 namespace uitest {
@@ -194,6 +195,13 @@ bool AppDriver::waitUntil(const std::function<bool()>& condition, double timeout
     return true;
 }
 
+void AppDriver::waitUntilTouchesAreTaken() {
+    for (double left = window().touchHoldSecondsLeft(); left > 0;
+         left = window().touchHoldSecondsLeft()) {
+        advance(left);
+    }
+}
+
 std::shared_ptr<ui::View> AppDriver::find(const Selector& selector) const {
     return query().find(selector);
 }
@@ -207,11 +215,14 @@ std::string AppDriver::hierarchy() const {
 }
 
 bool AppDriver::tap(const Selector& selector) {
+    // Found after the wait: what a person taps is what the screen shows once it stands still.
+    waitUntilTouchesAreTaken();
     auto view = find(selector);
     return view && tapView(*view);
 }
 
 bool AppDriver::tapView(const ui::View& view) {
+    waitUntilTouchesAreTaken();
     auto q = query();
     if (!q.isVisibleOnTop(view)) {
         return false;
@@ -219,6 +230,13 @@ bool AppDriver::tapView(const ui::View& view) {
     window().tap(q.tapPoint(view));
     settle();
     return true;
+}
+
+bool AppDriver::doubleTap(const Selector& selector) {
+    waitUntilTouchesAreTaken();
+    auto view = find(selector);
+    auto q = query();
+    return view && q.isVisibleOnTop(*view) && doubleTapAt(q.tapPoint(*view));
 }
 
 bool AppDriver::typeText(const std::string& text) {
@@ -313,6 +331,20 @@ bool AppDriver::tapAt(ui::Point point) {
     if (!contains(window().bounds(), point)) {
         return false;
     }
+    waitUntilTouchesAreTaken();
+    window().tap(point);
+    settle();
+    return true;
+}
+
+bool AppDriver::doubleTapAt(ui::Point point) {
+    if (!contains(window().bounds(), point)) {
+        return false;
+    }
+    waitUntilTouchesAreTaken();
+    // The second tap follows at once, without letting time run between: the pair is one double
+    // tap on any clock.
+    window().tap(point);
     window().tap(point);
     settle();
     return true;
@@ -322,6 +354,7 @@ bool AppDriver::swipe(ui::Point from, ui::Point to) {
     if (!contains(window().bounds(), from)) {
         return false;
     }
+    waitUntilTouchesAreTaken();
     auto& target = window();
     target.touchDown(from);
     settle();
@@ -336,6 +369,7 @@ bool AppDriver::swipe(ui::Point from, ui::Point to) {
 }
 
 bool AppDriver::swipe(const Selector& selector, Direction direction) {
+    waitUntilTouchesAreTaken();
     auto view = find(selector);
     if (!view) {
         return false;
@@ -381,6 +415,7 @@ bool AppDriver::scrollUntilVisible(const Selector& selector, Direction direction
     settle();
     double waited = 0;
     for (int swipes = 0; swipes < kMaxScrollSwipes;) {
+        waitUntilTouchesAreTaken();
         if (isVisible(selector)) {
             return true;
         }
@@ -417,12 +452,43 @@ bool AppDriver::waitForAnimationToEnd(double timeout) {
     return false;
 }
 
+bool AppDriver::turnWheel(const Selector& over, Direction direction, int notches) {
+    auto view = find(over);
+    auto q = query();
+    if (!view || !q.isVisibleOnTop(*view)) {
+        return false;
+    }
+    // In notches as the wheel reports them: turned towards the person shows what lies below.
+    ui::Point turn;
+    switch (direction) {
+        case Direction::Up:
+            turn = {0, 1};
+            break;
+        case Direction::Down:
+            turn = {0, -1};
+            break;
+        case Direction::Left:
+            turn = {-1, 0};
+            break;
+        case Direction::Right:
+            turn = {1, 0};
+            break;
+    }
+    ui::Point pointer = q.tapPoint(*view);
+    for (int notch = 0; notch < notches; ++notch) {
+        ui::WheelRouter::turn(window(), pointer, turn.x, turn.y);
+        settle();
+    }
+    return true;
+}
+
 void AppDriver::setLocation(const mapkit::Coordinate& position) {
     mapkit::DeviceLocation::set(position);
     settle();
 }
 
 bool AppDriver::pressAlertButton(const std::string& title) {
+    waitUntilTouchesAreTaken();
     auto q = query();
     auto panels = q.matches(Selector::byClass("UIAlertView"));
     auto sheets = q.matches(Selector::byClass("UIActionSheet"));
@@ -442,6 +508,7 @@ bool AppDriver::pressAlertButton(const std::string& title) {
 }
 
 bool AppDriver::selectRow(int section, int row, ui::TableView* table) {
+    waitUntilTouchesAreTaken();
     std::shared_ptr<ui::View> found;
     if (!table) {
         found = find(Selector::byClass("UITableView"));
@@ -458,6 +525,7 @@ bool AppDriver::selectRow(int section, int row, ui::TableView* table) {
 }
 
 bool AppDriver::back() {
+    waitUntilTouchesAreTaken();
     auto top = topOfScreen(windowRoot());
     if (!top.navigation) {
         return false;
@@ -470,6 +538,7 @@ bool AppDriver::back() {
 }
 
 bool AppDriver::pickDate(foundation::Date date) {
+    waitUntilTouchesAreTaken();
     auto picker =
         std::dynamic_pointer_cast<ui::DatePicker>(find(Selector::byClass("UIDatePicker")));
     bool picked = picker && WidgetGestures(window()).pickDate(*picker, date);
@@ -482,6 +551,7 @@ namespace {
 // Runs `gesture` on the given table or the first visible one, then lets the screen settle.
 template <typename Gesture>
 bool onTable(AppDriver& driver, ui::TableView* table, Gesture gesture) {
+    driver.waitUntilTouchesAreTaken();
     std::shared_ptr<ui::View> found;
     if (!table) {
         found = driver.find(Selector::byClass("UITableView"));

@@ -56,6 +56,9 @@ class AppDriver {
     void advance(double seconds);
     // Polls the condition, moving time in small steps, until it holds or `timeout` has passed.
     bool waitUntil(const std::function<bool()>& condition, double timeout = 7.0);
+    // Lets time run until the window takes touches again, as a person waits for a screen's
+    // transition to end before touching the screen that came. Every gesture waits so first.
+    void waitUntilTouchesAreTaken();
 
     // Finding.
     std::shared_ptr<ui::View> find(const Selector& selector) const;
@@ -88,6 +91,9 @@ class AppDriver {
     // one. A tap or swipe starting outside the screen is refused.
     ui::Point screenPoint(double xPercent, double yPercent) const;
     bool tapAt(ui::Point point);
+    // Two quick taps at one point, as a person double-taps: the second one carries tap count 2.
+    bool doubleTap(const Selector& selector);
+    bool doubleTapAt(ui::Point point);
     // Down at `from`, moves in even steps, up at `to`.
     bool swipe(ui::Point from, ui::Point to);
     // A swipe from the centre of the view to near its edge in `direction` (a leftward swipe on a
@@ -99,6 +105,10 @@ class AppDriver {
     // lies below. Gives up when the content stops moving and nothing new arrives within
     // `timeout`, or after many swipes.
     bool scrollUntilVisible(const Selector& selector, Direction direction, double timeout = 7.0);
+    // Turns the mouse wheel `notches` times with the pointer over the view, to scroll the way
+    // `direction` says (Down shows what lies below), as a person at a desk does. Answers false
+    // when the view is not there to point at.
+    bool turnWheel(const Selector& over, Direction direction, int notches = 1);
     // Moves the device to `position`; running location services follow.
     void setLocation(const mapkit::Coordinate& position);
     // Lets time run until the screen stops changing: nothing was redrawn over one poll step and

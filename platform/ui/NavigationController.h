@@ -12,7 +12,9 @@ namespace ui {
 // leaves. Transitions are immediate, but the appearance callbacks keep the platform's order:
 // the incoming screen loads its view, then the outgoing one is told it will disappear, the
 // incoming one that it will appear, the outgoing one that it did disappear and the incoming one
-// that it did appear. Callbacks fire only while the navigation controller is on a window.
+// that it did appear. Callbacks fire only while the navigation controller is on a window. An
+// animated transition holds the window's touches for as long as the phone's slide lasts, so the
+// second click of a double click never lands on the screen that the first one brought.
 class NavigationController : public ViewController {
   public:
     using Stack = std::vector<std::shared_ptr<ViewController>>;

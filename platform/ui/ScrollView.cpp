@@ -11,6 +11,8 @@ namespace {
 constexpr double kPagingSlop = 10;
 // Past the top, the content follows the pulling finger at this share of its move.
 constexpr double kPullResistance = 0.5;
+// Content this close to its edge has no room left that way (offsets are computed in doubles).
+constexpr double kEdgeTolerance = 0.5;
 
 // The page offset to rest on after moving from `start` to `current` with pages of `page`: the
 // next page in the direction of the move, or more when the move covered more pages.
@@ -121,10 +123,27 @@ void ScrollView::scrollBy(double dx, double dy) {
     auto keepAlive = weak_from_this().lock();
     Point start = contentOffset();
     setContentOffset({start.x + dx, start.y + dy});
-    cameToRest(start);
+    if (contentOffset() != start) {
+        cameToRest(start);
+    }
     if (dy > 0) {
         checkFooterReached();
     }
+}
+
+bool ScrollView::canScrollToward(Point contentMove) const {
+    if (!scrollEnabled_) {
+        return false;
+    }
+    Point offset = contentOffset();
+    Point least = minContentOffset();
+    Point most = maxContentOffset();
+    auto hasRoom = [](double move, double at, double low, double high) {
+        return (move > 0 && at < high - kEdgeTolerance) || (move < 0 && at > low + kEdgeTolerance);
+    };
+    bool footerWaits = contentMove.y > 0 && refreshFooter_ && !refreshFooter_->isHidden();
+    return hasRoom(contentMove.x, offset.x, least.x, most.x) ||
+           hasRoom(contentMove.y, offset.y, least.y, most.y) || footerWaits;
 }
 
 void ScrollView::setRefreshHeader(std::shared_ptr<RefreshHeader> header) {
@@ -180,9 +199,10 @@ void ScrollView::checkFooterReached() {
     }
 }
 
-std::shared_ptr<ScrollView> ScrollView::enclosing(View& view) {
+std::shared_ptr<ScrollView> ScrollView::enclosing(View& view, Point contentMove) {
     for (auto current = view.shared_from_this(); current; current = current->superview()) {
-        if (auto scroller = std::dynamic_pointer_cast<ScrollView>(current)) {
+        auto scroller = std::dynamic_pointer_cast<ScrollView>(current);
+        if (scroller && scroller->canScrollToward(contentMove)) {
             return scroller;
         }
     }

@@ -48,8 +48,13 @@ class ScrollView : public View {
 
     // One whole scroll by the person (a wheel step, a finished drag): moves the content by
     // (dx, dy), snaps to a page when paging, and reports that it came to rest. Does nothing
-    // while scrolling is disabled.
+    // while scrolling is disabled; a scroll that moved nothing (the content stood at its edge)
+    // reports nothing either, so no listener takes it for a page turned.
     void scrollBy(double dx, double dy);
+    // Whether a scroll by the person of `contentMove` would move the content: scrolling is
+    // enabled and the content has room that way, or a load-more footer waits below for a scroll
+    // on past the end.
+    bool canScrollToward(Point contentMove) const;
 
     // The pull-to-refresh header above the content and the load-more footer below it. Attaching
     // one replaces the one before; nullptr takes it off.
@@ -61,9 +66,9 @@ class ScrollView : public View {
     // changes.
     void refreshViewsChanged();
 
-    // The nearest scroll view that holds `view` (the view itself included), for the shell's
-    // wheel; nullptr when there is none.
-    static std::shared_ptr<ScrollView> enclosing(View& view);
+    // The nearest scroll view that holds `view` (the view itself included) and can scroll by
+    // `contentMove`, for the wheel; nullptr when there is none.
+    static std::shared_ptr<ScrollView> enclosing(View& view, Point contentMove);
 
     std::string className() const override { return "UIScrollView"; }
 

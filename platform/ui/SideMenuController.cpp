@@ -63,6 +63,7 @@ void SideMenuController::setContentViewController(std::shared_ptr<ViewController
         }
         view()->insertSubviewBelow(incoming, *contentShield_);
         layoutChildren();
+        holdTouchesForTransition(animated);
         if (onScreen) {
             if (old) {
                 old->endAppearanceTransition();
@@ -89,6 +90,7 @@ void SideMenuController::presentLeftMenuViewController() {
     }
     showMenuView(true);
     layoutChildren();
+    holdTouchesForTransition(true);
     if (onScreen) {
         menu_->endAppearanceTransition();
     }
@@ -108,6 +110,7 @@ void SideMenuController::hideMenuViewController() {
     }
     showMenuView(false);
     layoutChildren();
+    holdTouchesForTransition(true);
     if (onScreen) {
         menu_->endAppearanceTransition();
     }

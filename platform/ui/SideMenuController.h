@@ -10,7 +10,8 @@ namespace ui {
 // A container with a content controller and a menu on its left. While the menu is visible the
 // content slides right to uncover it, and a tap on the part of the content still in view hides
 // the menu again. The menu appears and disappears like a screen (its appearance callbacks fire);
-// swapping the content fires the callbacks of both contents.
+// swapping the content fires the callbacks of both contents. While the menu slides in or out (or
+// an animated swap of the content plays), the window takes no tap.
 class SideMenuController : public ViewController {
   public:
     // How far the content slides to uncover the menu.

@@ -186,6 +186,8 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     controller->beginAppearanceTransition(true, animated);
     host->presented_ = controller;
     controller->presenting_ = host;
+    // Held while the presenter's view is still on the window, which it leaves now.
+    host->holdTouchesForTransition(animated);
     window->showContentView(incoming, host->view_);
     host->endAppearanceTransition();
     controller->endAppearanceTransition();
@@ -214,12 +216,20 @@ void ViewController::dismissPresented(bool animated) {
         covering->beginAppearanceTransition(false, animated);
         beginAppearanceTransition(true, animated);
         window->showContentView(view(), covering->view_);
+        holdTouchesForTransition(animated);
     }
     presented->presenting_.reset();
     presented_.reset();
     if (window) {
         covering->endAppearanceTransition();
         endAppearanceTransition();
+    }
+}
+
+void ViewController::holdTouchesForTransition(bool animated) const {
+    Window* window = animated && view_ ? view_->window() : nullptr;
+    if (window) {
+        window->holdTouches(TouchHold::kTransitionSeconds);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include "foundation/RunLoop.h"
 #include "ui/Application.h"
 #include "ui/FirstResponder.h"
 #include "ui/Keyboard.h"
@@ -147,32 +148,50 @@ void Window::layoutSubviews() {
 }
 
 void Window::touchDown(Point location) {
+    if (touchHold_.isHolding()) {
+        return;
+    }
     cancelTouch();
+    beginTouch(location, tapCounter_.touchDown(location, foundation::RunLoop::main().now()));
+}
+
+void Window::touchDown(Point location, int tapCount) {
+    if (touchHold_.isHolding()) {
+        return;
+    }
+    cancelTouch();
+    beginTouch(location, tapCount);
+}
+
+void Window::beginTouch(Point location, int tapCount) {
     layoutIfNeeded();
     touchedView_ = hitTest(location);
     gestures_.touchDown(touchedView_, location);
     lastTouchLocation_ = location;
+    tapCount_ = tapCount;
     if (touchedView_) {
-        touchedView_->touchesBegan(Touch{location});
+        touchedView_->touchesBegan(Touch{location, tapCount_});
     }
 }
 
 void Window::touchMove(Point location) {
     lastTouchLocation_ = location;
+    tapCounter_.touchMove(location);
     gestures_.touchMove(location);
     if (auto view = touchedView_) {
-        view->touchesMoved(Touch{location});
+        view->touchesMoved(Touch{location, tapCount_});
     }
 }
 
 void Window::touchUp(Point location) {
+    tapCounter_.touchUp(location, foundation::RunLoop::main().now());
     auto view = std::move(touchedView_);
     touchedView_.reset();
     auto recognizer = gestures_.touchUp(location);
     if (view && recognizer && recognizer->cancelsTouchesInView()) {
-        view->touchesCancelled(Touch{location});
+        view->touchesCancelled(Touch{location, tapCount_});
     } else if (view) {
-        view->touchesEnded(Touch{location});
+        view->touchesEnded(Touch{location, tapCount_});
     }
     if (recognizer) {
         recognizer->recognize(location);
@@ -180,11 +199,12 @@ void Window::touchUp(Point location) {
 }
 
 void Window::cancelTouch() {
+    tapCounter_.touchCancelled();
     gestures_.cancel();
     auto view = std::move(touchedView_);
     touchedView_.reset();
     if (view) {
-        view->touchesCancelled(Touch{lastTouchLocation_});
+        view->touchesCancelled(Touch{lastTouchLocation_, tapCount_});
     }
 }
 

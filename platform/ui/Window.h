@@ -4,6 +4,8 @@
 
 #include "foundation/ObserverToken.h"
 #include "ui/GestureRouter.h"
+#include "ui/TapCounter.h"
+#include "ui/TouchHold.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -48,13 +50,22 @@ class Window : public View {
     void addPanel(const std::shared_ptr<View>& view);
 
     // One touch sequence, in window coordinates: the view hit at touch-down receives the whole
-    // sequence, wherever the touch moves. A new touch-down cancels an unfinished sequence.
+    // sequence, wherever the touch moves. A new touch-down cancels an unfinished sequence. The
+    // window counts taps itself (see TapCounter) unless the device counted them: the mouse's
+    // clicks carry the desktop's double-click count. While touches are held, a touch-down and
+    // the rest of its sequence do nothing.
     void touchDown(Point location);
+    void touchDown(Point location, int tapCount);
     void touchMove(Point location);
     void touchUp(Point location);
     void cancelTouch();
     // A touch-down and touch-up at one point.
     void tap(Point location);
+
+    // Takes no new touch for `seconds` on the run loop's clock: a screen comes or goes.
+    void holdTouches(double seconds) { touchHold_.holdFor(seconds); }
+    // The time until touches are taken again; 0 when they are taken now.
+    double touchHoldSecondsLeft() const { return touchHold_.secondsLeft(); }
 
   protected:
     explicit Window(const Rect& frame) : View(frame) {}
@@ -63,6 +74,7 @@ class Window : public View {
   private:
     // Shows the keyboard that the focused text input asks for while it is on this window.
     void followFocus();
+    void beginTouch(Point location, int tapCount);
 
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlayLayer_;
@@ -70,7 +82,10 @@ class Window : public View {
     foundation::ObserverToken focusObservation_;
     std::shared_ptr<View> touchedView_;
     GestureRouter gestures_;
+    TapCounter tapCounter_;
+    TouchHold touchHold_;
     Point lastTouchLocation_;
+    int tapCount_ = 1;
 };
 
 }  // namespace ui

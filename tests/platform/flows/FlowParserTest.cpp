@@ -92,6 +92,14 @@ TEST(FlowParserTest, RefusesMalformedFlowsWithTheLine) {
         {"appId: x\n---\n- pasteText: now\n", "line 3: this command takes no argument"},
         {"appId: x\n---\n- setClipboard\n", "line 3: setClipboard needs an argument"},
         {"appId: x\n---\n- tapOn\n", "line 3: tapOn needs an argument"},
+        {"appId: x\n---\n- doubleTapOn\n", "line 3: doubleTapOn needs an argument"},
+        {"appId: x\n---\n- mouseWheel: {direction: UP}\n", "line 3: mouseWheel needs an element"},
+        {"appId: x\n---\n- mouseWheel: {element: a, notches: 0}\n",
+         "line 3: notches is a whole number from 1 to 100"},
+        {"appId: x\n---\n- mouseWheel: {element: a, notches: 2.5}\n",
+         "line 3: notches is a whole number"},
+        {"appId: x\n---\n- doubleTapOn: {point: \"5%, 5%\", index: 1}\n",
+         "line 3: doubleTapOn a point takes nothing else"},
         {"appId: x\n---\n- tapOn: {index: 2}\n", "line 3: a selector needs text or id"},
         {"appId: x\n---\n- tapOn: {label: a}\n", "line 3: unknown selector key \"label\""},
         {"appId: x\n---\n- eraseText: many\n", "line 3: eraseText takes a number"},
@@ -166,6 +174,45 @@ TEST(FlowParserTest, ReadsGesturesKeysAndTheDevicePosition) {
     EXPECT_EQ(s[10].location, (mapkit::Coordinate{31.230416, 121.473701}));
     EXPECT_EQ(s[10].describe(), "setLocation: {latitude: 31.230416, longitude: 121.473701}");
     EXPECT_EQ(s[11].timeout, 3.0);
+}
+
+// A double tap is written as a tap is: on an element, or on a point of the screen.
+TEST(FlowParserTest, ReadsDoubleTapsAsTapsAreRead) {
+    auto flow = parsed(R"(appId: x
+---
+- doubleTapOn: "地图"
+- doubleTapOn:
+    id: "map"
+    index: 1
+- doubleTapOn:
+    point: "25%, 30%"
+)");
+    ASSERT_EQ(flow.steps.size(), 3u);
+    const auto& s = flow.steps;
+    EXPECT_EQ(s[0].kind, Kind::DoubleTapOn);
+    EXPECT_EQ(s[0].describe(), "doubleTapOn: text=\"地图\"");
+    EXPECT_EQ(s[1].selector.id, "map");
+    EXPECT_EQ(s[1].selector.index, 1);
+    EXPECT_EQ(s[2].kind, Kind::DoubleTapOnPoint);
+    EXPECT_EQ(s[2].describe(), "doubleTapOn: {point: \"25%, 30%\"}");
+}
+
+TEST(FlowParserTest, ReadsTheMouseWheelOverAnElement) {
+    auto flow = parsed(R"(appId: x
+---
+- mouseWheel:
+    element: "经济型"
+    notches: 8
+- mouseWheel: {element: {id: "pager"}, direction: LEFT}
+)");
+    ASSERT_EQ(flow.steps.size(), 2u);
+    const auto& s = flow.steps;
+    EXPECT_EQ(s[0].kind, Kind::MouseWheel);
+    EXPECT_EQ(s[0].describe(),
+              "mouseWheel: {element: text=\"经济型\", direction: DOWN, notches: 8}");
+    EXPECT_EQ(s[1].selector.id, "pager");
+    EXPECT_EQ(s[1].direction, uitest::Direction::Left);
+    EXPECT_EQ(s[1].notches, 1);
 }
 
 }  // namespace

@@ -108,6 +108,45 @@ class AnsweringScreen : public ui::ViewController {
     std::optional<Answer> pending_;
 };
 
+// A pad that says whether the last tap on it was a single or a double one.
+class TapPad : public ui::Label {
+  public:
+    static std::shared_ptr<TapPad> create(const ui::Rect& frame) {
+        auto pad = std::shared_ptr<TapPad>(new TapPad(frame));
+        pad->setText("点这里");
+        pad->setUserInteractionEnabled(true);
+        return pad;
+    }
+    void touchesEnded(const ui::Touch& touch) override {
+        setText(touch.tapCount == 2 ? "双击了" : "单击了");
+    }
+
+  private:
+    using Label::Label;
+};
+
+// Numbered pages: each has a tap pad and a button "下一页" at one place that slides the next
+// page in, so a tap that reached the page sliding in would open one more.
+class PageScreen : public ui::ViewController {
+  protected:
+    void viewDidLoad() override {
+        int number = navigationController() ? navigationController()->viewControllers().size() : 1;
+        view()->setBackgroundColor(ui::Color::white());
+        view()->addSubview(
+            ui::Label::create("第" + std::to_string(number) + "页", {20, 80, 280, 30}));
+        view()->addSubview(TapPad::create({20, 120, 280, 60}));
+        auto button = ui::Button::create();
+        button->setFrame({20, 200, 100, 40});
+        button->setTitle("下一页");
+        button->setTitleColor(ui::Color::black());
+        button->addTarget(ui::ControlEvent::TouchUpInside, whileAlive([this] {
+                              navigationController()->push(ui::ViewController::make<PageScreen>(),
+                                                           true);
+                          }));
+        view()->addSubview(button);
+    }
+};
+
 // An application of one screen at the root of a navigation stack.
 template <typename Screen>
 class OneScreenApp : public ui::ApplicationDelegate {
@@ -269,6 +308,26 @@ TEST_F(FlowRunnerTest, PastesTheClipboardIntoTheFocusedField) {
 TEST_F(FlowRunnerTest, StepsBeforeLaunchFail) {
     EXPECT_FALSE(run("appId: test\n---\n- tapOn: \"发送\"\n"));
     EXPECT_NE(report.str().find("must launch the application"), std::string::npos);
+}
+
+// The runner double-taps as a person does, and waits for a screen to slide in before it taps
+// on it: a double tap on a button opens one page, and a tap on the page that came opens the next.
+TEST_F(FlowRunnerTest, DoubleTapsAndWaitsForAScreenToSlideIn) {
+    EXPECT_TRUE(run<PageScreen>(R"(appId: test
+---
+- launchApp
+- doubleTapOn: "点这里"
+- assertVisible: "双击了"
+- tapOn: "双击了"
+- assertVisible: "单击了"
+- doubleTapOn: "下一页"
+- assertVisible: "第2页"
+- assertNotVisible: "第3页"
+- tapOn: "下一页"
+- assertVisible: "第3页"
+- doubleTapOn: {point: "50%, 26%"}
+- assertVisible: "双击了"
+)")) << report.str();
 }
 
 }  // namespace

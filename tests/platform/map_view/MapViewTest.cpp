@@ -151,6 +151,40 @@ TEST_F(MapViewTest, ADoubleTapAndTheWheelZoomAroundThePointer) {
     EXPECT_THAT(delegate->changes, ElementsAre(true, false));
 }
 
+// Two taps through the window, as the shell and the test driver deliver them: the window counts
+// them, and only a quick pair close together is a double tap that zooms in about its point.
+TEST_F(MapViewTest, TwoQuickTapsCloseTogetherThroughTheWindowZoomInAboutThePoint) {
+    struct Case {
+        const char* name;
+        ui::Point second;
+        double pause;
+        bool zooms;
+    };
+    const Case cases[] = {
+        {"a double tap", {62, 103}, 0.1, true},
+        {"far apart", {200, 400}, 0.1, false},
+        {"a long pause", {60, 100}, 1.0, false},
+    };
+    auto window = ui::Window::create({0, 0, 320, 568});
+    window->showContentView(map, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->setRegion({kPeoplesSquare, {0.1, 0.1}}, false);
+        loop.advance(1);
+        delegate->changes.clear();
+        double zoom = map->zoomLevel();
+        Coordinate under = map->coordinateAt(c.second);
+        window->tap({60, 100});
+        loop.advance(c.pause);
+        window->tap(c.second);
+        loop.runUntilIdle();
+        EXPECT_DOUBLE_EQ(map->zoomLevel(), c.zooms ? zoom + 1 : zoom);
+        EXPECT_EQ(delegate->changes.size(), c.zooms ? 1U : 0U);
+        EXPECT_NEAR(map->pointFor(under).x, c.second.x, 1e-6) << "the tapped ground stays put";
+        EXPECT_NEAR(map->pointFor(under).y, c.second.y, 1e-6);
+    }
+}
+
 TEST_F(MapViewTest, PinsStandOnTheirPointsWithTheDelegatesViewOrTheDefault) {
     map->setRegion({kPeoplesSquare, {0.1, 0.1}}, false);
     auto pictured = PointAnnotation::create({31.22, 121.46}, 1);

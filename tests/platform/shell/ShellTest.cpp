@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TouchRecorder.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/RunLoop.h"
 #include "ui/Application.h"
@@ -24,27 +25,7 @@ using ui::Color;
 using ui::Point;
 using ui::View;
 
-// Records the touches that reach it, in window coordinates.
-class TouchRecorder : public View {
-  public:
-    static std::shared_ptr<TouchRecorder> create(const ui::Rect& frame) {
-        return std::shared_ptr<TouchRecorder>(new TouchRecorder(frame));
-    }
-    std::vector<std::string> events;
-
-    void touchesBegan(const ui::Touch& t) override { record("began", t); }
-    void touchesMoved(const ui::Touch& t) override { record("moved", t); }
-    void touchesEnded(const ui::Touch& t) override { record("ended", t); }
-    void touchesCancelled(const ui::Touch& t) override { record("cancelled", t); }
-
-  private:
-    using View::View;
-    void record(const char* what, const ui::Touch& t) {
-        events.push_back(std::string(what) + " " +
-                         std::to_string(static_cast<int>(t.windowLocation.x)) + "," +
-                         std::to_string(static_cast<int>(t.windowLocation.y)));
-    }
-};
+using shell_test_support::TouchRecorder;
 
 // Records what the keyboard sends to the focus holder.
 class KeyRecorder : public View, public ui::Responder {

@@ -8,6 +8,7 @@
 
 #include "foundation/RunLoop.h"
 #include "ui/Application.h"
+#include "ui/TouchHold.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -74,6 +75,11 @@ class ScreenTest : public ::testing::Test {
         EventLog events = std::move(*log_);
         log_->clear();
         return events;
+    }
+
+    // Lets a screen's slide pass on the run loop's clock; the window takes taps again after it.
+    static void waitForTransition() {
+        foundation::RunLoop::main().advance(ui::TouchHold::kTransitionSeconds);
     }
 
     // Taps the middle of `view` through the window, as a finger would.

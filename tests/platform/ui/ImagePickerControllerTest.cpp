@@ -72,6 +72,7 @@ class ImagePickerControllerTest : public uitest_support::ScreenTest {
         picker->setAllowsEditing(true);
         picker->setDelegate(delegate_);
         presenter_->presentViewController(picker, true);
+        waitForTransition();
         window_->layoutIfNeeded();
         return picker;
     }

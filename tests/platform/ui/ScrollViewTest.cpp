@@ -68,8 +68,48 @@ TEST(ScrollViewTest, AShortTapReachesTheViewBehindAndTheWheelFindsTheScroller) {
     scroller->setContentSize({320, 1000});
     uitest_support::tap(*content, {10, 10});
     EXPECT_EQ(screen->taps, 1);
-    EXPECT_EQ(ui::ScrollView::enclosing(*content), scroller);
-    EXPECT_EQ(ui::ScrollView::enclosing(*screen), nullptr);
+    EXPECT_EQ(ui::ScrollView::enclosing(*content, {0, 40}), scroller);
+    EXPECT_EQ(ui::ScrollView::enclosing(*content, {0, -40}), nullptr) << "at the top already";
+    EXPECT_EQ(ui::ScrollView::enclosing(*screen, {0, 40}), nullptr);
+}
+
+// A list inside a page that scrolls: the wheel goes to the nearest of the two that can move its
+// way, and a list whose load-more footer waits below keeps a turn past its end for the footer.
+TEST(ScrollViewTest, TheWheelFindsTheNearestScrollViewThatCanMoveItsWay) {
+    struct Case {
+        const char* name;
+        ui::Point listOffset;
+        bool listScrolls;
+        bool footer;
+        ui::Point contentMove;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"down the list", {0, 0}, true, false, {0, 40}, "list"},
+        {"down past the list's end", {0, 5000}, true, false, {0, 40}, "page"},
+        {"down to a waiting footer", {0, 5000}, true, true, {0, 40}, "list"},
+        {"up past the list's top", {0, 0}, true, true, {0, -40}, "none"},
+        {"down a list that may not scroll", {0, 0}, false, false, {0, 40}, "page"},
+        {"sideways", {0, 0}, true, false, {40, 0}, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = ui::ScrollView::create({0, 0, 320, 568});
+        page->setContentSize({320, 2000});
+        auto list = ui::ScrollView::create({0, 100, 320, 400});
+        list->setContentSize({320, 1000});
+        list->setScrollEnabled(c.listScrolls);
+        if (c.footer) {
+            list->setRefreshFooter(ui::RefreshFooter::create([] {}));
+        }
+        list->setContentOffset(c.listOffset);
+        auto row = ui::View::create({0, 0, 320, 44});
+        list->addSubview(row);
+        page->addSubview(list);
+        auto found = ui::ScrollView::enclosing(*row, c.contentMove);
+        std::string name = found == list ? "list" : found == page ? "page" : "none";
+        EXPECT_EQ(name, c.expected);
+    }
 }
 
 // A form that scrolls up and down around a pager that turns sideways, as the order forms have.

@@ -46,12 +46,14 @@ TEST_F(SideMenuControllerTest, ATapOnTheUncoveredContentHidesTheMenuAndTouchesNo
     home_->topViewController()->view()->addSubview(button);
     side_->presentLeftMenuViewController();
     takeLog();
+    waitForTransition();
     window_->tap({300, 150});
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(side_->isMenuVisible());
     EXPECT_EQ(takeLog(), (EventLog{"menu.willDisappear", "menu.didDisappear"}));
     EXPECT_FALSE(menu_->view()->isDescendantOf(*window_));
     EXPECT_EQ(home_->view()->frame(), window_->bounds());
+    waitForTransition();
     window_->tap({300, 150});
     EXPECT_EQ(taps, 1);
 }

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControllerTestSupport.h"
+#include "foundation/RunLoop.h"
+#include "ui/NavigationController.h"
+#include "ui/SideMenuController.h"
+#include "ui/TapCounter.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -32,6 +38,9 @@ class TouchRecordingView : public View {
     void record(const char* phase, const Touch& touch) {
         log_.push_back(name_ + "." + phase + "@" + std::to_string(int(touch.windowLocation.x)) +
                        "," + std::to_string(int(touch.windowLocation.y)));
+        if (touch.tapCount != 1) {
+            log_.back() += " x" + std::to_string(touch.tapCount);
+        }
     }
 
     std::string name_;
@@ -85,6 +94,123 @@ TEST_F(WindowTouchTest, AViewRemovedMidSequenceStillHearsTheEnd) {
     left_->removeFromSuperview();
     window_->touchUp({10, 150});
     EXPECT_EQ(touches_.back(), "left.ended@10,150");
+}
+
+// The tap count a logged touch carried.
+int tapCountOf(const std::string& logged) {
+    auto mark = logged.find(" x");
+    return mark == std::string::npos ? 1 : std::stoi(logged.substr(mark + 2));
+}
+
+// Each tap that goes down after the previous one on the run loop's clock: where it goes down and
+// ends, how long after the last one ended, and whether its finger moves away in between.
+struct TimedTap {
+    Point at;
+    double pause = 0;
+    bool drags = false;
+};
+
+TEST_F(WindowTouchTest, ATapSoonAfterTheLastAndCloseToItCarriesTheNextCount) {
+    const double quick = ui::TapCounter::kMaximumInterval / 2;
+    const double slow = ui::TapCounter::kMaximumInterval * 2;
+    const double far = ui::TapCounter::kMaximumDistance * 2;
+    struct Case {
+        const char* name;
+        std::vector<TimedTap> taps;
+        std::vector<int> counts;
+    };
+    const Case cases[] = {
+        {"a double tap", {{{40, 150}}, {{44, 153}, quick}}, {1, 2}},
+        {"a triple tap", {{{40, 150}}, {{40, 150}, quick}, {{42, 150}, quick}}, {1, 2, 3}},
+        {"far apart", {{{40, 150}}, {{40 + far, 150}, quick}}, {1, 1}},
+        {"a long pause", {{{40, 150}}, {{40, 150}, slow}}, {1, 1}},
+        {"after a drag", {{{40, 150}, 0, true}, {{40, 150}, quick}}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        foundation::RunLoop::main().advance(1);  // nothing of the case before counts on
+        std::vector<int> counts;
+        for (const auto& tap : c.taps) {
+            foundation::RunLoop::main().advance(tap.pause);
+            touches_.clear();
+            window_->touchDown(tap.at);
+            if (tap.drags) {
+                window_->touchMove({tap.at.x + 100, tap.at.y});
+                window_->touchMove(tap.at);
+            }
+            window_->touchUp(tap.at);
+            ASSERT_FALSE(touches_.empty());
+            counts.push_back(tapCountOf(touches_.back()));
+        }
+        EXPECT_EQ(counts, c.counts);
+    }
+}
+
+TEST_F(WindowTouchTest, ACountGivenByTheDeviceIsKeptThroughTheSequence) {
+    window_->touchDown({10, 150}, 2);
+    window_->touchMove({12, 150});
+    window_->touchUp({12, 150});
+    EXPECT_EQ(touches_, (std::vector<std::string>{"left.began@10,150 x2", "left.moved@12,150 x2",
+                                                  "left.ended@12,150 x2"}));
+}
+
+// A side menu beside a navigation stack, as the homes are built, with a recording view on the
+// overlay layer that every tap at (160, 300) reaches unless the window holds it.
+class WindowTouchHoldTest : public uitest_support::ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        navigation_ = ui::NavigationController::create(screen("home"));
+        side_ = ui::SideMenuController::create(navigation_, screen("menu"));
+        window_->setRootViewController(side_);
+        window_->addOverlay(probe_);
+    }
+
+    // Whether a tap now reaches the probe.
+    bool tapReaches() {
+        touches_.clear();
+        window_->tap({160, 300});
+        return !touches_.empty();
+    }
+
+    std::shared_ptr<ui::NavigationController> navigation_;
+    std::shared_ptr<ui::SideMenuController> side_;
+    std::vector<std::string> touches_;
+    std::shared_ptr<TouchRecordingView> probe_ =
+        TouchRecordingView::create("probe", {150, 290, 20, 20}, touches_);
+};
+
+TEST_F(WindowTouchHoldTest, AScreenThatComesOrGoesWithAnimationHoldsTapsForItsSlide) {
+    struct Case {
+        const char* name;
+        std::function<void()> transition;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"push", [this] { navigation_->push(screen("next"), true); }, true},
+        {"pop", [this] { navigation_->pop(true); }, true},
+        {"present", [this] { navigation_->presentViewController(screen("modal"), true); }, true},
+        {"dismiss", [this] { navigation_->dismissViewController(true); }, true},
+        {"menu shown", [this] { side_->presentLeftMenuViewController(); }, true},
+        {"menu hidden", [this] { side_->hideMenuViewController(); }, true},
+        {"push without animation", [this] { navigation_->push(screen("still"), false); }, false},
+        {"pop to the root without animation", [this] { navigation_->popToRoot(false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tapReaches());
+        c.transition();
+        EXPECT_EQ(tapReaches(), !c.holds);
+        waitForTransition();
+        EXPECT_TRUE(tapReaches()) << "the slide has ended";
+    }
+}
+
+TEST_F(WindowTouchHoldTest, ATouchThatBeganBeforeTheSlideEndsAsUsual) {
+    window_->touchDown({160, 300});
+    navigation_->push(screen("next"), true);
+    window_->touchUp({160, 300});
+    EXPECT_EQ(touches_, (std::vector<std::string>{"probe.began@160,300", "probe.ended@160,300"}));
 }
 
 using WindowKeyTest = uitest_support::ScreenTest;

@@ -8,6 +8,8 @@
 #include "foundation/Date.h"
 #include "foundation/DateFormatter.h"
 #include "places/NowAddressViewController.h"
+#include "ui/ScrollView.h"
+#include "ui/WheelRouter.h"
 
 // The on-call form: what it asks at load, its estimate, its checks and its hand-over.
 namespace {
@@ -110,6 +112,30 @@ TEST_F(OrderFormTest, TheSecondLevelIsEstimatedAndOrderedAfterASwipe) {
     deliverRoutes();
     deliver();
     EXPECT_EQ(sent(kEstimatePath, "VL_ID"), "2");
+    EXPECT_TRUE(form->estimate()->isPresent());
+}
+
+// At a desk, the wheel over the car picture scrolls the form, as a drag up and down it does. It
+// turns no page, so nothing is measured or estimated again.
+TEST_F(OrderFormTest, TheWheelOverThePictureScrollsTheFormAndAsksNoEstimateAgain) {
+    open();
+    estimateRoute();
+    auto estimates = harness.requestCount(kEstimatePath);
+    auto routes = mapkit::MapScript::requests().size();
+    auto& pager = *form->levelPager();
+    auto formScroll = std::dynamic_pointer_cast<ui::ScrollView>(pager.superview());
+    ASSERT_TRUE(formScroll);
+    for (int notch = 0; notch < 2; ++notch) {
+        // Turned towards the person: further down the form.
+        EXPECT_TRUE(
+            ui::WheelRouter::turn(driver().window(), pager.frameInWindow().center(), 0, -1));
+        deliverRoutes();
+        deliver();
+    }
+    EXPECT_EQ(formScroll->contentOffset().y, 2 * ui::WheelRouter::kStep);
+    EXPECT_EQ(pager.contentOffset().x, 0);
+    EXPECT_EQ(harness.requestCount(kEstimatePath), estimates);
+    EXPECT_EQ(mapkit::MapScript::requests().size(), routes);
     EXPECT_TRUE(form->estimate()->isPresent());
 }
 

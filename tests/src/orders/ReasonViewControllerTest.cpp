@@ -48,8 +48,7 @@ class ReasonViewControllerTest : public ::testing::TestWithParam<Edition> {
   public:
     // Public, for the tables of cases that drive the screen.
     void SetUp() override {
-        foundation::Date::setNowForTesting(
-            *foundation::DateFormatter("yyyy-MM-dd HH:mm").parse(kNow));
+        pinNow();
         harness.launch();
         home = ui::ViewController::create();
         stack = ui::NavigationController::create(home);
@@ -72,7 +71,15 @@ class ReasonViewControllerTest : public ::testing::TestWithParam<Edition> {
         screen->O_ORDERSTATUS = status;
         screen->O_BOOKEDTIME = std::move(booked);
         stack->push(screen, true);
+        // The person acts once the screen has slid in, at 10:00 as the cases reckon.
+        harness.driver().waitUntilTouchesAreTaken();
+        pinNow();
         harness.driver().settle();
+    }
+
+    static void pinNow() {
+        foundation::Date::setNowForTesting(
+            *foundation::DateFormatter("yyyy-MM-dd HH:mm").parse(kNow));
     }
 
     void submit() {
