@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "TouchRecorder.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/RunLoop.h"
@@ -25,6 +26,7 @@ using ui::Color;
 using ui::Point;
 using ui::View;
 
+using shell_test_support::ShellFixture;
 using shell_test_support::TouchRecorder;
 
 // Records what the keyboard sends to the focus holder.
@@ -52,77 +54,12 @@ class KeyRecorder : public View, public ui::Responder {
     KeyRecorder() : View({0, 0, 10, 10}) {}
 };
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ShellFixture {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        foundation::RunLoop::main().reset();
-        foundation::RunLoop::main().useVirtualClock();
-        ui::Application::shared().reset();
-        ui::FirstResponder::reset();
-        window->setBackgroundColor(Color::white());
-        window->makeKeyAndVisible();
-        ShellOptions options;
-        options.showsStatusBar = false;
-        shell = open(options);
-        ASSERT_NE(shell, nullptr);
+        ShellFixture::SetUp();
+        open();
     }
-
-    void TearDown() override {
-        shell.reset();
-        ui::FirstResponder::reset();
-        ui::Application::shared().reset();
-        foundation::RunLoop::main().reset();
-    }
-
-    using ShellOptions = shell::ShellOptions;
-
-    static std::unique_ptr<shell::Shell> open(const ShellOptions& options) {
-        std::string error;
-        auto opened = shell::Shell::open(options, error);
-        EXPECT_NE(opened, nullptr) << error;
-        return opened;
-    }
-
-    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
-    void pushMouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        if (type == SDL_MOUSEMOTION) {
-            event.motion =
-                SDL_MouseMotionEvent{type, 0, shell->windowId(), 0, SDL_BUTTON_LMASK, x, y, 0, 0};
-        } else {
-            Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button = SDL_MouseButtonEvent{
-                type, 0, shell->windowId(), 0, SDL_BUTTON_LEFT, state, 1, 0, x, y};
-        }
-        push(event);
-    }
-
-    void click(int x, int y) {
-        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-        pushMouse(SDL_MOUSEBUTTONUP, x, y);
-    }
-
-    void pushText(const char* text) {
-        SDL_Event event{};
-        event.text.type = SDL_TEXTINPUT;
-        event.text.windowID = shell->windowId();
-        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-        push(event);
-    }
-
-    void pushKey(SDL_Keycode key) {
-        SDL_Event event{};
-        event.key.type = SDL_KEYDOWN;
-        event.key.state = SDL_PRESSED;
-        event.key.windowID = shell->windowId();
-        event.key.keysym.sym = key;
-        push(event);
-    }
-
-    std::shared_ptr<ui::Window> window = ui::Window::create({0, 0, 320, 568});
-    std::unique_ptr<shell::Shell> shell;
 };
 
 TEST_F(ShellTest, PaintsTheKeyWindowAtTwiceThePhoneSize) {
@@ -168,8 +105,8 @@ TEST_F(ShellTest, ClickOnAButtonFiresItsAction) {
     window->addSubview(button);
     int taps = 0;
     button->addTarget(ui::ControlEvent::TouchUpInside, [&](ui::Control&) { ++taps; });
-    click(160, 225);
-    click(160, 400);
+    click({160, 225});
+    click({160, 400});
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(taps, 1);
 }
@@ -177,12 +114,9 @@ TEST_F(ShellTest, ClickOnAButtonFiresItsAction) {
 TEST_F(ShellTest, TheViewPressedGetsTheWholeDragWhereverItGoes) {
     auto recorder = TouchRecorder::create({0, 100, 100, 100});
     window->addSubview(recorder);
-    pushMouse(SDL_MOUSEMOTION, 50, 150);  // hovering is no touch
-    pushMouse(SDL_MOUSEBUTTONDOWN, 50, 150);
-    pushMouse(SDL_MOUSEMOTION, 60, 170);
-    pushMouse(SDL_MOUSEMOTION, 200, 400);
-    pushMouse(SDL_MOUSEBUTTONUP, 200, 400);
-    pushMouse(SDL_MOUSEMOTION, 50, 150);
+    motion({50, 150});  // hovering is no touch
+    drag({50, 150}, {60, 170}, {200, 400});
+    motion({50, 150});
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"began 50,150", "moved 60,170",
                                                           "moved 200,400", "ended 200,400"}));
@@ -193,27 +127,17 @@ TEST_F(ShellTest, WheelAndDragScrollTheScrollViewUnderThePointer) {
     scroller->setContentSize({320, 2000});
     scroller->addSubview(View::create({0, 0, 320, 2000}));
     window->addSubview(scroller);
-    auto wheel = [&](int x, int y, float notches) {
-        SDL_Event event{};
-        event.wheel.type = SDL_MOUSEWHEEL;
-        event.wheel.windowID = shell->windowId();
-        event.wheel.y = static_cast<Sint32>(notches);
-        event.wheel.preciseY = notches;
-        event.wheel.mouseX = x;
-        event.wheel.mouseY = y;
-        push(event);
-        ASSERT_TRUE(shell->runFrame(0));
+    auto turn = [&](Point at, float notches) {
+        wheel(at, 0, notches);
+        frame();
     };
-    wheel(160, 300, -2);  // towards the person: further down the content
+    turn({160, 300}, -2);  // towards the person: further down the content
     EXPECT_EQ(scroller->contentOffset().y, 2 * shell::InputRouter::kWheelStep);
-    wheel(160, 300, 1);
+    turn({160, 300}, 1);
     EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep);
-    wheel(160, 520, -5);  // below the scroll view
+    turn({160, 520}, -5);  // below the scroll view
     EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep);
-    pushMouse(SDL_MOUSEBUTTONDOWN, 160, 400);
-    pushMouse(SDL_MOUSEMOTION, 160, 350);
-    pushMouse(SDL_MOUSEMOTION, 160, 300);
-    pushMouse(SDL_MOUSEBUTTONUP, 160, 300);
+    drag({160, 400}, {160, 350}, {160, 300});
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep + 100);
 }
@@ -244,22 +168,14 @@ TEST_F(ShellTest, AViewThatUsesTheWheelGetsItBeforeTheScrollViewAroundIt) {
     scroller->addSubview(taker);
     scroller->addSubview(declining);
     window->addSubview(scroller);
-    SDL_Event event{};
-    event.wheel.type = SDL_MOUSEWHEEL;
-    event.wheel.windowID = shell->windowId();
-    event.wheel.preciseY = 1;
-    event.wheel.mouseX = 100;
-    event.wheel.mouseY = 150;
-    push(event);
+    wheel({100, 150}, 0, 1);
     ASSERT_TRUE(shell->runFrame(0));
     ASSERT_EQ(taker->turns.size(), 1u);
     EXPECT_EQ(taker->turns[0].first, (ui::Point{100, 150})) << "in window coordinates";
     EXPECT_EQ(taker->turns[0].second, 1);
     EXPECT_EQ(scroller->contentOffset().y, 0);
 
-    event.wheel.preciseY = -1;
-    event.wheel.mouseY = 300;
-    push(event);
+    wheel({100, 300}, 0, -1);
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(declining->turns.size(), 1u);
     EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep) << "declined: scrolls";
@@ -268,14 +184,14 @@ TEST_F(ShellTest, AViewThatUsesTheWheelGetsItBeforeTheScrollViewAroundIt) {
 TEST_F(ShellTest, KeyboardGoesToTheFocusHolderOnly) {
     auto recorder = KeyRecorder::create();
     window->addSubview(recorder);
-    pushText("a");  // nobody has the focus yet
+    text("a");  // nobody has the focus yet
     ASSERT_TRUE(shell->runFrame(0));
     ASSERT_TRUE(recorder->becomeFirstResponder());
-    pushText("北京");
-    pushKey(SDLK_BACKSPACE);
-    pushKey(SDLK_RETURN);
-    pushKey(SDLK_KP_ENTER);
-    pushKey(SDLK_a);  // letters come as text input, not as key presses
+    text("北京");
+    key(SDLK_BACKSPACE);
+    key(SDLK_RETURN);
+    key(SDLK_KP_ENTER);
+    key(SDLK_a);  // letters come as text input, not as key presses
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(recorder->calls,
               (std::vector<std::string>{"insert 北京", "delete", "return", "return"}));
@@ -284,10 +200,10 @@ TEST_F(ShellTest, KeyboardGoesToTheFocusHolderOnly) {
 TEST_F(ShellTest, TypingFillsTheTappedTextField) {
     auto field = ui::TextField::create({20, 100, 280, 50});
     window->addSubview(field);
-    click(100, 125);
-    pushText("上车");
-    pushText("地点x");
-    pushKey(SDLK_BACKSPACE);
+    click({100, 125});
+    text("上车");
+    text("地点x");
+    key(SDLK_BACKSPACE);
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_EQ(field->text(), "上车地点");
@@ -304,7 +220,7 @@ class DelegateRecorder : public ui::ApplicationDelegate {
 
 TEST_F(ShellTest, WindowEventsBecomeTheApplicationsProcessEvents) {
     struct Case {
-        Uint8 windowEvent;
+        SDL_WindowEventID windowEvent;
         const char* heard;
         bool goesOn;
     };
@@ -316,11 +232,7 @@ TEST_F(ShellTest, WindowEventsBecomeTheApplicationsProcessEvents) {
     auto delegate = std::make_shared<DelegateRecorder>();
     ui::Application::shared().launch(delegate);
     for (const auto& c : cases) {
-        SDL_Event event{};
-        event.window.type = SDL_WINDOWEVENT;
-        event.window.event = c.windowEvent;
-        event.window.windowID = shell->windowId();
-        push(event);
+        windowEvent(c.windowEvent);
         delegate->events.clear();
         EXPECT_EQ(shell->runFrame(0), c.goesOn) << c.heard;
         EXPECT_THAT(delegate->events, ::testing::Contains(std::string(c.heard)));
@@ -386,38 +298,32 @@ TEST_F(ShellTest, TheDatePickerTurnsWithTheMouseWheelAndTheArrowKeys) {
     int changes = 0;
     picker->addTarget(ui::ControlEvent::ValueChanged, [&](ui::Control&) { ++changes; });
     window->addSubview(picker);
-    auto wheel = [&](int x, float notches) {
-        SDL_Event event{};
-        event.wheel.type = SDL_MOUSEWHEEL;
-        event.wheel.windowID = shell->windowId();
-        event.wheel.preciseY = notches;
-        event.wheel.mouseX = x;
-        event.wheel.mouseY = 458;
-        push(event);
-        ASSERT_TRUE(shell->runFrame(0));
+    auto turn = [&](double x, float notches) {
+        wheel({x, 458}, 0, notches);
+        frame();
     };
     auto shown = [&] { return format.format(picker->date()); };
 
-    wheel(80, -3);  // the day wheel, towards the person: later days
+    turn(80, -3);  // the day wheel, towards the person: later days
     EXPECT_EQ(shown(), "2026-12-15 09:30");
-    wheel(280, 1);  // the minute wheel, away: an earlier minute
+    turn(280, 1);  // the minute wheel, away: an earlier minute
     EXPECT_EQ(shown(), "2026-12-15 09:29");
-    wheel(280, 0.5);  // half a notch turns nothing yet
-    wheel(280, 0.5);
+    turn(280, 0.5);  // half a notch turns nothing yet
+    turn(280, 0.5);
     EXPECT_EQ(shown(), "2026-12-15 09:28");
     EXPECT_EQ(changes, 3);
 
-    click(200, 458);  // the hour wheel's middle row: it takes the focus
+    click({200, 458});  // the hour wheel's middle row: it takes the focus
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_TRUE(picker->isFirstResponder());
     EXPECT_FALSE(window->isKeyboardShown());
-    pushKey(SDLK_DOWN);
-    pushKey(SDLK_DOWN);
-    pushKey(SDLK_RIGHT);
-    pushKey(SDLK_UP);
-    pushKey(SDLK_LEFT);
-    pushKey(SDLK_LEFT);
-    pushKey(SDLK_DOWN);
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    key(SDLK_RIGHT);
+    key(SDLK_UP);
+    key(SDLK_LEFT);
+    key(SDLK_LEFT);
+    key(SDLK_DOWN);
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(shown(), "2026-12-16 11:27");
     foundation::Date::resetNowForTesting();

@@ -4,19 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "foundation/RunLoop.h"
+#include "ShellFixture.h"
 #include "foundation/Text.h"
 #include "shell/DisplayScale.h"
 #include "shell/Shell.h"
-#include "ui/Application.h"
 #include "ui/Button.h"
-#include "ui/FirstResponder.h"
 #include "ui/Pasteboard.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
@@ -25,6 +21,10 @@
 #include "ui/Window.h"
 
 namespace {
+
+using ui::Point;
+
+using shell_test_support::ShellFixture;
 
 // A phone number field's gate: digits only, judged on the whole replacement.
 class DigitsOnly : public ui::TextFieldDelegate {
@@ -40,124 +40,26 @@ std::string clipboard() {
     return text ? text.get() : "";
 }
 
-class ShellTextTest : public ::testing::Test {
+class ShellTextTest : public ShellFixture {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        foundation::RunLoop::main().reset();
-        foundation::RunLoop::main().useVirtualClock();
-        ui::Application::shared().reset();
-        ui::FirstResponder::reset();
-        window->setBackgroundColor(ui::Color::white());
-        window->makeKeyAndVisible();
+    // Opens the shell at `scale` window pixels a point, whatever the display's density.
+    void openAtScale(double scale = 1) {
+        shell::ShellOptions options = plainOptions();
+        options.windowScale = scale;
+        open(options);
     }
 
-    void TearDown() override {
-        shell.reset();
-        ui::FirstResponder::reset();
-        ui::Application::shared().reset();
-        foundation::RunLoop::main().reset();
-    }
-
-    void open(std::optional<double> windowScale = 1) {
-        shell::ShellOptions options;
-        options.showsStatusBar = false;
-        options.windowScale = windowScale;
-        std::string error;
-        shell = shell::Shell::open(options, error);
-        ASSERT_NE(shell, nullptr) << error;
-    }
-
-    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
-    // Pushes the events and lets one frame handle them.
-    void frame() { ASSERT_TRUE(shell->runFrame(0)); }
-
-    void button(Uint8 which, Uint8 state, int x, int y) {
-        SDL_Event event{};
-        event.button = SDL_MouseButtonEvent{
-            state == SDL_PRESSED ? Uint32{SDL_MOUSEBUTTONDOWN} : Uint32{SDL_MOUSEBUTTONUP},
-            0,
-            shell->windowId(),
-            0,
-            which,
-            state,
-            1,
-            0,
-            x,
-            y};
-        push(event);
-    }
-
-    void click(int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
-        button(which, SDL_PRESSED, x, y);
-        button(which, SDL_RELEASED, x, y);
-    }
-
-    void motion(int x, int y) {
-        SDL_Event event{};
-        event.motion = SDL_MouseMotionEvent{
-            SDL_MOUSEMOTION, 0, shell->windowId(), 0, SDL_BUTTON_LMASK, x, y, 0, 0};
-        push(event);
-    }
-
-    void wheel(int x, int y, float notches) {
-        SDL_Event event{};
-        event.wheel.type = SDL_MOUSEWHEEL;
-        event.wheel.windowID = shell->windowId();
-        event.wheel.preciseY = notches;
-        event.wheel.mouseX = x;
-        event.wheel.mouseY = y;
-        push(event);
-    }
-
-    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-        SDL_Event event{};
-        event.key.type = SDL_KEYDOWN;
-        event.key.state = SDL_PRESSED;
-        event.key.windowID = shell->windowId();
-        event.key.keysym.sym = sym;
-        event.key.keysym.mod = mod;
-        push(event);
-    }
-
-    void text(const char* typed) {
-        SDL_Event event{};
-        event.text.type = SDL_TEXTINPUT;
-        event.text.windowID = shell->windowId();
-        std::strncpy(event.text.text, typed, sizeof event.text.text - 1);
-        push(event);
-    }
-
-    void composing(const char* composition) {
-        SDL_Event event{};
-        event.edit.type = SDL_TEXTEDITING;
-        event.edit.windowID = shell->windowId();
-        std::strncpy(event.edit.text, composition, sizeof event.edit.text - 1);
-        push(event);
-    }
-
-    // The long form of a composition, whose text the taker frees.
-    void composingLong(const char* composition) {
-        SDL_Event event{};
-        event.editExt.type = SDL_TEXTEDITING_EXT;
-        event.editExt.windowID = shell->windowId();
-        event.editExt.text = SDL_strdup(composition);
-        push(event);
-    }
+    void middleClick(Point at) { click(at, 1, SDL_BUTTON_MIDDLE); }
 
     std::shared_ptr<ui::TextField> addField(const ui::Rect& frame) {
         auto field = ui::TextField::create(frame);
         window->addSubview(field);
         return field;
     }
-
-    std::shared_ptr<ui::Window> window = ui::Window::create({0, 0, 320, 568});
-    std::unique_ptr<shell::Shell> shell;
 };
 
 TEST_F(ShellTextTest, PasteKeysPasteTheClipboardWholeThroughTheFieldsGate) {
-    open();
+    openAtScale();
     auto field = addField({20, 100, 280, 40});
     auto gate = std::make_shared<DigitsOnly>();
     field->setDelegate(gate);
@@ -177,7 +79,7 @@ TEST_F(ShellTextTest, PasteKeysPasteTheClipboardWholeThroughTheFieldsGate) {
         {"V alone comes as typed text, not as a paste", "0001", SDLK_v, KMOD_NONE, "1390000"},
         {"an empty clipboard adds nothing", "", SDLK_v, KMOD_LCTRL, "1390000"},
     };
-    click(100, 120);
+    click({100, 120});
     frame();
     ASSERT_TRUE(field->isFirstResponder());
     for (const auto& c : cases) {
@@ -190,13 +92,13 @@ TEST_F(ShellTextTest, PasteKeysPasteTheClipboardWholeThroughTheFieldsGate) {
 }
 
 TEST_F(ShellTextTest, CopyAndCutTakeTheWholeTextExceptFromASecureField) {
-    open();
+    openAtScale();
     auto field = addField({20, 100, 280, 40});
     auto password = addField({20, 200, 280, 40});
     password->setSecureTextEntry(true);
     ASSERT_EQ(SDL_SetClipboardText("before"), 0);
 
-    click(100, 120);
+    click({100, 120});
     text("上海");
     key(SDLK_c, KMOD_LCTRL);
     frame();
@@ -212,7 +114,7 @@ TEST_F(ShellTextTest, CopyAndCutTakeTheWholeTextExceptFromASecureField) {
     frame();
     EXPECT_EQ(clipboard(), "上海站");
 
-    click(100, 220);
+    click({100, 220});
     text("secret");
     key(SDLK_INSERT, KMOD_LCTRL);
     key(SDLK_DELETE, KMOD_LSHIFT);
@@ -225,11 +127,11 @@ TEST_F(ShellTextTest, CopyAndCutTakeTheWholeTextExceptFromASecureField) {
 }
 
 TEST_F(ShellTextTest, PasteKeysWithoutAFocusedFieldDoNothing) {
-    open();
+    openAtScale();
     auto field = addField({20, 100, 280, 40});
     ASSERT_EQ(SDL_SetClipboardText("139"), 0);
     key(SDLK_v, KMOD_LCTRL);
-    click(100, 300, SDL_BUTTON_MIDDLE);
+    middleClick({100, 300});
     frame();
     EXPECT_EQ(field->text(), "");
     EXPECT_FALSE(field->isFirstResponder());
@@ -247,19 +149,19 @@ class ScriptedClipboard : public ui::PasteboardStore {
 };
 
 TEST_F(ShellTextTest, TheMiddleButtonPastesTheSelectionOrElseTheClipboard) {
-    open();
+    openAtScale();
     auto desktop = std::make_shared<ScriptedClipboard>();
     ui::Pasteboard::setStore(desktop);
     auto field = addField({20, 100, 280, 40});
-    click(100, 120);
+    click({100, 120});
     frame();
     desktop->copied = "copied";
     desktop->selected = "selected";
-    click(100, 400, SDL_BUTTON_MIDDLE);  // anywhere: the text goes to the field being edited
+    middleClick({100, 400});  // anywhere: the text goes to the field being edited
     frame();
     EXPECT_EQ(field->text(), "selected");
     desktop->selected.clear();
-    click(100, 400, SDL_BUTTON_MIDDLE);
+    middleClick({100, 400});
     frame();
     EXPECT_EQ(field->text(), "selectedcopied");
     EXPECT_TRUE(field->isFirstResponder()) << "the middle button is no touch";
@@ -268,10 +170,10 @@ TEST_F(ShellTextTest, TheMiddleButtonPastesTheSelectionOrElseTheClipboard) {
 // A remark of 500 characters in an 80-point box: the box follows the caret as the text wraps,
 // and the wheel and a drag bring the beginning back.
 TEST_F(ShellTextTest, ALongRemarkKeepsItsCaretInViewAndScrolls) {
-    open();
+    openAtScale();
     auto remark = ui::TextView::create({10, 260, 300, 80});
     window->addSubview(remark);
-    click(100, 300);
+    click({100, 300});
     frame();
     ASSERT_TRUE(remark->isFirstResponder());
     const std::string tenCharacters = "请在机场二号航站楼";
@@ -301,32 +203,26 @@ TEST_F(ShellTextTest, ALongRemarkKeepsItsCaretInViewAndScrolls) {
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->midX() > caret->midX() || next->minY() > caret->minY());
 
-    wheel(100, 300, 2);  // away from the person: towards the beginning
+    wheel({100, 300}, 0, 2);  // away from the person: towards the beginning
     frame();
     EXPECT_LT(remark->contentOffset().y, remark->maxContentOffset().y);
     // The finger may leave the box: the drag stays the box's.
-    button(SDL_BUTTON_LEFT, SDL_PRESSED, 100, 265);
-    motion(100, 300);
-    motion(100, 560);
-    button(SDL_BUTTON_LEFT, SDL_RELEASED, 100, 560);
+    drag({100, 265}, {100, 300}, {100, 560});
     frame();
     EXPECT_EQ(remark->contentOffset().y, 0);
     EXPECT_EQ(foundation::Text::utf16Length(remark->text()), 501u) << "nothing typed was lost";
 }
 
 TEST_F(ShellTextTest, AShortRemarkLeavesTheDragToThePage) {
-    open();
+    openAtScale();
     auto page = ui::ScrollView::create({0, 0, 320, 568});
     page->setContentSize({320, 1200});
     window->addSubview(page);
     auto remark = ui::TextView::create({10, 260, 300, 80});
     page->addSubview(remark);
-    click(100, 300);
+    click({100, 300});
     text("去机场");
-    button(SDL_BUTTON_LEFT, SDL_PRESSED, 100, 320);
-    motion(100, 300);
-    motion(100, 220);
-    button(SDL_BUTTON_LEFT, SDL_RELEASED, 100, 220);
+    drag({100, 320}, {100, 300}, {100, 220});
     frame();
     EXPECT_EQ(remark->contentOffset().y, 0);
     EXPECT_EQ(page->contentOffset().y, 100);
@@ -336,10 +232,10 @@ TEST_F(ShellTextTest, AShortRemarkLeavesTheDragToThePage) {
 // An input method's composition shows in the field, underlined, until it is committed; the
 // input method hears where the caret is, so that its candidates open beside it.
 TEST_F(ShellTextTest, TheCompositionShowsInPlaceUntilCommitted) {
-    open();
+    openAtScale();
     auto field = addField({20, 100, 280, 40});
     composing("bei");  // nobody edits: nowhere to show it
-    click(100, 120);
+    click({100, 120});
     frame();
     ASSERT_TRUE(field->isFirstResponder());
     EXPECT_EQ(field->markedText(), "");
@@ -367,7 +263,7 @@ TEST_F(ShellTextTest, TheCompositionShowsInPlaceUntilCommitted) {
 
     auto other = addField({20, 200, 280, 40});
     composing("sh");
-    click(100, 220);  // the focus goes: the composition with it
+    click({100, 220});  // the focus goes: the composition with it
     frame();
     ASSERT_TRUE(other->isFirstResponder());
     EXPECT_EQ(field->markedText(), "");
@@ -375,10 +271,10 @@ TEST_F(ShellTextTest, TheCompositionShowsInPlaceUntilCommitted) {
 }
 
 TEST_F(ShellTextTest, ACompositionInAMultiLineBoxStaysInView) {
-    open();
+    openAtScale();
     auto remark = ui::TextView::create({10, 260, 300, 80});
     window->addSubview(remark);
-    click(100, 300);
+    click({100, 300});
     for (int i = 0; i < 10; ++i) {
         text("请在机场二号航站楼等候");
     }
@@ -401,7 +297,7 @@ TEST_F(ShellTextTest, TheWindowFollowsTheScaleAndClicksMapToPoints) {
     const Case cases[] = {{1, 640}, {1.5, 640}, {2, 640}, {3, 960}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
-        open(c.scale);
+        openAtScale(c.scale);
         auto button = ui::Button::create(ui::ButtonType::Custom, {20, 200, 100, 50});
         window->addSubview(button);
         int taps = 0;
@@ -412,10 +308,10 @@ TEST_F(ShellTextTest, TheWindowFollowsTheScaleAndClicksMapToPoints) {
         EXPECT_EQ(width, static_cast<int>(320 * c.scale));
         EXPECT_EQ(height, static_cast<int>(568 * c.scale));
         // In points the button spans 20 to 120: 130 misses it, 110 hits it.
-        click(static_cast<int>(130 * c.scale), static_cast<int>(225 * c.scale));
+        click({130 * c.scale, 225 * c.scale});
         frame();
         EXPECT_EQ(taps, 0);
-        click(static_cast<int>(110 * c.scale), static_cast<int>(225 * c.scale));
+        click({110 * c.scale, 225 * c.scale});
         frame();
         EXPECT_EQ(taps, 1);
         EXPECT_EQ(shell->lastFrame().width(), c.frameWidth);
