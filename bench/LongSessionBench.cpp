@@ -1,14 +1,16 @@
 // A long session in one process: the personal home's map panned four times and recentred, then
 // the on-call form opened, its destination found by typing "东方明珠" into the place search key by
 // key, the estimate of the route waited for, and the form closed; round after round, in-process
-// against the stand-in service. The heap in use (glibc's mallinfo2) is read every 50 rounds after
-// a warm-up that fills the caches. A warm cache shows as one jump and then flat steps; a record
-// that keeps every search shows the same growth in every step.
+// against the stand-in service (whose own record of requests is cleared each round). The heap in
+// use (glibc's mallinfo2) is read every 50 rounds after a warm-up that fills the caches. A warm
+// cache shows as one jump and then flat steps; a record that keeps every search shows the same
+// growth in every step.
 //
 // BM_LongSessionHeap  counters: warmup_rounds, rounds (after the warm-up), step_rounds,
 //                     growth_B_per_round (the median growth per round over the 50-round steps;
 //                     the budget is 300 B), heap_MB (in use at the end), completed (1 when every
-//                     round took all its steps)
+//                     round took all its steps), forms_kept (closed forms still alive at the end:
+//                     a screen kept after it closed)
 // The growth of each step is printed too. Arguments after the benchmark's own:
 // --warmup=N and --steps=N (defaults 100 and 4).
 #include <benchmark/benchmark.h>
@@ -34,6 +36,9 @@ struct Options {
 };
 
 Options options;
+
+// The forms of the rounds, each of which should be gone once closed.
+std::vector<std::weak_ptr<ui::ViewController>> closedForms;
 
 double heapInUseBytes() {
     return static_cast<double>(mallinfo2().uordblks);
@@ -68,14 +73,21 @@ bool searchAndEstimate(uitest::AppDriver& driver, home::MapHomeController& home)
         return false;
     }
     const bool estimated = driver.waitUntil([&] { return form->estimate()->isPresent(); }, 30);
+    closedForms.push_back(form);
     form.reset();
     return estimated && driver.back() &&
            driver.waitUntil([&] { return driver.topScreen().get() == &home; }) &&
            driver.waitForAnimationToEnd();
 }
 
-bool round(uitest::AppDriver& driver, home::MapHomeController& home) {
-    return panAndRecentre(driver, home) && searchAndEstimate(driver, home);
+// The stand-in service runs in this process and records every request it receives; that record
+// is the stand-in's, which a real service keeps elsewhere, so it is cleared after each round.
+bool round(bench::SettledHome& session) {
+    auto& driver = session.driver();
+    auto& home = *session.home();
+    const bool done = panAndRecentre(driver, home) && searchAndEstimate(driver, home);
+    session.standIn().clearRequestLog();
+    return done;
 }
 
 double median(std::vector<double> values) {
@@ -94,15 +106,13 @@ void BM_LongSessionHeap(benchmark::State& state) {
     bool completed = session.home() != nullptr;
     std::vector<double> perRound;
     for (auto _ : state) {
-        auto& driver = session.driver();
-        auto& home = *session.home();
         for (int i = 0; completed && i < options.warmup; ++i) {
-            completed = round(driver, home);
+            completed = round(session);
         }
         double before = heapInUseBytes();
         for (int step = 0; completed && step < options.steps; ++step) {
             for (int i = 0; completed && i < kStepRounds; ++i) {
-                completed = round(driver, home);
+                completed = round(session);
             }
             const double after = heapInUseBytes();
             perRound.push_back((after - before) / kStepRounds);
@@ -116,6 +126,8 @@ void BM_LongSessionHeap(benchmark::State& state) {
     state.counters["growth_B_per_round"] = median(perRound);
     state.counters["heap_MB"] = heapInUseBytes() / (1024.0 * 1024.0);
     state.counters["completed"] = completed ? 1 : 0;
+    state.counters["forms_kept"] = static_cast<double>(std::count_if(
+        closedForms.begin(), closedForms.end(), [](const auto& form) { return !form.expired(); }));
 }
 BENCHMARK(BM_LongSessionHeap)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -27,6 +27,7 @@ class SettledHome {
 
     ui::Window& window() { return driver_.window(); }
     uitest::AppDriver& driver() { return driver_; }
+    StandInService& standIn() { return standIn_; }
     // None when the home never came up.
     const std::shared_ptr<home::MapHomeController>& home() const { return home_; }
 
