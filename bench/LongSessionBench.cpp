@@ -9,8 +9,8 @@
 // BM_LongSessionHeap  counters: warmup_rounds, rounds (after the warm-up), step_rounds,
 //                     growth_B_per_round (the median growth per round over the 50-round steps;
 //                     the budget is 300 B), heap_MB (in use at the end), completed (1 when every
-//                     round took all its steps), forms_kept (closed forms still alive at the end:
-//                     a screen kept after it closed)
+//                     round took all its steps), forms_kept (forms still alive when the next
+//                     round began: a screen kept after it closed)
 // The growth of each step is printed too. Arguments after the benchmark's own:
 // --warmup=N and --steps=N (defaults 100 and 4).
 #include <benchmark/benchmark.h>
@@ -37,8 +37,17 @@ struct Options {
 
 Options options;
 
-// The forms of the rounds, each of which should be gone once closed.
-std::vector<std::weak_ptr<ui::ViewController>> closedForms;
+// The form of the last round, which should be gone once closed, and how many were not. Only the
+// last one is watched: a weak reference holds the memory of an object made with make_shared.
+std::weak_ptr<ui::ViewController> lastForm;
+int formsKept = 0;
+
+void checkLastFormGone() {
+    if (!lastForm.expired()) {
+        ++formsKept;
+    }
+    lastForm.reset();
+}
 
 double heapInUseBytes() {
     return static_cast<double>(mallinfo2().uordblks);
@@ -61,6 +70,7 @@ bool panAndRecentre(uitest::AppDriver& driver, home::MapHomeController& home) {
 // The on-call form with a destination found by the place search and the route's estimate, then
 // back to the home.
 bool searchAndEstimate(uitest::AppDriver& driver, home::MapHomeController& home) {
+    checkLastFormGone();
     if (!driver.tapText("随叫随到") || !driver.waitForAnimationToEnd()) {
         return false;
     }
@@ -73,7 +83,7 @@ bool searchAndEstimate(uitest::AppDriver& driver, home::MapHomeController& home)
         return false;
     }
     const bool estimated = driver.waitUntil([&] { return form->estimate()->isPresent(); }, 30);
-    closedForms.push_back(form);
+    lastForm = form;
     form.reset();
     return estimated && driver.back() &&
            driver.waitUntil([&] { return driver.topScreen().get() == &home; }) &&
@@ -126,8 +136,8 @@ void BM_LongSessionHeap(benchmark::State& state) {
     state.counters["growth_B_per_round"] = median(perRound);
     state.counters["heap_MB"] = heapInUseBytes() / (1024.0 * 1024.0);
     state.counters["completed"] = completed ? 1 : 0;
-    state.counters["forms_kept"] = static_cast<double>(std::count_if(
-        closedForms.begin(), closedForms.end(), [](const auto& form) { return !form.expired(); }));
+    checkLastFormGone();
+    state.counters["forms_kept"] = formsKept;
 }
 BENCHMARK(BM_LongSessionHeap)->Iterations(1)->Unit(benchmark::kSecond);
 
