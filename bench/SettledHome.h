@@ -26,6 +26,8 @@ class SettledHome {
     SettledHome(const std::string& serviceName, LogIn logIn);
 
     ui::Window& window() { return driver_.window(); }
+    uitest::AppDriver& driver() { return driver_; }
+    StandInService& standIn() { return standIn_; }
     // None when the home never came up.
     const std::shared_ptr<home::MapHomeController>& home() const { return home_; }
 

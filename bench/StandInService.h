@@ -23,6 +23,11 @@ class StandInService {
     StandInService(const StandInService&) = delete;
     StandInService& operator=(const StandInService&) = delete;
 
+    // The service's own record of the requests it received. It grows with every request and
+    // belongs to the stand-in, not to the application, so a bench of the application's memory
+    // clears it.
+    void clearRequestLog() { service_->requestLog().clear(); }
+
   private:
     std::filesystem::path home_;
     std::unique_ptr<service::CarService> service_;

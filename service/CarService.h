@@ -57,6 +57,9 @@ class CarService {
 
     int apiPort() const { return apiPort_; }
     int webPort() const { return webPort_; }
+    // Every request the service received, as "GET /_log" answers it; "POST /_log/clear" or
+    // an in-process host clears it.
+    RequestLog& requestLog() { return log_; }
 
   private:
     Config config_;

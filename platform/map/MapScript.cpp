@@ -1,5 +1,7 @@
 #include "map/MapScript.h"
 
+#include <stdexcept>
+
 #include "map/MapData.h"
 #include "map/SearchDispatch.h"
 
@@ -33,8 +35,23 @@ void MapScript::refuseNext(Kind kind, int count) {
     SearchDispatch::shared().refusals_[kind] += count;
 }
 
+MapScript::Recording::Recording() {
+    ++SearchDispatch::shared().recordings_;
+}
+
+MapScript::Recording::~Recording() {
+    auto& dispatch = SearchDispatch::shared();
+    if (--dispatch.recordings_ == 0) {
+        dispatch.requests_.clear();
+    }
+}
+
 const std::deque<MapScript::Request>& MapScript::requests() {
-    return SearchDispatch::shared().requests_;
+    const auto& dispatch = SearchDispatch::shared();
+    if (dispatch.recordings_ == 0) {
+        throw std::logic_error("MapScript::requests() needs a MapScript::Recording");
+    }
+    return dispatch.requests_;
 }
 
 bool MapScript::deliver(std::uint64_t id) {
@@ -84,9 +101,11 @@ void MapScript::reset() {
     auto& dispatch = SearchDispatch::shared();
     const std::uint64_t epoch = dispatch.epoch_ + 1;
     const std::uint64_t nextId = dispatch.nextId_;
+    const int recordings = dispatch.recordings_;
     dispatch = SearchDispatch();
     dispatch.epoch_ = epoch;
     dispatch.nextId_ = nextId;
+    dispatch.recordings_ = recordings;
     if (dataMoved) {
         MapData::reset();
         dataMoved = false;

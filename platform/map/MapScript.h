@@ -21,6 +21,7 @@ namespace mapkit {
 // Answers of the same due time arrive in send order. A scripted answer (first in, first out per
 // kind) wins over the map data; an injected error is a scripted answer with that code.
 //
+//   mapkit::MapScript::Recording recording;
 //   mapkit::MapScript::setDelivery(mapkit::MapScript::Delivery::OnDemand);
 //   form.measureRoute();                                   // sends a route search
 //   mapkit::MapScript::answerRoute({}, mapkit::SearchError::ResultNotFound);  // for the next one
@@ -54,7 +55,20 @@ class MapScript {
     // The next `count` searches of the kind are refused: their start answers false.
     static void refuseNext(Kind kind, int count = 1);
 
-    // Every search sent since the last reset, oldest first.
+    // While one lives, every search sent is kept for `requests()`; the product makes none, so it
+    // keeps no record of its searches however long it runs. A reset empties the record but
+    // keeps it going.
+    class Recording {
+      public:
+        Recording();
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+    };
+
+    // Every search sent since the last reset while a Recording lived, oldest first. Throws
+    // std::logic_error when no Recording lives, so that a test that forgot to make one fails
+    // instead of reading an empty record.
     static const std::deque<Request>& requests();
     // OnDemand: delivers one held answer now; false when there is none of that id.
     static bool deliver(std::uint64_t id);
@@ -66,7 +80,7 @@ class MapScript {
     static void setDataDirectory(const std::filesystem::path& folder);
 
     // Back to Timed delivery, no scripted answers, refusals, held answers or requests, the
-    // default data.
+    // default data. Recordings that live go on recording.
     static void reset();
 };
 

@@ -1,5 +1,6 @@
 #include "map/SearchDispatch.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/RunLoop.h"
@@ -59,7 +60,9 @@ bool SearchDispatch::admit(MapScript::Kind kind) {
 void SearchDispatch::send(MapScript::Request request, std::function<void()> deliverAnswer) {
     const std::uint64_t id = nextId_++;
     request.id = id;
-    requests_.push_back(request);
+    if (recordings_ > 0) {
+        requests_.push_back(request);
+    }
     pending_[id] = std::move(deliverAnswer);
     const std::uint64_t epoch = epoch_;
     auto fire = [this, id, epoch] {
@@ -86,12 +89,17 @@ void SearchDispatch::run(std::uint64_t id) {
     }
     auto deliverAnswer = std::move(found->second);
     pending_.erase(found);
-    for (auto& request : requests_) {
-        if (request.id == id) {
-            request.answered = true;
-        }
-    }
+    markAnswered(id);
     deliverAnswer();
+}
+
+void SearchDispatch::markAnswered(std::uint64_t id) {
+    auto request = std::lower_bound(
+        requests_.begin(), requests_.end(), id,
+        [](const MapScript::Request& each, std::uint64_t wanted) { return each.id < wanted; });
+    if (request != requests_.end() && request->id == id) {
+        request->answered = true;
+    }
 }
 
 template <>

@@ -18,8 +18,8 @@ class SearchDispatch {
     static SearchDispatch& shared();
 
     // Sends a search: refused (false) without a started map manager or when a refusal was
-    // scripted; otherwise recorded, answered by the next scripted answer of its kind or else by
-    // `compute` (the map data), and delivered later through `deliver`.
+    // scripted; otherwise recorded (while a test records), answered by the next scripted answer of
+    // its kind or else by `compute` (the map data), and delivered later through `deliver`.
     template <typename Result, typename Compute, typename Deliver>
     bool search(MapScript::Request request, Compute&& compute, Deliver deliver) {
         if (!admit(request.kind)) {
@@ -44,6 +44,7 @@ class SearchDispatch {
     std::optional<MapEngine::Answer<Result>> take();
     double latency() const;
     void run(std::uint64_t id);
+    void markAnswered(std::uint64_t id);
 
     MapScript::Delivery delivery_ = MapScript::Delivery::Timed;
     double latency_ = -1;
@@ -51,7 +52,10 @@ class SearchDispatch {
     std::deque<MapEngine::Answer<PlaceSearchResult>> places_;
     std::deque<MapEngine::Answer<ReverseGeocodeResult>> addresses_;
     std::map<MapScript::Kind, int> refusals_;
+    // Kept only while a MapScript::Recording lives; ids rise in send order.
+    int recordings_ = 0;
     std::deque<MapScript::Request> requests_;
+    // The answers not yet delivered, by id: only the searches in flight.
     std::map<std::uint64_t, std::function<void()>> pending_;
     std::uint64_t nextId_ = 1;
     // Bumped by reset, so answers scheduled before it are dropped.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Log.h"
+#include "foundation/RecentRecord.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "foundation/Url.h"
@@ -22,7 +23,7 @@ struct State {
     std::optional<std::string> appId;
     std::optional<std::string> description;
     std::optional<bool> installed;
-    std::vector<PayReq> sent;
+    foundation::RecentRecord<PayReq> sent;
     std::vector<std::weak_ptr<PaymentSession>> sessions;
     ScriptedOutcomes outcomes;
     // Deliveries carry the generation they were made in; a reset makes the pending ones stale.
@@ -79,7 +80,7 @@ bool ChatApi::sendReq(const PayReq& request) {
     auto session = std::make_shared<ChatPaySession>(*appId, request);
     {
         std::lock_guard lock(state().mutex);
-        state().sent.push_back(request);
+        state().sent.add(request);
         std::erase_if(state().sessions, [](const auto& weak) { return weak.expired(); });
         state().sessions.push_back(session);
     }
@@ -89,7 +90,7 @@ bool ChatApi::sendReq(const PayReq& request) {
 
 std::vector<PayReq> ChatApi::sentRequests() {
     std::lock_guard lock(state().mutex);
-    return state().sent;
+    return state().sent.entries();
 }
 
 void ChatApi::queueOutcome(PaymentOutcome outcome) {

@@ -58,11 +58,11 @@ class ChatApi {
     static bool isInstalled();
     static void setInstalled(bool installed);
 
-    // Test seams: the requests accepted so far; an outcome for the next request accepted, taken
-    // instead of asking the person (ONDREL_PAY_OUTCOME does the same for every request when no
-    // outcome is queued); deliver a response as if the chat application sent it, through the
-    // main run loop; forget everything, withdrawing the payments under way and dropping the
-    // deliveries not yet made.
+    // Test seams: the latest requests accepted (a few, however long the run); an outcome for the
+    // next request accepted, taken instead of asking the person (ONDREL_PAY_OUTCOME does the same
+    // for every request when no outcome is queued); deliver a response as if the chat application
+    // sent it, through the main run loop; forget everything, withdrawing the payments under way and
+    // dropping the deliveries not yet made.
     static std::vector<PayReq> sentRequests();
     static void queueOutcome(PaymentOutcome outcome);
     static void deliver(const ChatResponse& response, std::weak_ptr<ChatApiDelegate> delegate);

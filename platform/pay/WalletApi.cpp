@@ -14,7 +14,7 @@ WalletApi& WalletApi::defaultService() {
 
 void WalletApi::payOrder(const std::string& orderString, const std::string& fromScheme,
                          Handler callback) {
-    payOrders_.push_back({orderString, fromScheme});
+    payOrders_.add({orderString, fromScheme});
     if (session_) {
         session_->withdraw();
     }
@@ -24,7 +24,7 @@ void WalletApi::payOrder(const std::string& orderString, const std::string& from
 }
 
 void WalletApi::processOrderWithPaymentResult(const std::string& url, const Handler& standby) {
-    processedUrls_.push_back(url);
+    processedUrls_.add(url);
     Result result;
     if (auto parsed = foundation::Url::parse(url)) {
         for (const auto& [key, value] : parsed->queryItems()) {

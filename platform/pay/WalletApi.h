@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RecentRecord.h"
 #include "pay/PaymentOutcome.h"
 #include "pay/ScriptedOutcomes.h"
 
@@ -41,17 +42,17 @@ class WalletApi {
     // at once, on the calling thread.
     void processOrderWithPaymentResult(const std::string& url, const Handler& standby);
 
-    // Test seams: the payment orders handed over (text and scheme), an outcome for the next one
-    // taken instead of asking the person (ONDREL_PAY_OUTCOME does the same for every payment
-    // when none is queued), the return URLs processed; forget everything, withdrawing the
-    // payment under way.
+    // Test seams: the latest payment orders handed over (text and scheme), an outcome for the
+    // next one taken instead of asking the person (ONDREL_PAY_OUTCOME does the same for every
+    // payment when none is queued), the latest return URLs processed; forget everything,
+    // withdrawing the payment under way. The records keep a few entries, however long the run.
     struct PayOrderRecord {
         std::string orderString;
         std::string fromScheme;
     };
-    const std::vector<PayOrderRecord>& payOrders() const { return payOrders_; }
+    const std::vector<PayOrderRecord>& payOrders() const { return payOrders_.entries(); }
     void queueOutcome(PaymentOutcome outcome) { outcomes_.queue(outcome); }
-    const std::vector<std::string>& processedUrls() const { return processedUrls_; }
+    const std::vector<std::string>& processedUrls() const { return processedUrls_.entries(); }
     static void resetForTesting();
 
   private:
@@ -60,8 +61,8 @@ class WalletApi {
     Handler pending_;
     std::shared_ptr<WalletPaySession> session_;
     ScriptedOutcomes outcomes_;
-    std::vector<PayOrderRecord> payOrders_;
-    std::vector<std::string> processedUrls_;
+    foundation::RecentRecord<PayOrderRecord> payOrders_;
+    foundation::RecentRecord<std::string> processedUrls_;
 };
 
 }  // namespace pay

@@ -74,7 +74,7 @@ void Application::setMainScreenSize(Size size) {
 }
 
 bool Application::openURL(const std::string& url) {
-    openedURLs_.push_back(url);
+    openedURLs_.add(url);
     return true;
 }
 

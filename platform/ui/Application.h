@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RecentRecord.h"
 #include "ui/ApplicationDelegate.h"
 #include "ui/Geometry.h"
 
@@ -12,8 +13,8 @@ namespace ui {
 class Window;
 
 // The process-wide application object: it holds the delegate and the key window, knows the
-// main screen's size and the application's version, and records the URLs the application asked
-// the system to open. Main thread only.
+// main screen's size and the application's version, and records the latest URLs the application
+// asked the system to open. Main thread only.
 class Application {
   public:
     static Application& shared();
@@ -51,7 +52,8 @@ class Application {
     // Asks the system to open `url` (a web page, a telephone call, a settings page). Nothing
     // here can open them, so the URL is recorded for tests and the request is granted.
     bool openURL(const std::string& url);
-    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    // The latest URLs asked for, oldest first (the record keeps a few, however long the run).
+    const std::vector<std::string>& openedURLs() const { return openedURLs_.entries(); }
 
     // Back to the state of a fresh process: no delegate, no window, nothing recorded, default
     // screen and version (between tests).
@@ -64,7 +66,7 @@ class Application {
     std::shared_ptr<Window> keyWindow_;
     Size screenSize_;
     std::string shortVersion_;
-    std::vector<std::string> openedURLs_;
+    foundation::RecentRecord<std::string> openedURLs_;
 };
 
 }  // namespace ui

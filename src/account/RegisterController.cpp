@@ -141,7 +141,9 @@ void RegisterController::postCodeClick() {
 }
 
 void RegisterController::codeFailed(const http::Error& error) {
-    // No code went out, so there is nothing to wait for: the button may ask again at once.
+    // No code came back. One may still have gone out, when the request timed out or lost its
+    // connection after the service took it; the person cannot tell, so the button may ask again
+    // at once rather than hold a countdown for a code that may never come.
     finishCountdown();
     const std::string& description = error.description();
     common::SmartUI::showAlertTitle_Message_delegate(

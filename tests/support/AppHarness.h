@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "http/ScriptedTransport.h"
+#include "map/MapScript.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 #include "testing/AppDriver.h"
@@ -44,6 +45,8 @@ class AppHarness {
 
   private:
     TemporaryDirectory home_;
+    // The tests read the map searches that the screens send.
+    mapkit::MapScript::Recording mapSearches_;
     ScopedEnvironmentVariable homeVariable_;
     std::shared_ptr<http::ScriptedTransport> transport_;
     std::unique_ptr<uitest::AppDriver> driver_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct Receiver : mapkit::RouteSearchDelegate,
     }
 };
 
-class MapSearchDeliveryTest : public ::testing::Test {
+class MapSearchFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         foundation::RunLoop::main().reset();
@@ -69,6 +70,44 @@ class MapSearchDeliveryTest : public ::testing::Test {
     std::unique_ptr<mapkit::MapManager> manager_;
     std::shared_ptr<Receiver> receiver_;
 };
+
+// The tests read the searches sent.
+class MapSearchDeliveryTest : public MapSearchFixture {
+  protected:
+    MapScript::Recording recording_;
+};
+
+// A session as the product runs it: nobody records the searches.
+class MapSearchSessionTest : public MapSearchFixture {};
+
+TEST_F(MapSearchSessionTest, ThousandsOfAnsweredSearchesLeaveNothingBehind) {
+    auto route = mapkit::RouteSearch::create();
+    route->setDelegate(receiver_);
+    auto geocoder = mapkit::ReverseGeocoder::create();
+    geocoder->setDelegate(receiver_);
+    auto places = mapkit::PlaceSearch::create();
+    places->setDelegate(receiver_);
+    constexpr int kRounds = 1000;
+    for (int i = 0; i < kRounds; ++i) {
+        ASSERT_TRUE(geocoder->reverseGeocode(gridPoint(i % 4, i % 3)));
+        ASSERT_TRUE(searchPlaces(places, i % 2 == 0 ? "测试站" : "ceshi"));
+        ASSERT_TRUE(route->drivingSearch({gridPoint(0, 0), gridPoint(i % 4, 3)}));
+        if (i % 50 == 0) {
+            foundation::RunLoop::main().runUntilIdle();
+        }
+    }
+    foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(receiver_->log.size(), 3u * kRounds) << "every search was answered";
+    EXPECT_EQ(MapScript::heldCount(), 0u);
+    EXPECT_THROW(MapScript::requests(), std::logic_error) << "no record without a recording";
+
+    MapScript::Recording recording;
+    EXPECT_TRUE(MapScript::requests().empty()) << "none of the earlier searches was kept";
+    geocoder->reverseGeocode(gridPoint(1, 1));
+    foundation::RunLoop::main().runUntilIdle();
+    ASSERT_EQ(MapScript::requests().size(), 1u);
+    EXPECT_TRUE(MapScript::requests().front().answered);
+}
 
 TEST_F(MapSearchDeliveryTest, AnswersComeOnTheRunLoopAfterTheCallNeverInsideIt) {
     auto route = mapkit::RouteSearch::create();

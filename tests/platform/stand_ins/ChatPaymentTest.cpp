@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PaymentAppFixture.h"
+#include "foundation/RecentRecord.h"
 #include "http/ScriptedAnswer.h"
 #include "pay/ChatApi.h"
 #include "pay/PaymentAppPanel.h"
@@ -74,6 +75,21 @@ TEST_F(ChatPaymentTest, AConfirmedPaymentIsSettledOnceAndReopensTheApplicationWi
               std::string(kAppId) + "://pay/?returnKey=&ret=0&errStr=&prepayid=prepay9001");
     EXPECT_EQ(app->reopened[0].second, "ondrel.stand-in.chat");
     EXPECT_EQ(ChatApi::sentRequests().size(), 1u);
+}
+
+TEST_F(ChatPaymentTest, ALongRunOfPaymentsKeepsOnlyTheLatestRequests) {
+    constexpr int kPayments = 100;
+    for (int i = 0; i < kPayments; ++i) {
+        ChatApi::queueOutcome(PaymentOutcome::Cancelled);
+        ASSERT_TRUE(ChatApi::sendReq(payRequest("prepay" + std::to_string(i))));
+        driver->settle();
+    }
+    EXPECT_EQ(reopenedURLs().size(), static_cast<std::size_t>(kPayments))
+        << "every payment was answered";
+    const auto sent = ChatApi::sentRequests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_LE(sent.size(), foundation::RecentRecord<pay::PayReq>::kDefaultCapacity);
+    EXPECT_EQ(sent.back().prepayId, "prepay99");
 }
 
 TEST_F(ChatPaymentTest, EveryWayAPaymentEndsGivesItsCodeOnce) {

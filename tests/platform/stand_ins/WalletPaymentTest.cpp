@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include "PaymentAppFixture.h"
 
+#include "foundation/RecentRecord.h"
 #include "http/ScriptedAnswer.h"
 #include "pay/WalletApi.h"
 #include "pay/WalletPaySession.h"
@@ -74,6 +75,25 @@ TEST_F(WalletPaymentTest, AConfirmedOrderIsVerifiedByThePlatformAndItsResultReac
     ASSERT_EQ(wallet.payOrders().size(), 1u);
     EXPECT_EQ(wallet.payOrders()[0].orderString, kOrder);
     EXPECT_EQ(wallet.payOrders()[0].fromScheme, "ondrel");
+}
+
+TEST_F(WalletPaymentTest, ALongRunOfPaymentsKeepsOnlyTheLatestRecords) {
+    constexpr int kPayments = 100;
+    for (int i = 0; i < kPayments; ++i) {
+        wallet.queueOutcome(PaymentOutcome::Cancelled);
+        wallet.payOrder(std::string(kOrder) + "&n=" + std::to_string(i), "ondrel",
+                        results.payCallback());
+        driver->settle();
+        processReopenedURLs();
+    }
+    EXPECT_EQ(results.paid.size(), static_cast<std::size_t>(kPayments))
+        << "every payment was answered";
+    const std::size_t capacity = foundation::RecentRecord<std::string>::kDefaultCapacity;
+    ASSERT_FALSE(wallet.payOrders().empty());
+    EXPECT_LE(wallet.payOrders().size(), capacity);
+    EXPECT_EQ(wallet.payOrders().back().orderString, std::string(kOrder) + "&n=99");
+    ASSERT_FALSE(wallet.processedUrls().empty());
+    EXPECT_LE(wallet.processedUrls().size(), capacity);
 }
 
 TEST_F(WalletPaymentTest, FailureCancellationAndRefusalGiveTheirStatuses) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RecentRecord.h"
 #include "foundation/RunLoop.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -89,6 +90,19 @@ TEST_F(ApplicationTest, OpenedURLsAreRecordedAndGranted) {
     EXPECT_TRUE(app_.openURL("prefs:root=LOCATION_SERVICES"));
     EXPECT_EQ(app_.openedURLs(),
               (std::vector<std::string>{"telprompt:4000000000", "prefs:root=LOCATION_SERVICES"}));
+}
+
+TEST_F(ApplicationTest, ALongRunKeepsOnlyTheLatestOpenedURLs) {
+    constexpr int kOpened = 1000;
+    for (int i = 0; i < kOpened; ++i) {
+        EXPECT_TRUE(app_.openURL("tel:" + std::to_string(i)));
+    }
+    const auto& opened = app_.openedURLs();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_LE(opened.size(), foundation::RecentRecord<std::string>::kDefaultCapacity);
+    EXPECT_EQ(opened.back(), "tel:999");
+    EXPECT_EQ(opened.front(), "tel:" + std::to_string(kOpened - opened.size()))
+        << "oldest first, without gaps";
 }
 
 TEST_F(ApplicationTest, TheScreenSizeShapesNewScreensAndRefusesEmptySizes) {
