@@ -59,6 +59,14 @@ class MapSearchFixture : public ::testing::Test {
         foundation::RunLoop::main().reset();
     }
 
+    // A new search whose answers go to the receiver.
+    template <class Search>
+    std::shared_ptr<Search> answering() {
+        auto search = Search::create();
+        search->setDelegate(receiver_);
+        return search;
+    }
+
     bool searchPlaces(const std::shared_ptr<mapkit::PlaceSearch>& search,
                       const std::string& keyword) {
         mapkit::CitySearchOption option;
@@ -81,12 +89,9 @@ class MapSearchDeliveryTest : public MapSearchFixture {
 class MapSearchSessionTest : public MapSearchFixture {};
 
 TEST_F(MapSearchSessionTest, ThousandsOfAnsweredSearchesLeaveNothingBehind) {
-    auto route = mapkit::RouteSearch::create();
-    route->setDelegate(receiver_);
-    auto geocoder = mapkit::ReverseGeocoder::create();
-    geocoder->setDelegate(receiver_);
-    auto places = mapkit::PlaceSearch::create();
-    places->setDelegate(receiver_);
+    auto route = answering<mapkit::RouteSearch>();
+    auto geocoder = answering<mapkit::ReverseGeocoder>();
+    auto places = answering<mapkit::PlaceSearch>();
     constexpr int kRounds = 1000;
     for (int i = 0; i < kRounds; ++i) {
         ASSERT_TRUE(geocoder->reverseGeocode(gridPoint(i % 4, i % 3)));
@@ -110,12 +115,9 @@ TEST_F(MapSearchSessionTest, ThousandsOfAnsweredSearchesLeaveNothingBehind) {
 }
 
 TEST_F(MapSearchDeliveryTest, AnswersComeOnTheRunLoopAfterTheCallNeverInsideIt) {
-    auto route = mapkit::RouteSearch::create();
-    route->setDelegate(receiver_);
-    auto geocoder = mapkit::ReverseGeocoder::create();
-    geocoder->setDelegate(receiver_);
-    auto places = mapkit::PlaceSearch::create();
-    places->setDelegate(receiver_);
+    auto route = answering<mapkit::RouteSearch>();
+    auto geocoder = answering<mapkit::ReverseGeocoder>();
+    auto places = answering<mapkit::PlaceSearch>();
 
     EXPECT_TRUE(route->drivingSearch({gridPoint(0, 0), gridPoint(3, 3)}));
     EXPECT_TRUE(geocoder->reverseGeocode({0, 0}));
@@ -132,8 +134,7 @@ TEST_F(MapSearchDeliveryTest, AnswersComeOnTheRunLoopAfterTheCallNeverInsideIt) 
 
 TEST_F(MapSearchDeliveryTest, TimedAnswersFallDueByLatencyInSendOrder) {
     MapScript::setLatency(0.15);
-    auto geocoder = mapkit::ReverseGeocoder::create();
-    geocoder->setDelegate(receiver_);
+    auto geocoder = answering<mapkit::ReverseGeocoder>();
     MapScript::answerReverseGeocode({"第一", {}, {}});
     MapScript::answerReverseGeocode({"第二", {}, {}});
     geocoder->reverseGeocode(gridPoint(1, 1));
@@ -147,8 +148,7 @@ TEST_F(MapSearchDeliveryTest, TimedAnswersFallDueByLatencyInSendOrder) {
 
 TEST_F(MapSearchDeliveryTest, HeldAnswersAreReleasedInTheOrderTheTestChooses) {
     MapScript::setDelivery(MapScript::Delivery::OnDemand);
-    auto places = mapkit::PlaceSearch::create();
-    places->setDelegate(receiver_);
+    auto places = answering<mapkit::PlaceSearch>();
     searchPlaces(places, "测试机场");
     searchPlaces(places, "测试站");
     searchPlaces(places, "火星");
@@ -167,8 +167,7 @@ TEST_F(MapSearchDeliveryTest, HeldAnswersAreReleasedInTheOrderTheTestChooses) {
 }
 
 TEST_F(MapSearchDeliveryTest, ScriptedAnswersAndErrorsWinOverTheDataInTurn) {
-    auto route = mapkit::RouteSearch::create();
-    route->setDelegate(receiver_);
+    auto route = answering<mapkit::RouteSearch>();
     mapkit::DrivingRouteResult scripted;
     scripted.routes.push_back({1234, {0, 0, 5, 0}, {}});
     MapScript::answerRoute(scripted);
@@ -185,8 +184,7 @@ TEST_F(MapSearchDeliveryTest, ScriptedAnswersAndErrorsWinOverTheDataInTurn) {
 }
 
 TEST_F(MapSearchDeliveryTest, RefusedSearchesAreNeverAnswered) {
-    auto places = mapkit::PlaceSearch::create();
-    places->setDelegate(receiver_);
+    auto places = answering<mapkit::PlaceSearch>();
     MapScript::refuseNext(MapScript::Kind::Places);
     EXPECT_FALSE(searchPlaces(places, "测试站"));
     EXPECT_TRUE(searchPlaces(places, "测试站")) << "one refusal was scripted";
@@ -211,8 +209,7 @@ TEST_F(MapSearchDeliveryTest, RefusedSearchesAreNeverAnswered) {
     }
 
     manager_.reset();
-    auto geocoder = mapkit::ReverseGeocoder::create();
-    geocoder->setDelegate(receiver_);
+    auto geocoder = answering<mapkit::ReverseGeocoder>();
     EXPECT_FALSE(geocoder->reverseGeocode(gridPoint(1, 1))) << "no started manager";
 
     foundation::RunLoop::main().runUntilIdle();
@@ -221,15 +218,13 @@ TEST_F(MapSearchDeliveryTest, RefusedSearchesAreNeverAnswered) {
 }
 
 TEST_F(MapSearchDeliveryTest, AReleasedSearchStillAnswersButAClearedDelegateGetsNothing) {
-    auto released = mapkit::ReverseGeocoder::create();
-    released->setDelegate(receiver_);
+    auto released = answering<mapkit::ReverseGeocoder>();
     released->reverseGeocode(gridPoint(1, 1));
     std::weak_ptr<mapkit::ReverseGeocoder> watch = released;
     released.reset();
     EXPECT_FALSE(watch.expired()) << "the request keeps its search alive";
 
-    auto cleared = mapkit::ReverseGeocoder::create();
-    cleared->setDelegate(receiver_);
+    auto cleared = answering<mapkit::ReverseGeocoder>();
     cleared->reverseGeocode(gridPoint(1, 1));
     cleared->setDelegate({});
 
@@ -246,8 +241,7 @@ TEST_F(MapSearchDeliveryTest, AReleasedSearchStillAnswersButAClearedDelegateGets
 }
 
 TEST_F(MapSearchDeliveryTest, AResetDropsAnswersStillOnTheWay) {
-    auto geocoder = mapkit::ReverseGeocoder::create();
-    geocoder->setDelegate(receiver_);
+    auto geocoder = answering<mapkit::ReverseGeocoder>();
     geocoder->reverseGeocode(gridPoint(1, 1));
     MapScript::reset();
     foundation::RunLoop::main().runUntilIdle();
