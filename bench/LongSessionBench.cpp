@@ -12,7 +12,8 @@
 //                     round took all its steps), forms_kept (forms still alive when the next
 //                     round began: a screen kept after it closed)
 // The growth of each step is printed too. Arguments after the benchmark's own:
-// --warmup=N and --steps=N (defaults 100 and 4).
+// --warmup=N and --steps=N (defaults 200 and 6). The map's caches keep filling for about 200
+// rounds, falling from about 400 B a round to under 100, so a shorter warm-up measures them.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -31,8 +32,8 @@ namespace {
 constexpr int kStepRounds = 50;
 
 struct Options {
-    int warmup = 100;
-    int steps = 4;
+    int warmup = 200;
+    int steps = 6;
 };
 
 Options options;
