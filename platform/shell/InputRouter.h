@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "ui/Geometry.h"
-#include "ui/WheelRouter.h"
 
 namespace shell {
 
@@ -15,9 +14,6 @@ namespace shell {
 // screen is measured in.
 class InputRouter {
   public:
-    // How far one notch of the wheel moves the content, in points.
-    static constexpr double kWheelStep = ui::WheelRouter::kStep;
-
     // Handles one SDL event; answers whether it was input that the router used.
     bool handle(const SDL_Event& event);
 

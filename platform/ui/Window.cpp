@@ -147,28 +147,17 @@ void Window::layoutSubviews() {
     }
 }
 
-void Window::touchDown(Point location) {
+void Window::touchDown(Point location, std::optional<int> deviceTapCount) {
     if (touchHold_.isHolding()) {
         return;
     }
     cancelTouch();
-    beginTouch(location, tapCounter_.touchDown(location, foundation::RunLoop::main().now()));
-}
-
-void Window::touchDown(Point location, int tapCount) {
-    if (touchHold_.isHolding()) {
-        return;
-    }
-    cancelTouch();
-    beginTouch(location, tapCount);
-}
-
-void Window::beginTouch(Point location, int tapCount) {
+    int counted = tapCounter_.touchDown(location, foundation::RunLoop::main().now());
     layoutIfNeeded();
     touchedView_ = hitTest(location);
     gestures_.touchDown(touchedView_, location);
     lastTouchLocation_ = location;
-    tapCount_ = tapCount;
+    tapCount_ = deviceTapCount.value_or(counted);
     if (touchedView_) {
         touchedView_->touchesBegan(Touch{location, tapCount_});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "foundation/ObserverToken.h"
 #include "ui/GestureRouter.h"
@@ -54,8 +55,7 @@ class Window : public View {
     // window counts taps itself (see TapCounter) unless the device counted them: the mouse's
     // clicks carry the desktop's double-click count. While touches are held, a touch-down and
     // the rest of its sequence do nothing.
-    void touchDown(Point location);
-    void touchDown(Point location, int tapCount);
+    void touchDown(Point location, std::optional<int> deviceTapCount = std::nullopt);
     void touchMove(Point location);
     void touchUp(Point location);
     void cancelTouch();
@@ -74,7 +74,6 @@ class Window : public View {
   private:
     // Shows the keyboard that the focused text input asks for while it is on this window.
     void followFocus();
-    void beginTouch(Point location, int tapCount);
 
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<View> overlayLayer_;

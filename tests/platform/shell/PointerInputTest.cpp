@@ -15,6 +15,7 @@
 #include "ui/ScrollView.h"
 #include "ui/TapCounter.h"
 #include "ui/TouchHold.h"
+#include "ui/WheelRouter.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(PointerInputTest, TheWheelOverASidewaysPagerScrollsTheFormAndTurnsNoPage)
 
     wheel({160, 150}, 0, -2);  // towards the person: further down the form
     frame();
-    EXPECT_EQ(form->contentOffset().y, 2 * shell::InputRouter::kWheelStep);
+    EXPECT_EQ(form->contentOffset().y, 2 * ui::WheelRouter::kStep);
     EXPECT_EQ(pager->contentOffset().x, 0);
     EXPECT_EQ(rests->rests, 0) << "no page turned, so no estimate is asked again";
 

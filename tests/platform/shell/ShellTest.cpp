@@ -18,6 +18,7 @@
 #include "ui/FirstResponder.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
+#include "ui/WheelRouter.h"
 #include "ui/Window.h"
 
 namespace {
@@ -132,14 +133,14 @@ TEST_F(ShellTest, WheelAndDragScrollTheScrollViewUnderThePointer) {
         frame();
     };
     turn({160, 300}, -2);  // towards the person: further down the content
-    EXPECT_EQ(scroller->contentOffset().y, 2 * shell::InputRouter::kWheelStep);
+    EXPECT_EQ(scroller->contentOffset().y, 2 * ui::WheelRouter::kStep);
     turn({160, 300}, 1);
-    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep);
+    EXPECT_EQ(scroller->contentOffset().y, ui::WheelRouter::kStep);
     turn({160, 520}, -5);  // below the scroll view
-    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep);
+    EXPECT_EQ(scroller->contentOffset().y, ui::WheelRouter::kStep);
     drag({160, 400}, {160, 350}, {160, 300});
     ASSERT_TRUE(shell->runFrame(0));
-    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep + 100);
+    EXPECT_EQ(scroller->contentOffset().y, ui::WheelRouter::kStep + 100);
 }
 
 // A view that zooms with the wheel, as the map does, when `takes`.
@@ -178,7 +179,7 @@ TEST_F(ShellTest, AViewThatUsesTheWheelGetsItBeforeTheScrollViewAroundIt) {
     wheel({100, 300}, 0, -1);
     ASSERT_TRUE(shell->runFrame(0));
     EXPECT_EQ(declining->turns.size(), 1u);
-    EXPECT_EQ(scroller->contentOffset().y, shell::InputRouter::kWheelStep) << "declined: scrolls";
+    EXPECT_EQ(scroller->contentOffset().y, ui::WheelRouter::kStep) << "declined: scrolls";
 }
 
 TEST_F(ShellTest, KeyboardGoesToTheFocusHolderOnly) {
