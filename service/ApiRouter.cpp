@@ -15,6 +15,7 @@ constexpr int kNotFound = 404;
 constexpr int kWrongMethod = 405;
 constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
+constexpr int kUnavailable = 503;
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -184,6 +185,8 @@ void ApiRouter::answerRoute(const std::string& method, const std::string& path,
     } else if (route->second.method != method) {
         sendJson(response, kWrongMethod,
                  Envelope::result(0, "请求方式不正确：" + path + " 需要 " + route->second.method));
+    } else if (refused_.takeRefusal(path)) {
+        sendJson(response, kUnavailable, Envelope::wrap(route->second.form, 0, "服务暂不可用"));
     } else {
         // The delay passes before the state mutex is taken, so it holds up no other request.
         waitFor(route->second.delay);

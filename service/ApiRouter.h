@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "service/Envelope.h"
+#include "service/RefusedPaths.h"
 #include "service/RequestLog.h"
 #include "service/RequestParams.h"
 
@@ -24,7 +25,9 @@ namespace service {
 // from the app is written to the request log; handlers run one at a time under the state mutex;
 // answers are JSON of type "application/json". A handler's Refusal becomes the envelope of its
 // path's form; a path that does not exist, a wrong method or an oversized body get an envelope
-// with an HTTP error status, and nothing a client sends can crash the service.
+// with an HTTP error status, and nothing a client sends can crash the service. A path may be
+// refused a number of times first, each time with HTTP 503 and its envelope, as a service that
+// is briefly away answers.
 class ApiRouter {
   public:
     using Handler = std::function<nlohmann::json(const RequestParams&)>;
@@ -48,6 +51,8 @@ class ApiRouter {
                        Handler handler);
     // Ends every delay at once, now and later, so that stopping the service never waits for one.
     void releaseDelays();
+    // The next `times` requests of the app's `path` are refused with HTTP 503.
+    void refuse(const std::string& path, int times) { refused_.refuse(path, times); }
     // A test hook such as "/_log": matched exactly, never written to the request log.
     void hook(const std::string& method, const std::string& path, Handler handler);
     // A path of the stand-in payment platform such as "/_pay/chat/pay": matched exactly, written
@@ -94,6 +99,7 @@ class ApiRouter {
     std::map<std::string, Handler> hooks_;
     std::map<std::string, Handler> platformPaths_;
     std::vector<FileRoute> files_;
+    RefusedPaths refused_;
     std::mutex delayMutex_;
     std::condition_variable delaysReleased_;
     bool released_ = false;

@@ -51,6 +51,9 @@ CarService::CarService(nlohmann::json demoData, Config config)
     for (auto& group : routeGroups_) {
         group->addTo(router_);
     }
+    for (const auto& [path, times] : config.refusedPaths) {
+        router_.refuse(path, times);
+    }
     router_.files(AvatarStore::kFolder, "image/jpeg",
                   [this](const std::string& path) { return state_.avatars().image(path); });
 }

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <httplib.h>
@@ -42,6 +44,9 @@ class CarService {
         // Seconds that a posted order spends in each state before it moves on by itself; 0 (the
         // default, for tests) leaves orders where requests and test hooks put them.
         long long orderStepSeconds = 0;
+        // API paths refused with HTTP 503 the given number of times before they answer, as a
+        // service that is briefly away (none by default).
+        std::map<std::string, int> refusedPaths;
     };
 
     // `demoData` is a prepared document (DemoData::load).

@@ -1,7 +1,9 @@
 #include "service/ServiceOptions.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "service/RequestParams.h"
 #include "service/SmsCodes.h"
@@ -15,6 +17,7 @@ constexpr long long kHighestPort = 65535;
 constexpr long long kDemoDispatchSeconds = 3;
 constexpr long long kLongestSeconds = 3600;
 constexpr long long kMillisecondsPerSecond = 1000;
+constexpr long long kMostRefusals = 1000;
 
 int portOf(const std::string& option, const std::string& text) {
     auto port = RequestParams::parseInteger(text);
@@ -51,6 +54,20 @@ long long secondsOf(const std::string& option, const std::string& text) {
     return *seconds;
 }
 
+// "PATH:COUNT": the path, and how many of its requests are refused.
+std::pair<std::string, int> refusalOf(const std::string& text) {
+    auto colon = text.rfind(':');
+    auto count = colon == std::string::npos ? std::nullopt
+                                            : RequestParams::parseInteger(text.substr(colon + 1));
+    if (colon == 0 || !count || *count < 1 || *count > kMostRefusals) {
+        throw std::invalid_argument(
+            "--refuse needs PATH:COUNT, a path and a count from 1 to 1000, "
+            "not \"" +
+            text + "\"");
+    }
+    return {text.substr(0, colon), static_cast<int>(*count)};
+}
+
 }  // namespace
 
 ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
@@ -71,7 +88,7 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
         }
         if (option != "--api-port" && option != "--web-port" && option != "--data" &&
             option != "--sms-code" && option != "--map-data" && option != "--map-package-rate" &&
-            option != "--dispatch-delay" && option != "--order-progress") {
+            option != "--dispatch-delay" && option != "--order-progress" && option != "--refuse") {
             throw std::invalid_argument("unknown option \"" + option + "\"");
         }
         if (i + 1 == arguments.size()) {
@@ -93,6 +110,9 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
                 std::chrono::milliseconds(secondsOf(option, value) * kMillisecondsPerSecond);
         } else if (option == "--order-progress") {
             options.config.orderStepSeconds = secondsOf(option, value);
+        } else if (option == "--refuse") {
+            auto [path, times] = refusalOf(value);
+            options.config.refusedPaths.insert_or_assign(path, times);
         } else {
             options.config.smsCode = smsCodeOf(value);
         }
@@ -103,7 +123,8 @@ ServiceOptions ServiceOptions::parse(const std::vector<std::string>& arguments,
 std::string ServiceOptions::usage() {
     return "usage: ondrel-service [--api-port N] [--web-port N] [--data FILE] [--sms-code CODE]\n"
            "                      [--map-data DIR] [--map-package-rate N] [--dispatch-delay S]\n"
-           "                      [--order-progress S] [--print-ports] [--help]\n"
+           "                      [--order-progress S] [--refuse PATH:COUNT] [--print-ports] "
+           "[--help]\n"
            "  --api-port N          port of the JSON API on 127.0.0.1 (default 8094; 0 picks a "
            "free one)\n"
            "  --web-port N          port of the web pages on 127.0.0.1 (default 8093; 0 picks a "
@@ -120,6 +141,10 @@ std::string ServiceOptions::usage() {
            "  --order-progress S    move each posted order on to its next state every S "
            "seconds\n"
            "                        (default 0: orders move only by requests and test hooks)\n"
+           "  --refuse PATH:COUNT   refuse the next COUNT requests of the API path PATH with HTTP "
+           "503,\n"
+           "                        as a service that is briefly away (may be given for several "
+           "paths)\n"
            "  --print-ports         print api-port=N and web-port=N once serving\n";
 }
 

@@ -140,7 +140,6 @@ void OrderForm::levelsAnswered(const requests::ServiceCall::Answer& answer) {
 }
 
 void OrderForm::levelsFailed(const http::Error& error) {
-    levelsFailedToArrive();
     ui::AlertView::create(traits_.levelsFailureTitle, error.description(), {},
                           traits_.levelsFailureButton)
         ->show();

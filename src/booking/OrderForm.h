@@ -121,8 +121,6 @@ class OrderForm : public ui::ViewController,
     virtual net::Parameters orderDictionary() = 0;
     // A level list answered and became `Mutadata`, before the pager shows it.
     virtual void levelsArrived();
-    // The last level request failed; nothing by default.
-    virtual void levelsFailedToArrive() {}
     // Whether the answer to the last level request is the one held: false while a list asked
     // again is on its way, and after it failed.
     bool levelsCurrent() const { return levelsCurrent_; }

@@ -70,7 +70,10 @@ void TransferOrderForm::openPicker(bool terminal) {
         auto picker = places::PlaneAddressController::create();
         picker->delegate = sharedAs<TransferOrderForm>();
         picker->searchType = directions_.airports();
+        // A city without an id (a customer record or a chosen city that left it out) is found
+        // by its name in the picker.
         picker->ct_ID = city().id();
+        picker->cityName = city().name();
         pushChooser(picker);
         return;
     }

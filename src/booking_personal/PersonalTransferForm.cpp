@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "booking/LevelPager.h"
-#include "places/CityIds.h"
 #include "places/PlaneAddressController.h"
 #include "ui/Application.h"
 
@@ -105,34 +104,13 @@ void PersonalTransferForm::openPicker(bool pickUp) {
     list->delegate = sharedAs<PersonalTransferForm>();
     list->searchType = directions_.airports();
     list->orderType = true;
-    list->ct_ID = knownCityId();
-    if (!list->ct_ID) {
-        waitingTerminalList_ = list;
+    // Before the levels told the city's id, the list finds it by the city's name itself.
+    if (!CT_ID.empty()) {
+        list->ct_ID = CT_ID;
     }
+    list->cityName = cityAddressName;
     if (pushChooser(list)) {
         terminalListOpened(pickUp);
-    }
-}
-
-std::optional<std::string> PersonalTransferForm::knownCityId() const {
-    if (!CT_ID.empty()) {
-        return CT_ID;
-    }
-    return places::CityIds::find(cityAddressName);
-}
-
-void PersonalTransferForm::levelsArrived() {
-    PersonalOrderForm::levelsArrived();
-    tellWaitingTerminalList();
-}
-
-void PersonalTransferForm::levelsFailedToArrive() {
-    tellWaitingTerminalList();
-}
-
-void PersonalTransferForm::tellWaitingTerminalList() {
-    if (auto list = std::exchange(waitingTerminalList_, {}).lock()) {
-        list->cityIdArrived(knownCityId());
     }
 }
 

@@ -11,10 +11,6 @@
 #include "places/PlaneAddressControllerDelegate.h"
 #include "ui/SegmentedControl.h"
 
-namespace places {
-class PlaneAddressController;
-}
-
 namespace booking_personal {
 
 // The base of the two personal transfer forms, to and from an airport or a railway station. The
@@ -124,16 +120,7 @@ class PersonalTransferForm : public PersonalOrderForm,
     // The terminal list was pushed for the pick-up (true) or the destination.
     virtual void terminalListOpened(bool pickUp);
 
-    void levelsArrived() override;
-    void levelsFailedToArrive() override;
-
   private:
-    // The city id the terminal list asks with: the levels' once they came, else the id of the
-    // city the form shows as this run's answers told it; none while neither is known.
-    std::optional<std::string> knownCityId() const;
-    // Hands a terminal list that waits for the city id what the form now knows.
-    void tellWaitingTerminalList();
-
     std::vector<booking::FormCheck> placesChecks();
     void openPicker(bool pickUp);
     void showEmptyPlaces();
@@ -143,8 +130,6 @@ class PersonalTransferForm : public PersonalOrderForm,
 
     TransferTraits transfer_;
     booking::TransferDirections directions_;
-    // The terminal list opened before the city's id was known.
-    std::weak_ptr<places::PlaneAddressController> waitingTerminalList_;
 };
 
 }  // namespace booking_personal

@@ -8,6 +8,7 @@
 #include "models/Mapper.h"
 #include "net/Describe.h"
 #include "net/Envelope.h"
+#include "places/CityIds.h"
 #include "requests/Alert.h"
 #include "requests/ServiceCall.h"
 #include "ui/NavigationController.h"
@@ -22,6 +23,9 @@ constexpr double kListGap = 2;
 // What an absent city id reads as in the debug log.
 constexpr const char* kAbsentText = "(null)";
 constexpr const char* kFailureTitle = "系统错误";
+constexpr const char* kCityIdPath = "Order/GetIdByCityName";
+// The "Code" of an answer the service gave as asked.
+constexpr int kAnswered = 1;
 }  // namespace
 
 PlaneAddressController::PlaneAddressController() = default;
@@ -98,28 +102,22 @@ void PlaneAddressController::searchBarSearchButtonClicked(ui::SearchBar& bar) {
 
 // The stations.
 
-void PlaneAddressController::cityIdArrived(const std::optional<std::string>& id) {
-    awaitingCity_.reset();
-    if (!id || id->empty() || knowsCity()) {
-        return;
-    }
-    ct_ID = id;
-    if (isViewLoaded()) {
-        loadStations();
-    }
-}
-
 void PlaneAddressController::loadStations() {
     // The list is emptied for the request and shown so at once: no row may stay on screen that
     // the list no longer holds, whatever the answer.
     showStations({});
     if (!knowsCity()) {
-        // Asked with no city, the service refuses; the list is asked once the id arrives.
-        if (!awaitingCity_) {
-            awaitingCity_ = requests::BusyIndicator::hold();
-        }
-        return;
+        ct_ID = CityIds::find(cityName);
     }
+    if (knowsCity()) {
+        askStations();
+    } else if (!cityName.empty()) {
+        askCityId();
+    }
+    // With neither an id nor a name there is nothing to ask with: the list stays empty.
+}
+
+void PlaneAddressController::askStations() {
     net::Parameters parameters;
     parameters["ctId"] = *ct_ID;
     parameters["machineStationType"] = searchType ? 1 : 2;
@@ -129,6 +127,29 @@ void PlaneAddressController::loadStations() {
         .latestWins(stationRequests_)
         .send(*this, &PlaneAddressController::stationsAnswered,
               &PlaneAddressController::stationsFailed);
+}
+
+void PlaneAddressController::askCityId() {
+    requests::ServiceCall::get(kCityIdPath, {{"name", cityName}})
+        .busy(requests::ServiceCall::Busy::Window)
+        .latestWins(stationRequests_)
+        .send(*this, &PlaneAddressController::cityIdAnswered,
+              &PlaneAddressController::stationsFailed);
+}
+
+// A city the service does not serve answers the id 0: its list stays empty, as a city without
+// stations would have it.
+void PlaneAddressController::cityIdAnswered(const std::optional<nlohmann::json>& answer) {
+    const net::Json* id = net::Envelope::find(answer, "CityId");
+    if (net::Envelope::intValue(id) == 0) {
+        if (net::Envelope::code(answer) != kAnswered) {
+            requests::showAlert(kFailureTitle, net::Envelope::messageOr(answer));
+        }
+        return;
+    }
+    ct_ID = net::Envelope::text(id);
+    CityIds::remember(cityName, *ct_ID);
+    askStations();
 }
 
 void PlaneAddressController::stationsAnswered(const std::optional<nlohmann::json>& answer) {

@@ -9,7 +9,6 @@
 #include "http/Error.h"
 #include "models/PlaneAddressModel.h"
 #include "places/PlaneAddressControllerDelegate.h"
-#include "requests/BusyIndicator.h"
 #include "requests/CallSlot.h"
 #include "ui/SearchBar.h"
 #include "ui/SearchBarDelegate.h"
@@ -25,14 +24,18 @@ namespace places {
 // station back through the delegate and pops the screen, animated. A refusal or a failure of the
 // list says so in the alert "系统错误".
 //
-// The list is only ever asked for a known city. An opener that does not know the city's id yet
-// leaves `ct_ID` unset and tells it later through `cityIdArrived`; until then the screen waits
-// under the busy indicator, and a search waits with it.
+// The list is only ever asked for a known city. An opener that does not know the city's id leaves
+// `ct_ID` unset and names the city in `cityName`: the screen then takes the id that an earlier
+// answer of this run gave that name, or asks the service for it under its own indicator, and
+// asks for the list once it has one. A city the service does not serve, or no city at all,
+// leaves the list empty; so does a failed or refused look-up, which says so as the list does.
+// Nothing else is waited for, so the back button is never covered for longer than a request.
 //
 //   auto picker = places::PlaneAddressController::create();
 //   picker->delegate = sharedAs<StationViewController>();  // a PlaneAddressControllerDelegate
 //   picker->searchType = false;                            // railway stations; true airports
-//   picker->ct_ID = chooiceCityID;                         // the city id as text
+//   picker->ct_ID = chooiceCityID;                         // the city id as text, if known
+//   picker->cityName = cityAddressName;                    // the city whose stations are listed
 //   navigationController()->pushViewController(picker, true);
 class PlaneAddressController : public ui::ViewController,
                                public ui::SearchBarDelegate,
@@ -49,10 +52,8 @@ class PlaneAddressController : public ui::ViewController,
     // The service's id of the city whose stations are listed, sent as it is; unset (or empty)
     // while the opener does not know it.
     std::optional<std::string> ct_ID;
-
-    // The opener learned the city's id, and the list is asked for; or it learned that none will
-    // come, and the screen stops waiting with an empty list (the opener says why).
-    void cityIdArrived(const std::optional<std::string>& id);
+    // The name of that city, by which the screen finds its id when `ct_ID` is unset.
+    std::string cityName;
 
     const std::shared_ptr<ui::SearchBar>& searchar() const { return searchar_; }
 
@@ -75,6 +76,10 @@ class PlaneAddressController : public ui::ViewController,
     void buildSearchBar();
     void buildList();
     void loadStations();
+    void askStations();
+    // Asks the service for the id of `cityName`; the list is asked once it came.
+    void askCityId();
+    void cityIdAnswered(const std::optional<nlohmann::json>& answer);
     void stationsAnswered(const std::optional<nlohmann::json>& answer);
     void stationsFailed(const http::Error& error);
     bool knowsCity() const { return ct_ID && !ct_ID->empty(); }
@@ -83,9 +88,8 @@ class PlaneAddressController : public ui::ViewController,
     std::shared_ptr<ui::SearchBar> searchar_;
     std::shared_ptr<ui::TableView> searchTableView_;
     std::vector<models::PlaneAddressModel> carArr_;
+    // The list and the city id it waits for: a search supersedes either.
     requests::CallSlot stationRequests_;
-    // Keeps the busy indicator up while the city's id is awaited.
-    std::optional<requests::BusyIndicator::Hold> awaitingCity_;
 };
 
 }  // namespace places

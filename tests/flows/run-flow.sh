@@ -2,13 +2,19 @@
 # Runs one flow file against a fresh stand-in service on free loopback ports, with a private
 # data folder, and stops the service afterwards.
 # usage: run-flow.sh SERVICE_BINARY APP_BINARY FLOW_FILE SCREENSHOT_DIR
+#
+# A flow that needs the service set up otherwise names the service's options in a comment line
+# of its header (before "---"), for example to have the car levels refused once:
+#   # service: --refuse PersonalOrder/GetVehcLevelList:1
 set -euo pipefail
 service=$1 app=$2 flow=$3 screenshots=$4
+read -r -a service_options <<<"$(sed -n '/^---/q; s/^# service: //p' "$flow" | tr '\n' ' ')"
 
 work=$(mktemp -d)
 trap 'kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-"$service" --api-port 0 --web-port 0 --sms-code 123456 >"$work/ports" 2>"$work/service.log" &
+"$service" --api-port 0 --web-port 0 --sms-code 123456 ${service_options[@]+"${service_options[@]}"} \
+  >"$work/ports" 2>"$work/service.log" &
 service_pid=$!
 for _ in $(seq 100); do
   grep -q '^web-port=' "$work/ports" 2>/dev/null && break

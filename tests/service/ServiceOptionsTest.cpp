@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "service/ServiceOptions.h"
 
 namespace {
@@ -21,6 +24,7 @@ TEST(ServiceOptionsTest, DefaultsServeTheDemoDataOnTheServicePorts) {
     // The demo's dispatch takes a moment; orders move only when asked to.
     EXPECT_EQ(options.config.dispatchDelay, std::chrono::seconds(3));
     EXPECT_EQ(options.config.orderStepSeconds, 0);
+    EXPECT_TRUE(options.config.refusedPaths.empty());
 }
 
 TEST(ServiceOptionsTest, EveryOptionIsRead) {
@@ -39,6 +43,14 @@ TEST(ServiceOptionsTest, EveryOptionIsRead) {
         ServiceOptions::parse({"--dispatch-delay", "0", "--order-progress", "15"}, "/demo.json");
     EXPECT_EQ(orders.config.dispatchDelay, std::chrono::seconds(0));
     EXPECT_EQ(orders.config.orderStepSeconds, 15);
+
+    ServiceOptions refusals = ServiceOptions::parse(
+        {"--refuse", "PersonalOrder/GetVehcLevelList:1", "--refuse", "Order/GetIdByCityName:3",
+         "--refuse", "PersonalOrder/GetVehcLevelList:2"},
+        "/demo.json");
+    EXPECT_EQ(refusals.config.refusedPaths,
+              (std::map<std::string, int>{{"PersonalOrder/GetVehcLevelList", 2},
+                                          {"Order/GetIdByCityName", 3}}));
 }
 
 TEST(ServiceOptionsTest, WhatItDoesNotUnderstandIsExplained) {
@@ -58,6 +70,12 @@ TEST(ServiceOptionsTest, WhatItDoesNotUnderstandIsExplained) {
         {{"--dispatch-delay", "1.5"}, "whole seconds from 0 to 3600"},
         {{"--order-progress", "-5"}, "whole seconds from 0 to 3600"},
         {{"--order-progress"}, "--order-progress needs a value"},
+        {{"--refuse", "PersonalOrder/GetVehcLevelList"}, "PATH:COUNT"},
+        {{"--refuse", ":1"}, "PATH:COUNT"},
+        {{"--refuse", "PersonalOrder/GetVehcLevelList:0"}, "count from 1 to 1000"},
+        {{"--refuse", "PersonalOrder/GetVehcLevelList:1001"}, "count from 1 to 1000"},
+        {{"--refuse", "PersonalOrder/GetVehcLevelList:x"}, "PATH:COUNT"},
+        {{"--refuse"}, "--refuse needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.explanation);

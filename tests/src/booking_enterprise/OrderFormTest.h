@@ -50,13 +50,15 @@ struct EnterpriseEdition {
         bool approval = false;
         const char* levels = kTwoLevels;
         const char* city = kShanghai;
+        // Who logs in instead of 张伟 as `enterpriseUser` makes him.
+        std::shared_ptr<models::User> user{};
     };
     static constexpr const char* kEstimatePath = booking_enterprise_test::kEstimatePath;
     static constexpr const char* kOpenOrderPath = booking_enterprise_test::kOpenOrderPath;
     static constexpr const char* kEstimate = booking_enterprise_test::kEstimate;
 
     static void logIn(testsupport::AppHarness& harness, const Opening& opening) {
-        harness.delegate()->user = enterpriseUser(opening.approval);
+        harness.delegate()->user = opening.user ? opening.user : enterpriseUser(opening.approval);
     }
     static void answerOpening(testsupport::AppHarness& harness, const Opening& opening) {
         harness.answer(kLevelsPath, opening.levels);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "TransferFormTest.h"
 #include "booking_enterprise/BusRidViewController.h"
 #include "common/Common.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/UserDefaults.h"
+#include "places/CityIds.h"
 #include "places/CurrentPositionController.h"
 #include "places/NowAddressViewController.h"
 #include "places/PlaneAddressController.h"
@@ -96,6 +100,75 @@ TEST_F(StationTest, ThePlaceRowsOpenTheStationOrTheAddressPickerByDirection) {
             EXPECT_EQ(picker->delegate.lock().get(), form.get());
         }
         leavePicker();
+    }
+}
+
+// A service city without an id (a customer record without `CT_ID`, a city chosen without one)
+// is found by its name in the station picker, which never waits on the form: it lists the
+// city's stations, or its empty list when it has no name to ask with, and its back button
+// returns to the form.
+TEST_F(StationTest, TheStationPickerFindsACityWithoutAnIdByItsName) {
+    constexpr const char* kBeijing = R"({"Code": 1, "Message": "查询成功", "CityId": 2})";
+    struct Case {
+        const char* label;
+        std::optional<std::string> userCityId;
+        std::optional<std::string> userCityName;
+        // A city the person chose without an id, in place of the user's.
+        const char* chosenCity;
+        // The look-up's answer; none when nothing is asked.
+        const char* lookUp;
+        std::optional<std::string> stationsCity;
+    };
+    const Case cases[] = {
+        // The form's own look-up of the located 上海市 told its id.
+        {"a customer without a city id", std::nullopt, "上海市", nullptr, nullptr, "1"},
+        {"a customer of another city without its id", std::nullopt, "北京市", nullptr, kBeijing,
+         "2"},
+        {"a city chosen without an id", "1", "上海市", "北京市", kBeijing, "2"},
+        {"a customer without a city", std::nullopt, std::nullopt, nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto user = enterpriseUser(false);
+        user->CT_ID = c.userCityId;
+        user->CT_NAME = c.userCityName;
+        harness.transport().reset();
+        places::CityIds::forgetAll();
+        openForm({.user = user});
+        if (c.chosenCity) {
+            form->reloadCityName_AndCityId(c.chosenCity, std::nullopt);
+            driver().settle();
+        }
+        if (c.lookUp) {
+            harness.answer(kCityIdPath, c.lookUp);
+        }
+        harness.answer(kStationsPath, R"([{"TS_ID": 6, "TS_MACHINESTATIONNAME": "南站"}])");
+        ASSERT_TRUE(driver().tapView(*form->rows()->pickUpRow()));
+        driver().waitForAnimationToEnd();
+        ASSERT_TRUE(
+            std::dynamic_pointer_cast<places::PlaneAddressController>(home->topViewController()));
+        while (harness.transport().deliverAll() > 0) {
+            driver().settle();
+        }
+        EXPECT_FALSE(driver().isBusyIndicatorShown());
+        // The form's own look-up of the located city, then the picker's.
+        const auto lookUps = harness.transport().requestsTo(kCityIdPath);
+        ASSERT_EQ(lookUps.size(), c.lookUp ? 2u : 1u);
+        if (c.lookUp) {
+            EXPECT_EQ(lookUps[1].parameters,
+                      (http::Parameters{{"name", c.chosenCity ? c.chosenCity : "北京市"}}));
+        }
+        const auto asked = harness.transport().requestsTo(kStationsPath);
+        ASSERT_EQ(asked.size(), c.stationsCity ? 1u : 0u);
+        if (c.stationsCity) {
+            EXPECT_EQ(asked[0].parameters,
+                      (http::Parameters{
+                          {"ctId", *c.stationsCity}, {"machineStationType", "2"}, {"name", ""}}));
+        }
+        EXPECT_EQ(driver().isTextVisible("南站"), c.stationsCity.has_value());
+        ASSERT_TRUE(driver().back());
+        driver().waitForAnimationToEnd();
+        EXPECT_EQ(home->topViewController(), form);
     }
 }
 

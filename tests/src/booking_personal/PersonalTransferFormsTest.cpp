@@ -9,6 +9,7 @@
 #include "booking_personal/StationPersonController.h"
 #include "foundation/Date.h"
 #include "foundation/LogCapture.h"
+#include "http/ScriptedAnswer.h"
 #include "places/ChooiceCityViewController.h"
 #include "places/CityIds.h"
 #include "places/PlaneAddressController.h"
@@ -135,32 +136,96 @@ TYPED_TEST(TransferFormsTest, TheRowsOpenTheTerminalListOrThePlacePickerByDirect
     }
 }
 
-// The terminal list asks only with a known city id: the levels' once they came; before they
-// come, the id of the form's city that an earlier answer told; with neither, the list waits for
-// the levels and then asks.
-TYPED_TEST(TransferFormsTest, TheTerminalListAsksWithAKnownCityIdWhenTheLevelsComeLate) {
-    for (bool cityToldEarlier : {false, true}) {
-        SCOPED_TRACE(cityToldEarlier ? "city told earlier" : "nothing known");
+// Whatever became of the levels, the terminal list never waits on them: it takes the levels'
+// city id, or the id an earlier answer gave the form's city, or asks the service for it under
+// its own indicator; then it lists the city's terminals, or its empty list for a city not
+// served. Once its requests ended the indicator is down and the back button returns to the form.
+TYPED_TEST(TransferFormsTest, TheTerminalListNeverWaitsOnTheLevels) {
+    constexpr const char* kCityIdPath = "Order/GetIdByCityName";
+    constexpr const char* kShanghaiId = R"({"Code": 1, "Message": "查询成功", "CityId": 1})";
+    constexpr const char* kNotServed =
+        R"({"Code": 1, "Message": "当前城市未开通服务", "CityId": 0})";
+    constexpr const char* kTerminals = R"([{"CT_ID": 1, "CT_NAME": "上海市", "TS_ID": 2,
+        "TS_MACHINESTATIONNAME": "上海虹桥", "TS_STATIONLAT": "31.1979",
+        "TS_STATIONLONG": "121.3363"}])";
+    struct Case {
+        const char* label;
+        // The located city and its levels' answer.
+        const char* city;
+        const char* levels;
+        // The levels fail (as the service is briefly away) before the list opens.
+        bool levelsFail;
+        // The levels are still on their way when the list opens.
+        bool levelsLate;
+        bool cityToldEarlier;
+        // The look-up's answer; none when the list needs not ask.
+        const char* cityIdAnswer;
+        bool listsTerminals;
+    };
+    const Case cases[] = {
+        {"the levels named the city", "上海市", kShanghaiLevels, false, false, false, nullptr,
+         true},
+        {"the levels failed", "上海市", kShanghaiLevels, true, false, false, kShanghaiId, true},
+        {"no levels: a city not served", "广州市", "[]", false, false, false, kNotServed, false},
+        {"levels without the city's id", "上海市", R"([{"VL_ID": 1, "VL_NAME": "经济型"}])", false,
+         false, false, kShanghaiId, true},
+        {"the levels on their way", "上海市", kShanghaiLevels, false, true, false, kShanghaiId,
+         true},
+        {"the levels on their way, the city told earlier", "上海市", kShanghaiLevels, false, true,
+         true, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto& transport = this->harness.transport();
+        transport.reset();
         places::CityIds::forgetAll();
-        if (cityToldEarlier) {
-            places::CityIds::remember("上海市", "1");
+        if (c.cityToldEarlier) {
+            places::CityIds::remember(c.city, "1");
         }
-        this->showForm({});
-        this->harness.answer(kTerminalsPath, "[]");
+        if (c.levelsFail) {
+            // Taken before the opening's answer, which no request then asks for.
+            transport.enqueue(kLevelsPath, http::ScriptedAnswer::fail(
+                                               http::Error(http::ErrorCode::CannotConnect)));
+        }
+        this->showForm({c.levels, c.city});
+        if (!c.levelsLate) {
+            this->deliver();
+        }
+        if (c.levelsFail) {
+            ASSERT_EQ(this->driver().alerts().size(), 1u);
+            EXPECT_EQ(this->driver().alerts()[0].title, "系统错误");
+            ASSERT_TRUE(this->driver().pressAlertButton("确定"));
+        }
+        if (c.cityIdAnswer) {
+            this->harness.answer(kCityIdPath, c.cityIdAnswer);
+        }
+        this->harness.answer(kTerminalsPath, kTerminals);
         ASSERT_TRUE(this->driver().tapView(*this->form->rows()->pickUpRow()));
-        this->driver().settle();
         ASSERT_TRUE(std::dynamic_pointer_cast<places::PlaneAddressController>(
             this->home->topViewController()));
-        EXPECT_EQ(this->harness.requestCount(kTerminalsPath), cityToldEarlier ? 1u : 0u);
-        EXPECT_TRUE(this->driver().isBusyIndicatorShown());  // waiting for the city or the list
+        EXPECT_TRUE(this->driver().isBusyIndicatorShown());
 
-        this->deliver();  // the levels, then the list asked with their city
-        this->deliver();
+        while (transport.deliverAll() > 0) {
+            this->driver().settle();
+        }
         EXPECT_FALSE(this->driver().isBusyIndicatorShown());
-        auto asked = this->harness.transport().requestsTo(kTerminalsPath);
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].parameters.at(0), (std::pair<std::string, std::string>{"ctId", "1"}));
-        this->harness.transport().reset();
+        auto lookUps = transport.requestsTo(kCityIdPath);
+        ASSERT_EQ(lookUps.size(), c.cityIdAnswer ? 1u : 0u);
+        if (c.cityIdAnswer) {
+            EXPECT_EQ(lookUps[0].parameters, (http::Parameters{{"name", c.city}}));
+        }
+        auto asked = transport.requestsTo(kTerminalsPath);
+        ASSERT_EQ(asked.size(), c.listsTerminals ? 1u : 0u);
+        if (c.listsTerminals) {
+            EXPECT_EQ(asked[0].parameters.at(0),
+                      (std::pair<std::string, std::string>{"ctId", "1"}));
+        }
+        EXPECT_EQ(this->driver().isTextVisible("上海虹桥"), c.listsTerminals);
+
+        ASSERT_TRUE(this->driver().back());
+        this->driver().waitForAnimationToEnd();
+        EXPECT_EQ(this->home->topViewController(), this->form);
+        EXPECT_EQ(this->pickUpText(), this->form->direction().pickUpPrompt);
     }
 }
 

@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PickerTest.h"
 #include "foundation/LogCapture.h"
 #include "http/ScriptedAnswer.h"
+#include "http/ScriptedTransport.h"
+#include "places/CityIds.h"
 
 namespace test_places {
 
 namespace {
 
 constexpr const char* kPath = "Order/GetTransferStation";
+constexpr const char* kCityIdPath = "Order/GetIdByCityName";
+constexpr const char* kShanghaiId = R"({"Code": 1, "Message": "查询成功", "CityId": 1})";
+constexpr const char* kNotServed = R"({"Code": 1, "Message": "当前城市未开通服务", "CityId": 0})";
 
 constexpr const char* kShanghaiStations = R"([
     {"CT_ID": 1, "CT_NAME": "上海市", "TS_ID": 3, "TS_MACHINESTATIONNAME": "虹桥站",
@@ -41,14 +47,23 @@ class StationReceiver : public places::PlaneAddressControllerDelegate {
 class PlaneAddressControllerTest : public PickerTest {
   protected:
     std::shared_ptr<places::PlaneAddressController> open(bool airports, bool personal,
-                                                         std::optional<std::string> city) {
+                                                         std::optional<std::string> city,
+                                                         std::string cityName = "") {
         auto picker = places::PlaneAddressController::create();
         picker->delegate = receiver;
         picker->searchType = airports;
         picker->orderType = personal;
         picker->ct_ID = std::move(city);
+        picker->cityName = std::move(cityName);
         push(picker);
         return picker;
+    }
+
+    // Answers what is in flight, and what that asks next.
+    void deliverAll() {
+        while (harness.transport().deliverAll() > 0) {
+            driver().settle();
+        }
     }
 
     void searchFor(const std::string& text) {
@@ -191,33 +206,116 @@ TEST_F(PlaneAddressControllerTest, AFailedOrRefusedListIsEmptyAndSaysSo) {
     EXPECT_TRUE(receiver->chosen.empty());
 }
 
-// An opener that does not know the city's id yet gets a picker that asks for nothing and waits
-// under the indicator, a search included, until the id arrives; or stops waiting when none will.
-TEST_F(PlaneAddressControllerTest, WithoutACityIdItAsksNothingUntilTheIdArrives) {
-    auto picker = open(true, true, std::nullopt);
-    EXPECT_TRUE(sent().empty());
-    EXPECT_TRUE(driver().isBusyIndicatorShown());
-    picker->searchar()->setText("浦东");
-    picker->searchBarSearchButtonClicked(*picker->searchar());
+// Without a city id the picker takes the id that an earlier answer gave the city's name, or asks
+// the service for it under its own indicator and then asks for that city's stations. A city the
+// service does not serve, a failed or refused look-up and no city at all leave the empty list.
+// Nothing else is waited for: once its own requests ended, the indicator is down and the back
+// button leaves.
+TEST_F(PlaneAddressControllerTest, WithoutACityIdItFindsTheIdItselfOrShowsTheEmptyList) {
+    struct Case {
+        const char* label;
+        std::string cityName;
+        bool toldEarlier;
+        // The look-up's answer; none when nothing is to be asked.
+        std::optional<http::ScriptedAnswer> idAnswer;
+        // The city id the stations are asked with; none when they are not asked.
+        std::optional<std::string> stationsCity;
+        // The failure alert's message; none when there is no alert.
+        std::optional<std::string> alert;
+    };
+    const Case cases[] = {
+        {"a served city", "上海市", false, http::ScriptedAnswer::json(kShanghaiId), "1", {}},
+        {"an id told earlier", "上海市", true, {}, "1", {}},
+        {"an id as text",
+         "北京市",
+         false,
+         http::ScriptedAnswer::json(R"({"Code": 1, "CityId": "2"})"),
+         "2",
+         {}},
+        {"a city not served", "广州市", false, http::ScriptedAnswer::json(kNotServed), {}, {}},
+        {"a failed look-up",
+         "上海市",
+         false,
+         http::ScriptedAnswer::fail(http::Error(http::ErrorCode::TimedOut)),
+         {},
+         http::Error(http::ErrorCode::TimedOut).description()},
+        {"a refused look-up",
+         "上海市",
+         false,
+         http::ScriptedAnswer::json(R"({"Code": 0, "Message": "参数格式不正确：name"})"),
+         {},
+         "参数格式不正确：name"},
+        {"no city", "", false, {}, {}, {}},
+    };
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        harness.transport().reset();
+        places::CityIds::forgetAll();
+        if (c.toldEarlier) {
+            places::CityIds::remember(c.cityName, "1");
+        }
+        if (c.idAnswer) {
+            harness.transport().enqueue(kCityIdPath, *c.idAnswer);
+        }
+        harness.answer(kPath, kShanghaiStations);
+        open(true, true, std::nullopt, c.cityName);
+        EXPECT_EQ(driver().isBusyIndicatorShown(), c.idAnswer || c.stationsCity);
+        deliverAll();
+
+        const auto lookUps = harness.transport().requestsTo(kCityIdPath);
+        ASSERT_EQ(lookUps.size(), c.idAnswer ? 1u : 0u);
+        if (c.idAnswer) {
+            EXPECT_EQ(lookUps[0].parameters, (http::Parameters{{"name", c.cityName}}));
+        }
+        ASSERT_EQ(sent().size(), c.stationsCity ? 1u : 0u);
+        if (c.stationsCity) {
+            EXPECT_EQ(sent()[0],
+                      (http::Parameters{
+                          {"ctId", *c.stationsCity}, {"machineStationType", "1"}, {"name", ""}}));
+            EXPECT_TRUE(driver().isTextVisible("虹桥站"));
+            EXPECT_EQ(places::CityIds::find(c.cityName), c.stationsCity);
+        }
+        EXPECT_FALSE(driver().isBusyIndicatorShown());
+        const auto alerts = driver().alerts();
+        ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
+        if (c.alert) {
+            EXPECT_EQ(alerts[0].title, "系统错误");
+            EXPECT_EQ(alerts[0].message, *c.alert);
+            ASSERT_TRUE(driver().pressAlertButton("确定"));
+        }
+        ASSERT_TRUE(driver().back());
+        EXPECT_TRUE(openerOnTop());
+    }
+}
+
+// A search with no id asks for the id again, under its own indicator, and then for the stations
+// by the text: a look-up that failed earlier leaves nothing waiting.
+TEST_F(PlaneAddressControllerTest, ASearchAfterALookUpWithoutAnIdAsksForTheIdAgain) {
+    harness.transport().enqueue(
+        kCityIdPath, http::ScriptedAnswer::fail(http::Error(http::ErrorCode::CannotConnect)));
+    open(false, true, std::nullopt, "上海市");
+    ASSERT_TRUE(driver().pressAlertButton("确定"));
+    EXPECT_FALSE(driver().isBusyIndicatorShown());
     EXPECT_TRUE(sent().empty());
 
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    harness.answer(kCityIdPath, kShanghaiId);
     harness.answer(kPath, kShanghaiStations);
-    picker->cityIdArrived("1");
+    ASSERT_TRUE(driver().tapText("请输入搜索信息"));
+    driver().typeText("虹桥");
+    ASSERT_TRUE(driver().pressReturn());
     driver().settle();
+    EXPECT_TRUE(driver().isBusyIndicatorShown());
+    deliverAll();
+    EXPECT_EQ(harness.requestCount(kCityIdPath), 2u);
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0],
-              (http::Parameters{{"ctId", "1"}, {"machineStationType", "1"}, {"name", "浦东"}}));
+              (http::Parameters{{"ctId", "1"}, {"machineStationType", "2"}, {"name", "虹桥"}}));
     EXPECT_FALSE(driver().isBusyIndicatorShown());
-    EXPECT_TRUE(driver().isTextVisible("虹桥站"));
-
-    home->pop(false);
-    driver().settle();
-    auto unserved = open(false, true, std::nullopt);
-    EXPECT_TRUE(driver().isBusyIndicatorShown());
-    unserved->cityIdArrived(std::nullopt);
-    driver().settle();
-    EXPECT_FALSE(driver().isBusyIndicatorShown());
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(driver().isTextVisible("上海站"));
+    ASSERT_TRUE(driver().back());
+    EXPECT_TRUE(openerOnTop());
 }
 
 TEST_F(PlaneAddressControllerTest, TheFailureIsLogged) {
