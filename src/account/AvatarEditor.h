@@ -69,7 +69,8 @@ class AvatarEditor : public ui::ActionSheetDelegate,
     // Loads the avatar from `photoURL(relativePath)`, the placeholder showing until it arrives;
     // an empty path shows the placeholder without asking for a picture. A profile may answer
     // after the person picked a picture: while one is being sent or once one is stored, the
-    // profile's photo (an older one) is not shown in its place.
+    // profile's photo (an older one) is not shown in its place. Opening the sheet or the picker
+    // picks nothing, and neither does a pick that could not be read or was not stored.
     void showPhoto(const std::string& relativePath);
     // Whether the avatar shows a picture the person picked, being sent or stored.
     bool showsPickedPicture() const { return pendingUploads_ > 0 || pickedStored_; }

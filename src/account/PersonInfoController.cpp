@@ -107,6 +107,11 @@ double PersonInfoController::addCard(double top) {
     for (const auto& field : {name, ageField, emailName}) {
         field->setDelegate(delegate);
     }
+    // Every edit of the person's (typed, pasted, cut or erased) sends EditingChanged; a tap and
+    // the text the profile sets send nothing.
+    name->addTarget(ui::ControlEvent::EditingChanged, whileAlive([this] { changed_.name = true; }));
+    emailName->addTarget(ui::ControlEvent::EditingChanged,
+                         whileAlive([this] { changed_.email = true; }));
     auto sexAction = whileAlive([this](ui::Button& button) { sexTypeClick(button); });
     sexboy->onTap(sexAction);
     sexgirl->onTap(sexAction);
@@ -150,33 +155,39 @@ void PersonInfoController::profileAnswered(const std::optional<Json>& answer) {
 }
 
 // Each value is applied in the server's order; a null (or missing) one leaves its control as it
-// was, so a save that follows sends what the screen showed before. A field the person has
-// touched keeps what the person made of it.
+// was, so a save that follows sends what the screen showed before. What the person has changed
+// keeps what the person made of it.
 void PersonInfoController::applyProfile(const Json& answer) {
     auto text = Envelope::text(Envelope::find(&answer, "PU_NAME"));
-    if (text && !touched_.name) {
+    if (text && !isThePersons(*name, changed_.name)) {
         name->setText(*text);
     }
     if (auto phone = Envelope::text(Envelope::find(&answer, "PU_PHONE"))) {
         tellphone->setText(*phone);
     }
     const Json* group = Envelope::find(&answer, "PU_AGEGROUP");
-    if (group && !touched_.ageGroup) {
+    if (group && !changed_.ageGroup) {
         applyAgeGroup(Envelope::intValue(group));
     }
     auto mailbox = Envelope::text(Envelope::find(&answer, "PU_MAILBOX"));
-    if (mailbox && !touched_.email) {
+    if (mailbox && !isThePersons(*emailName, changed_.email)) {
         emailName->setText(*mailbox);
     }
     if (auto path = Envelope::text(Envelope::find(&answer, "PU_PHOTO"))) {
         applyPhoto(*path);
     }
     const Json* sex = Envelope::find(&answer, "PU_SEX");
-    if (sex && !touched_.sex) {
+    if (sex && !changed_.sex) {
         int code = Envelope::intValue(sex);
         // A code the screen does not know means the server holds no sex for the person.
         chooseSex(code == kBoy || code == kGirl ? code : kNoSex);
     }
+}
+
+// A composition under way is typing whose text has not yet reached the field: filling the field
+// now would put the profile's text before what the person is typing.
+bool PersonInfoController::isThePersons(const ui::TextField& field, bool changed) {
+    return changed || !field.markedText().empty();
 }
 
 void PersonInfoController::applyAgeGroup(int code) {
@@ -198,7 +209,7 @@ void PersonInfoController::applyPhoto(const std::string& relativePath) {
 
 void PersonInfoController::sexTypeClick(const ui::Button& button) {
     endAllEditing();
-    touched_.sex = true;
+    changed_.sex = true;
     chooseSex(button.tag() == PersonInfoCard::kGirlTag ? kGirl : kBoy);
 }
 
@@ -219,10 +230,8 @@ bool PersonInfoController::textFieldShouldBeginEditing(ui::TextField& field) {
 
 void PersonInfoController::textFieldDidBeginEditing(ui::TextField& field) {
     if (&field == name.get()) {
-        touched_.name = true;
         moveViewTo(kNameEditingTop);
     } else if (&field == emailName.get()) {
-        touched_.email = true;
         moveViewTo(kEmailEditingTop);
     }
 }
@@ -297,7 +306,7 @@ std::shared_ptr<ui::TableViewCell> PersonInfoController::cellForRow(ui::TableVie
 void PersonInfoController::didSelectRow(ui::TableView& table, const ui::IndexPath& path) {
     ageField->setText(ageArr.at(static_cast<std::size_t>(path.row)));
     ageDu = path.row;
-    touched_.ageGroup = true;
+    changed_.ageGroup = true;
     table.removeFromSuperview();
 }
 

@@ -35,9 +35,11 @@ namespace account {
 // What the server has not set stays unset: with no sex loaded or tapped a save sends "PU_SEX" 0,
 // and with no age group loaded or chosen it sends "PU_AGEGROUP" as an empty text.
 //
-// The profile may answer after the person began to change it: it then fills only the fields the
-// person has not touched (a field being edited counts as touched), so a save sends what the
-// screen shows.
+// The profile may answer after the person began to change it: it then fills only what the person
+// has not changed, so a save sends what the screen shows. A field is the person's once they
+// changed its text (by typing, a paste, a cut or an erase) or while they compose text in it;
+// a tap alone leaves it to the profile. The sex and the age group are the person's once chosen;
+// opening the age list is no choice.
 class PersonInfoController : public common::MenuDestinationController,
                              public ui::TextFieldDelegate,
                              public ui::TableViewDataSource,
@@ -122,15 +124,17 @@ class PersonInfoController : public common::MenuDestinationController,
     void saveAnswered(const std::optional<net::Json>& answer);
     void signOutAnswered(const std::optional<net::Json>& answer);
 
-    // The fields the person has touched, which a profile's answer leaves as they are.
-    struct Touched {
+    // What the person has changed, which a profile's answer leaves as it is.
+    struct Changed {
         bool name = false;
         bool email = false;
         bool sex = false;
         bool ageGroup = false;
     };
+    // Whether a field's text is the person's: `changed` by them, or being composed by them.
+    static bool isThePersons(const ui::TextField& field, bool changed);
 
-    Touched touched_;
+    Changed changed_;
     std::shared_ptr<PersonInfoCard> card_;
     std::shared_ptr<AvatarEditor> avatar_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -337,27 +338,84 @@ TEST_F(AvatarEditorTest, ASlowProfilePictureGivesWayToThePickedPhoto) {
     EXPECT_EQ(harness.driver().toasts(), (std::vector<std::string>{"头像上传成功"}));
 }
 
-// The profile answers after the person picked a picture: its older photo does not replace the
-// picture being sent, nor the one stored; after a refused upload it shows again.
-TEST_F(AvatarEditorTest, AProfileAnsweringAfterAPickLeavesThePickedPicture) {
-    const std::string photo = "UploadFile/HeadImg/c7-1.jpg";
-    for (bool stored : {true, false}) {
-        SCOPED_TRACE(stored ? "stored" : "refused");
+// The profile answers after the person began on the avatar: only a picture the person picked,
+// while it is being sent or once it is stored, keeps the profile's older photo away. Opening the
+// sheet or the picker picks nothing, and neither does a pick that was unreadable or not stored.
+TEST_F(AvatarEditorTest, AProfileAnsweringLaterGivesWayOnlyToAPickedPicture) {
+    auto pickAnswered = [&](http::ScriptedAnswer answer) {
+        harness.transport().enqueue(kEnterprisePath, std::move(answer));
+        pickFromLibrary(coordinatePicture(6, 4));
+        deliver(harness.transport().requestsTo(kEnterprisePath).at(0));
+    };
+    auto openPicker = [&] {
+        ASSERT_TRUE(tapAvatar());
+        ASSERT_TRUE(harness.driver().tapText("从手机选择"));
+        ASSERT_TRUE(editor->picker());
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool keepsPick;
+    };
+    const Case cases[] = {
+        {"the sheet shown", [&] { ASSERT_TRUE(tapAvatar()); }, false},
+        {"the sheet cancelled",
+         [&] {
+             ASSERT_TRUE(tapAvatar());
+             ASSERT_TRUE(harness.driver().tapText("取消"));
+         },
+         false},
+        {"the picker open", openPicker, false},
+        {"the picker cancelled",
+         [&] {
+             openPicker();
+             editor->picker()->cancel();
+             harness.driver().settle();
+         },
+         false},
+        {"an unreadable pick",
+         [&] {
+             pickFromLibrary(ui::Image::withColor(ui::Color::rgb(1, 2, 3), {10, 10}));
+         },
+         false},
+        {"a pick being sent", [&] { pickFromLibrary(coordinatePicture(6, 4)); }, true},
+        {"a pick stored",
+         [&] { pickAnswered(http::ScriptedAnswer::json(R"({"Code":1,"Message":"成功"})")); }, true},
+        {"a pick refused",
+         [&] { pickAnswered(http::ScriptedAnswer::json(R"({"Code":0,"Message":"失败"})")); },
+         false},
+        {"a pick that could not be sent",
+         [&] {
+             pickAnswered(http::ScriptedAnswer::fail(http::Error(http::ErrorCode::CannotConnect)));
+             ASSERT_TRUE(harness.driver().pressAlertButton("知道了"));
+         },
+         false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A photo of its own for each row, so that no earlier row's load stands in for it.
+        const std::string photo = "UploadFile/HeadImg/c7-" + std::to_string(++row) + ".jpg";
         harness.transport().reset();
+        if (editor) {
+            editor->headImg()->removeFromSuperview();
+        }
         makeEnterpriseEditor();
         holdAnswers();
-        harness.transport().enqueue(
-            kEnterprisePath, http::ScriptedAnswer::json(stored ? R"({"Code":1,"Message":"成功"})"
-                                                               : R"({"Code":0,"Message":"失败"})"));
-        pickFromLibrary(coordinatePicture(6, 4));
-        editor->showPhoto(photo);
-        EXPECT_TRUE(showsCropOfPicked());
-        EXPECT_EQ(harness.requestCount(photo), 0u);
+        c.act();
 
-        deliver(harness.transport().requestsTo(kEnterprisePath).at(0));
         editor->showPhoto(photo);
-        EXPECT_EQ(showsCropOfPicked(), stored);
-        EXPECT_EQ(harness.requestCount(photo), stored ? 0u : 1u);
+        EXPECT_EQ(showsCropOfPicked(), c.keepsPick);
+        EXPECT_EQ(harness.requestCount(photo), c.keepsPick ? 0u : 1u);
+
+        // What the row left open closes, so that the next one starts on a bare screen.
+        if (editor->photoSheet()) {
+            ASSERT_TRUE(harness.driver().tapText("取消"));
+        }
+        if (editor->picker()) {
+            editor->picker()->cancel();
+            harness.driver().settle();
+        }
     }
 }
 

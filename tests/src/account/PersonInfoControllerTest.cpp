@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PersonInfoTest.h"
+#include "ui/EditCommands.h"
 
 // The personal information screen: its profile, its fields and saving them.
 namespace {
@@ -47,28 +48,146 @@ TEST_F(PersonInfoControllerTest, TheProfileFillsTheScreenAndASaveSendsItBackInOr
     EXPECT_EQ(harness.driver().toasts(), std::vector<std::string>{"个人信息修改成功"});
 }
 
-// The profile answers after the person began to change it: what the person typed or chose
-// stays, even in the field still being edited, the untouched fields fill, and "修改" sends what
+// The profile answers after the person began on the screen: what the person changed stays, even
+// in the field still being edited; what they only tapped or opened fills; and "修改" sends what
 // the screen shows.
-TEST_F(PersonInfoControllerTest, ALateProfileFillsOnlyTheFieldsThePersonLeftAlone) {
+TEST_F(PersonInfoControllerTest, ALateProfileFillsWhatThePersonHasNotChanged) {
     harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
-    open(kFullProfile);
-    ASSERT_TRUE(harness.driver().tapText("男"));
-    ASSERT_TRUE(harness.driver().tap(uitest::Selector::byId("name")));
-    ASSERT_TRUE(harness.driver().typeText("陈晓静"));
-    harness.transport().deliverAll();
-    harness.driver().settle();
-    EXPECT_TRUE(screen->name->isFirstResponder());
-    EXPECT_EQ(shown(),
-              (Shown{"陈晓静", "13900000002", "80后", "chenjing@example.com", true, false}));
+    auto& driver = harness.driver();
+    auto focus = [&](const char* id) { ASSERT_TRUE(driver.tap(uitest::Selector::byId(id))); };
+    const Shown loaded{"陈静", "13900000002", "80后", "chenjing@example.com", false, true};
+    auto loadedBut = [&](const std::function<void(Shown&)>& change) {
+        Shown shown = loaded;
+        change(shown);
+        return shown;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Shown expected;
+    };
+    const Case cases[] = {
+        {"the name tapped, nothing typed", [&] { focus("name"); }, loaded},
+        // Edits that change nothing make nothing the person's.
+        {"an erase, a cut and an empty paste in the empty name",
+         [&] {
+             focus("name");
+             ASSERT_TRUE(driver.eraseText());
+             ASSERT_TRUE(ui::EditCommands::cut());
+             driver.setClipboard("");
+             ASSERT_TRUE(driver.pasteText());
+         },
+         loaded},
+        {"the name typed",
+         [&] {
+             focus("name");
+             ASSERT_TRUE(driver.typeText("陈晓静"));
+         },
+         loadedBut([](Shown& s) { s.name = "陈晓静"; })},
+        {"the name pasted",
+         [&] {
+             focus("name");
+             driver.setClipboard("陈晓静");
+             ASSERT_TRUE(driver.pasteText());
+         },
+         loadedBut([](Shown& s) { s.name = "陈晓静"; })},
+        // An emptied field is the person's choice, not a gap for the profile to fill.
+        {"the name typed, then erased",
+         [&] {
+             focus("name");
+             ASSERT_TRUE(driver.typeText("陈"));
+             ASSERT_TRUE(driver.eraseText());
+         },
+         loadedBut([](Shown& s) { s.name = ""; })},
+        {"the name typed, then cut",
+         [&] {
+             focus("name");
+             ASSERT_TRUE(driver.typeText("陈"));
+             ASSERT_TRUE(ui::EditCommands::cut());
+         },
+         loadedBut([](Shown& s) { s.name = ""; })},
+        // An input method's composition is typing whose text has not reached the field yet.
+        {"the name being composed",
+         [&] {
+             focus("name");
+             screen->name->setMarkedText("chen");
+         },
+         loadedBut([](Shown& s) { s.name = ""; })},
+        {"the e-mail address tapped", [&] { focus("emailName"); }, loaded},
+        {"the e-mail address typed",
+         [&] {
+             focus("emailName");
+             ASSERT_TRUE(driver.typeText("j@example.com"));
+         },
+         loadedBut([](Shown& s) { s.email = "j@example.com"; })},
+        {"男 chosen", [&] { ASSERT_TRUE(driver.tapText("男")); }, loadedBut([](Shown& s) {
+             s.boyChosen = true;
+             s.girlChosen = false;
+         })},
+        {"the age list opened, nothing chosen", [&] { focus("ageField"); }, loaded},
+        {"an age group chosen",
+         [&] {
+             focus("ageField");
+             ASSERT_TRUE(driver.selectRow(0, 1, screen->tableView.get()));
+         },
+         loadedBut([](Shown& s) { s.age = "60后"; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(kFullProfile);
+        c.act();
+        harness.transport().deliverAll();
+        driver.settle();
+        EXPECT_EQ(shown(), c.expected);
 
-    save(kSaved);
-    harness.transport().deliverAll();
-    harness.driver().settle();
-    EXPECT_EQ(sent("PU_NAME"), "陈晓静");
-    EXPECT_EQ(sent("PU_SEX"), "1");
-    EXPECT_EQ(sent("PU_MAILBOX"), "chenjing@example.com");
-    EXPECT_EQ(sent("PU_AGEGROUP"), "4");
+        save(R"({"Code": 0, "Message": "稍后再试"})");
+        harness.transport().deliverAll();
+        driver.settle();
+        EXPECT_EQ(sent("PU_NAME"), c.expected.name);
+        EXPECT_EQ(sent("PU_MAILBOX"), c.expected.email);
+        EXPECT_EQ(sent("PU_SEX"), c.expected.boyChosen ? "1" : "2");
+        auto group = std::ranges::find(screen->ageArr, c.expected.age);
+        EXPECT_EQ(sent("PU_AGEGROUP"), std::to_string(group - screen->ageArr.begin() + 1));
+    }
+}
+
+// A cut or an erase changes a loaded name too: the profile asked again after a save leaves the
+// name as the person made it.
+TEST_F(PersonInfoControllerTest, ACutOrEraseOfTheLoadedNameHoldsAgainstTheProfileAskedAgain) {
+    harness.transport().setDelivery(http::ScriptedTransport::Delivery::OnDemand);
+    auto& driver = harness.driver();
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"cut", [] { ASSERT_TRUE(ui::EditCommands::cut()); }, ""},
+        {"one character erased", [&] { ASSERT_TRUE(driver.eraseText(1)); }, "陈"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(kFullProfile);
+        harness.transport().deliverAll();
+        driver.settle();
+        std::size_t profiles = harness.requestCount(kInfoPath);
+        save(kSaved, kFullProfile);
+        harness.transport().deliverAll();  // the save's answer; the profile it asks for waits
+        driver.settle();
+        ASSERT_EQ(harness.requestCount(kInfoPath), profiles + 1);
+
+        ASSERT_TRUE(driver.tap(uitest::Selector::byId("name")));
+        c.edit();
+        EXPECT_EQ(screen->name->text(), c.name);
+        harness.transport().deliverAll();
+        driver.settle();
+        EXPECT_EQ(screen->name->text(), c.name);
+
+        save(R"({"Code": 0, "Message": "稍后再试"})");
+        harness.transport().deliverAll();
+        driver.settle();
+        EXPECT_EQ(sent("PU_NAME"), c.name);
+    }
 }
 
 TEST_F(PersonInfoControllerTest, NullValuesLeaveWhatTheScreenShowedAndUnsetValuesAreSentUnset) {
