@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -56,13 +58,66 @@ std::optional<OfflineRecord> recordOf(const nlohmann::json& entry) {
     return record;
 }
 
+constexpr std::string_view kPackageExtension = ".geojson";
+
+// The first package of a city is "<cityId>.geojson" (the name every package had before a
+// package could be replaced beside the one in use); the n-th replacement "<cityId>.<n>.geojson".
+std::string packageName(int cityId, int generation) {
+    std::string name = std::to_string(cityId);
+    if (generation > 0) {
+        name += "." + std::to_string(generation);
+    }
+    return name + std::string(kPackageExtension);
+}
+
+// The generation of a package file of the city named `name`; nothing for any other name.
+std::optional<int> generationNamed(int cityId, std::string_view name) {
+    const std::string first = packageName(cityId, 0);
+    if (name == first) {
+        return 0;
+    }
+    const std::string prefix = std::to_string(cityId) + ".";
+    if (!name.starts_with(prefix) || !name.ends_with(kPackageExtension)) {
+        return std::nullopt;
+    }
+    std::string_view digits = name.substr(prefix.size());
+    digits.remove_suffix(kPackageExtension.size());
+    int generation = 0;
+    auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), generation);
+    if (failure != std::errc() || end != digits.data() + digits.size() || generation <= 0 ||
+        packageName(cityId, generation) != name) {
+        return std::nullopt;
+    }
+    return generation;
+}
+
+// The generation of the package that the entry names. An index written before packages were
+// named names none: its package is the first. A name that is not the city's names no package.
+std::optional<int> generationOf(const nlohmann::json& entry, int cityId) {
+    auto file = entry.value("file", nlohmann::json());
+    if (file.is_null()) {
+        return 0;
+    }
+    return file.is_string() ? generationNamed(cityId, file.get<std::string>()) : std::nullopt;
+}
+
 }  // namespace
 
-OfflineIndex::OfflineIndex(std::filesystem::path folder) : folder_(std::move(folder)) {
-    foundation::AtomicFile::removeLeftoversIn(folder_);
-    load();
-    reconcile();
+OfflineIndex OfflineIndex::read(std::filesystem::path folder) {
+    OfflineIndex index(std::move(folder));
+    index.load();
+    return index;
 }
+
+OfflineIndex OfflineIndex::open(std::filesystem::path folder) {
+    OfflineIndex index(std::move(folder));
+    foundation::AtomicFile::removeLeftoversIn(index.folder_);
+    index.load();
+    index.reconcile();
+    return index;
+}
+
+OfflineIndex::OfflineIndex(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 void OfflineIndex::load() {
     auto bytes = foundation::WholeFile::read(folder_ / "index.json");
@@ -78,9 +133,15 @@ void OfflineIndex::load() {
     for (const auto& entry : records) {
         // A wrong type inside one entry must not lose the others.
         try {
-            if (auto record = recordOf(entry); record && !find(record->cityId)) {
-                records_.push_back(std::move(*record));
+            auto record = recordOf(entry);
+            if (!record || find(record->cityId)) {
+                continue;
             }
+            if (auto generation = generationOf(entry, record->cityId);
+                generation && record->version != 0) {
+                generations_[record->cityId] = *generation;
+            }
+            records_.push_back(std::move(*record));
         } catch (const nlohmann::json::exception&) {
             foundation::Log::write("offline map index: an unreadable record skipped");
         }
@@ -101,6 +162,7 @@ void OfflineIndex::reconcile() {
         }
         record.version = 0;
         record.update = false;
+        generations_.erase(record.cityId);
         changed = true;
     }
     // A failed save costs nothing: the next start finds the same files and comes to the same
@@ -112,26 +174,25 @@ void OfflineIndex::reconcile() {
 }
 
 bool OfflineIndex::packageMatches(const OfflineRecord& record) const {
+    auto file = packageFile(record.cityId);
     std::error_code error;
-    auto size = std::filesystem::file_size(packageFile(record.cityId), error);
-    return !error && record.size >= 0 && size == static_cast<std::uintmax_t>(record.size);
+    auto size = file ? std::filesystem::file_size(*file, error) : 0;
+    return file && !error && record.size >= 0 && size == static_cast<std::uintmax_t>(record.size);
 }
 
 void OfflineIndex::removeUnclaimedPackages() const {
+    std::set<std::filesystem::path> claimed;
+    for (const auto& [cityId, generation] : generations_) {
+        claimed.insert(fileOf(cityId, generation));
+    }
     std::error_code error;
     std::vector<std::filesystem::path> unclaimed;
     std::filesystem::directory_iterator entries(folder_, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const auto& path = entries->path();
-        int cityId = 0;
-        const std::string stem = path.stem().string();
-        auto [end, failure] = std::from_chars(stem.data(), stem.data() + stem.size(), cityId);
-        if (path.extension() != ".geojson" || failure != std::errc() ||
-            end != stem.data() + stem.size()) {
-            continue;
-        }
-        const OfflineRecord* record = find(cityId);
-        if (!record || record->version == 0) {
+        std::error_code kindError;
+        if (path.extension() == kPackageExtension && !claimed.contains(path) &&
+            entries->is_regular_file(kindError)) {
             unclaimed.push_back(path);
         }
     }
@@ -162,19 +223,24 @@ OfflineRecord& OfflineIndex::obtain(int cityId, const std::string& cityName, int
 }
 
 bool OfflineIndex::erase(int cityId) {
+    generations_.erase(cityId);
     return std::erase_if(records_, [cityId](const auto& r) { return r.cityId == cityId; }) > 0;
 }
 
 bool OfflineIndex::save() const {
     auto list = nlohmann::json::array();
     for (const auto& record : records_) {
-        list.push_back({{"id", record.cityId},
-                        {"name", record.cityName},
-                        {"size", record.size},
-                        {"version", record.version},
-                        {"ratio", record.ratio},
-                        {"update", record.update},
-                        {"status", nameOf(record.status)}});
+        nlohmann::json entry{{"id", record.cityId},
+                             {"name", record.cityName},
+                             {"size", record.size},
+                             {"version", record.version},
+                             {"ratio", record.ratio},
+                             {"update", record.update},
+                             {"status", nameOf(record.status)}};
+        if (auto generation = generations_.find(record.cityId); generation != generations_.end()) {
+            entry["file"] = packageName(record.cityId, generation->second);
+        }
+        list.push_back(std::move(entry));
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
@@ -182,21 +248,58 @@ bool OfflineIndex::save() const {
                                          nlohmann::json{{"records", list}}.dump(1));
 }
 
-bool OfflineIndex::writePackage(int cityId, std::string_view bytes) const {
+bool OfflineIndex::install(int cityId, std::string_view bytes, const std::function<void()>& change,
+                           std::string& failure) {
+    // Never the file in use: until the index names the new package, the old one serves.
+    auto current = generations_.find(cityId);
+    const int generation = current == generations_.end() ? 0 : current->second + 1;
+    const auto incoming = fileOf(cityId, generation);
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    return foundation::AtomicFile::write(packageFile(cityId), bytes);
+    if (!foundation::AtomicFile::write(incoming, bytes)) {
+        failure = "the package cannot be stored";
+        return false;
+    }
+    const auto replaced = packageFile(cityId);
+    if (!update([&] {
+            change();
+            generations_[cityId] = generation;
+        })) {
+        foundation::AtomicFile::remove(incoming);
+        failure = "the package cannot be recorded";
+        return false;
+    }
+    // A kill before this leaves a file that no record names, which the next start removes.
+    if (replaced) {
+        foundation::AtomicFile::remove(*replaced);
+    }
+    return true;
 }
 
-bool OfflineIndex::removePackage(int cityId) const {
+std::optional<std::filesystem::path> OfflineIndex::packageFile(int cityId) const {
+    auto generation = generations_.find(cityId);
+    if (generation == generations_.end()) {
+        return std::nullopt;
+    }
+    return fileOf(cityId, generation->second);
+}
+
+std::optional<std::filesystem::path> OfflineIndex::installedPackage(int cityId) const {
+    const OfflineRecord* record = find(cityId);
+    if (!record || record->version == 0 || !packageMatches(*record)) {
+        return std::nullopt;
+    }
+    return packageFile(cityId);
+}
+
+bool OfflineIndex::removePackage(const std::filesystem::path& file) {
     std::error_code error;
-    auto file = packageFile(cityId);
     bool existed = std::filesystem::exists(file, error);
     return foundation::AtomicFile::remove(file) && existed;
 }
 
-std::filesystem::path OfflineIndex::packageFile(int cityId) const {
-    return folder_ / (std::to_string(cityId) + ".geojson");
+std::filesystem::path OfflineIndex::fileOf(int cityId, int generation) const {
+    return folder_ / packageName(cityId, generation);
 }
 
 }  // namespace mapkit

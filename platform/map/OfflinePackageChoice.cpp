@@ -25,19 +25,18 @@ std::optional<OfflinePackageInfo> headerOf(const std::filesystem::path& file) {
     return bytes ? OfflinePackageFile::inspect(*bytes) : std::nullopt;
 }
 
-// The stored package of the city when it is complete and newer than the shipped file.
+// The stored package of the city when it is newer than the shipped file. A package being
+// updated, or whose update failed, still counts: it is the one on the device until the index
+// names another.
 std::optional<std::filesystem::path> newerPackage(const OfflineIndex& index, int cityId,
                                                   const std::filesystem::path& shipped) {
-    const OfflineRecord* record = index.find(cityId);
-    if (!record || record->status != OfflineRecord::Status::Finished) {
-        return std::nullopt;
-    }
-    auto stored = headerOf(index.packageFile(cityId));
+    auto package = index.installedPackage(cityId);
+    auto stored = package ? headerOf(*package) : std::nullopt;
     auto bundled = headerOf(shipped);
     if (!stored || stored->cityId != cityId || (bundled && bundled->version >= stored->version)) {
         return std::nullopt;
     }
-    return index.packageFile(cityId);
+    return package;
 }
 
 int cityIdOf(const std::filesystem::path& file) {
@@ -52,7 +51,8 @@ int cityIdOf(const std::filesystem::path& file) {
 
 std::vector<std::filesystem::path> OfflinePackageChoice::newerFiles(
     const std::vector<std::filesystem::path>& shipped) {
-    OfflineIndex index(storeFolder());
+    // Only read: the store, on the main thread, owns the folder and its index.
+    auto index = OfflineIndex::read(storeFolder());
     std::vector<std::filesystem::path> chosen;
     for (const auto& file : shipped) {
         int cityId = cityIdOf(file);

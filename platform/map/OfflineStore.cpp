@@ -72,7 +72,7 @@ void OfflineStore::notifyPackageChanged(int cityId) {
 OfflineStore::OfflineStore(Settings settings)
     : settings_(std::move(settings)),
       cities_(settings_.mapDirectory),
-      index_(settings_.storeDirectory),
+      index_(OfflineIndex::open(settings_.storeDirectory)),
       self_(std::make_shared<OfflineStore*>(this)) {}
 
 OfflineStore::~OfflineStore() {
@@ -85,16 +85,11 @@ std::optional<OfflineRecord> OfflineStore::record(int cityId) const {
 }
 
 std::optional<OfflineStore::Installed> OfflineStore::installed(int cityId) const {
-    const auto* found = index_.find(cityId);
-    if (!found || found->version == 0) {
+    auto file = index_.installedPackage(cityId);
+    if (!file) {
         return std::nullopt;
     }
-    auto file = index_.packageFile(cityId);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    return Installed{file, found->version};
+    return Installed{*file, index_.find(cityId)->version};
 }
 
 void OfflineStore::attach(const std::weak_ptr<OfflineMap>& handle) {
@@ -218,16 +213,8 @@ bool OfflineStore::install(int cityId, const std::string& bytes, std::string& fa
         failure = info ? "the package is another city's" : "the package is not a city map file";
         return false;
     }
-    if (!index_.writePackage(cityId, bytes)) {
-        failure = "the package cannot be stored";
-        return false;
-    }
-    if (!index_.update([&] { markInstalled(*index_.find(cityId), *info, bytes.size()); })) {
-        dropPackage(cityId);
-        failure = "the package cannot be recorded";
-        return false;
-    }
-    return true;
+    return index_.install(
+        cityId, bytes, [&] { markInstalled(*index_.find(cityId), *info, bytes.size()); }, failure);
 }
 
 void OfflineStore::markInstalled(OfflineRecord& record, const OfflinePackageInfo& info,
@@ -238,16 +225,6 @@ void OfflineStore::markInstalled(OfflineRecord& record, const OfflinePackageInfo
     record.size = static_cast<int>(size);
     auto offered = offeredVersions_.find(info.cityId);
     record.update = offered != offeredVersions_.end() && offered->second > info.version;
-}
-
-void OfflineStore::dropPackage(int cityId) {
-    // A package that no saved record claims is not installed: the next start would remove it.
-    index_.removePackage(cityId);
-    if (OfflineRecord* record = index_.find(cityId)) {
-        record->version = 0;
-        record->update = false;
-    }
-    notifyPackageChanged(cityId);
 }
 
 void OfflineStore::fail(int cityId, const std::string& reason) {
@@ -272,11 +249,12 @@ bool OfflineStore::remove(int cityId) {
     // The record goes first: a kill between the two steps leaves a file that no record claims,
     // which the next start removes, never a record of a file that is gone.
     bool existed = index_.find(cityId) != nullptr;
+    auto package = index_.packageFile(cityId);
     if (existed && !index_.update([&] { index_.erase(cityId); })) {
         keepUnremoved(cityId);
         return false;
     }
-    if (index_.removePackage(cityId)) {
+    if (package && OfflineIndex::removePackage(*package)) {
         notifyPackageChanged(cityId);
     }
     downloadNext();
@@ -388,14 +366,16 @@ int OfflineStore::importFile(const std::filesystem::path& file, bool deleteFaile
         }
         return 0;
     }
-    if (!index_.writePackage(info->cityId, *bytes)) {
-        return 0;
-    }
-    if (!index_.update([&] {
-            markInstalled(index_.obtain(info->cityId, city->cityName, city->size), *info,
-                          bytes->size());
-        })) {
-        dropPackage(info->cityId);
+    std::string failure;
+    if (!index_.install(
+            info->cityId, *bytes,
+            [&] {
+                markInstalled(index_.obtain(info->cityId, city->cityName, city->size), *info,
+                              bytes->size());
+            },
+            failure)) {
+        foundation::Log::write("map package import of " + file.filename().string() + ": " +
+                               failure);
         return 0;
     }
     // The import file goes only once the package is recorded; until then it is the only copy.

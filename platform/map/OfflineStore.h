@@ -18,8 +18,9 @@ class OfflineMap;
 // The offline map packages of the process: the cities offered, the packages on the device and
 // their downloads. One store serves every OfflineMap handle, so a download goes on when the
 // screen that started it is gone. Packages come from the stand-in service's web port over HTTP,
-// one at a time in the order they were started, and replace nothing until they are verified and
-// written whole. Main thread only.
+// one at a time in the order they were started, and replace nothing until they are verified,
+// written whole and recorded: the package of a city being updated serves until then, and still
+// serves when its update fails. Main thread only.
 class OfflineStore {
   public:
     struct Settings {
@@ -84,8 +85,6 @@ class OfflineStore {
     void downloaded(int cityId, const http::Result& result);
     bool install(int cityId, const std::string& bytes, std::string& failure);
     void markInstalled(OfflineRecord& record, const OfflinePackageInfo& info, std::size_t size);
-    // Removes a package stored whose record could not be saved.
-    void dropPackage(int cityId);
     // The record could not be removed from the index: it stays, its download stopped.
     void keepUnremoved(int cityId);
     void fail(int cityId, const std::string& reason);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "OfflineFixture.h"
+#include "map/MapData.h"
+#include "map/OfflinePackageChoice.h"
 #include "map/OfflineStore.h"
 #include "support/DiskFaults.h"
 
@@ -23,6 +26,31 @@ bool isIndex(const std::filesystem::path& file) {
     return file.filename() == "index.json";
 }
 
+bool isPackage(const std::filesystem::path& file) {
+    return file.extension() == ".geojson";
+}
+
+// Every file of the folder, by name, temporary ones included; none when there is no folder.
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
+         entries.increment(error)) {
+        names.insert(entries->path().filename().string());
+    }
+    return names;
+}
+
+// A package of 上海市 on the device, as an earlier build left it (the index names no file, the
+// package has the one name packages had then) or as an update of this one did.
+struct KeptPackage {
+    const char* name;
+    const char* file;
+    bool namedInIndex;
+};
+const KeptPackage kKeptByEarlierBuild{"kept by an earlier build", "310000.geojson", false};
+const KeptPackage kKeptByUpdate{"kept by an update", "310000.4.geojson", true};
+
 // What the packages' folder holds, checked through the store a restart makes.
 class OfflineDurabilityTest : public OfflineFixture {
   protected:
@@ -34,7 +62,9 @@ class OfflineDurabilityTest : public OfflineFixture {
         auto record = offline().localRecord(cityId);
         auto installed = mapkit::OfflineStore::shared().installed(cityId);
         bool finished = record && record->status == Status::Finished && record->ratio == 100;
-        bool fileLeft = std::filesystem::exists(packageFile(cityId));
+        bool fileLeft = std::ranges::any_of(filesIn(storeFolder()), [&](const std::string& name) {
+            return name.starts_with(std::to_string(cityId) + ".");
+        });
         if (finished && installed && readFile(installed->file) == bytes) {
             return Found::Installed;
         }
@@ -76,6 +106,52 @@ class OfflineDurabilityTest : public OfflineFixture {
         return {{"id", cityId}, {"name", name},    {"size", size},        {"version", 1},
                 {"ratio", 100}, {"update", false}, {"status", "finished"}};
     }
+
+    // Starts from version 2 of 上海市 on the device, newer than the shipped version 1, with
+    // version 3 offered.
+    void keep(const KeptPackage& kept) {
+        restart();
+        std::filesystem::remove_all(storeFolder());
+        auto record = finishedRecord(kShanghai, "上海市", older_.size());
+        record["version"] = 2;
+        record["update"] = true;
+        if (kept.namedInIndex) {
+            record["file"] = kept.file;
+        }
+        writeIndex(nlohmann::json::array({record}));
+        write(storeFolder() / kept.file, older_);
+        offline();  // reads its folder before a test's disk stops
+        ASSERT_EQ(versionInUse(), 2);
+    }
+
+    // The version of 上海市's package on the device, once its record, its stored file and the
+    // city that the map reads all agree on one; 0 when they do not.
+    int versionInUse() {
+        auto record = offline().localRecord(kShanghai);
+        auto installed = mapkit::OfflineStore::shared().installed(kShanghai);
+        auto atlas = mapkit::MapData::current();
+        const auto* city = atlas->cityWithId(kShanghai);
+        if (!record || !installed || !city) {
+            return 0;
+        }
+        const std::string& bytes = record->version == 3 ? newer_ : older_;
+        bool agree = readFile(installed->file) == bytes && installed->version == record->version &&
+                     city->version == record->version;
+        return agree ? record->version : 0;
+    }
+
+    // The index and the one package that it names: nothing else.
+    static std::set<std::string> onlyTheIndexAnd(const std::string& package) {
+        return {"index.json", package};
+    }
+
+    std::string installedName() {
+        auto installed = mapkit::OfflineStore::shared().installed(kShanghai);
+        return installed ? installed->file.filename().string() : "(none)";
+    }
+
+    const std::string older_ = cityFile(kShanghai, "上海市", 2, 300);
+    const std::string newer_ = cityFile(kShanghai, "上海市", 3, 500);
 };
 
 TEST_F(OfflineDurabilityTest, AKillAtAnyStepOfADownloadLeavesThePackageInstalledOrNotAtAll) {
@@ -130,6 +206,110 @@ TEST_F(OfflineDurabilityTest, AKillAtAnyStepOfDeletingTwoPackagesLeavesEachInsta
             break;
         }
     }
+}
+
+TEST_F(OfflineDurabilityTest, AKillAtAnyStepOfAnUpdateLeavesTheOldPackageOrTheNewInUse) {
+    for (const auto& kept : {kKeptByEarlierBuild, kKeptByUpdate}) {
+        for (int steps = 0;; ++steps) {
+            SCOPED_TRACE(std::string(kept.name) + ", steps taken: " + std::to_string(steps));
+            keep(kept);
+            bool stopped = false;
+            {
+                StoppingDisk disk(steps);
+                tryDownload(kShanghai, newer_);
+                stopped = disk.stopped();
+            }
+            restart();
+            int version = versionInUse();
+            EXPECT_TRUE(version == 2 || version == 3) << "version in use: " << version;
+            EXPECT_EQ(filesIn(storeFolder()), onlyTheIndexAnd(installedName()));
+            if (!stopped) {
+                EXPECT_EQ(version, 3);
+                EXPECT_FALSE(offline().localRecord(kShanghai)->update);
+                break;
+            }
+            if (version == 2) {
+                // Broken off: a tap updates it.
+                download(kShanghai, newer_);
+                EXPECT_EQ(versionInUse(), 3);
+                EXPECT_EQ(filesIn(storeFolder()), onlyTheIndexAnd(installedName()));
+            }
+        }
+    }
+}
+
+TEST_F(OfflineDurabilityTest, AnUpdateThatCannotBeStoredOrRecordedFailsAndKeepsTheOldPackage) {
+    enum class Way { Download, Import };
+    struct Case {
+        const char* name;
+        Way way;
+        FullDisk::Chooser full;
+    };
+    const Case cases[] = {
+        {"downloaded, no room for the index", Way::Download, isIndex},
+        {"downloaded, no room for the package", Way::Download, isPackage},
+        {"imported, no room for the index", Way::Import, isIndex},
+        {"imported, no room for the package", Way::Import, isPackage},
+    };
+    const auto importFile = importFolder() / "sh.geojson";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keep(kKeptByEarlierBuild);
+        auto update = [&] {
+            if (c.way == Way::Download) {
+                return startDownload(kShanghai, file(newer_));
+            }
+            write(importFile, newer_);
+            return http::RequestId{0};
+        };
+        auto complete = [&](http::RequestId download) {
+            if (c.way == Way::Download) {
+                finish(download);
+            } else {
+                EXPECT_TRUE(offline().scan(false));
+                loop.runUntilIdle();
+            }
+        };
+        auto id = update();
+        delegate_->reports.clear();
+        {
+            FullDisk disk(c.full);
+            complete(id);
+        }
+        EXPECT_EQ(versionInUse(), 2) << "the old package serves on";
+        EXPECT_EQ(filesIn(storeFolder()), onlyTheIndexAnd("310000.geojson"));
+        ASSERT_FALSE(delegate_->reports.empty());
+        if (c.way == Way::Download) {
+            EXPECT_EQ(offline().localRecord(kShanghai)->status, Status::Failed);
+            EXPECT_EQ(delegate_->reports.back().type, mapkit::OfflineReport::Changed);
+            EXPECT_NE(delegate_->reports.back().ratio, 100) << "never shown as complete";
+        } else {
+            EXPECT_EQ(delegate_->reports.back().type, mapkit::OfflineReport::NothingToImport);
+            EXPECT_TRUE(std::filesystem::exists(importFile)) << "still the only copy";
+        }
+
+        restart();
+        EXPECT_EQ(versionInUse(), 2);
+
+        // With room again, the update is had and the package it replaced goes.
+        complete(update());
+        EXPECT_EQ(versionInUse(), 3);
+        EXPECT_EQ(filesIn(storeFolder()), onlyTheIndexAnd("310000.1.geojson"));
+        EXPECT_EQ(indexOf(storeFolder())["records"][0]["file"], "310000.1.geojson");
+    }
+}
+
+TEST_F(OfflineDurabilityTest, TheMapReadingTheIndexLeavesTheStoresFilesAlone) {
+    keep(kKeptByEarlierBuild);
+    // As an update leaves the folder while it is under way: the new package written and not yet
+    // recorded, and the index being written.
+    write(storeFolder() / "310000.1.geojson", newer_);
+    write(storeFolder() / "index.json.Ab3xZ9", "{");
+    const auto before = filesIn(storeFolder());
+    const auto shipped = folder_.path() / "map" / "cities" / "310000.geojson";
+    EXPECT_EQ(mapkit::OfflinePackageChoice::newerFiles({shipped}).front(),
+              storeFolder() / "310000.geojson");
+    EXPECT_EQ(filesIn(storeFolder()), before);
 }
 
 TEST_F(OfflineDurabilityTest, ARecordOfAMissingOrResizedPackageIsNotFinishedAndCanBeHadAgain) {

@@ -77,6 +77,7 @@ mapkit::OfflineMap& OfflineFixture::offline() {
 void OfflineFixture::restart() {
     offline_.reset();
     mapkit::OfflineStore::resetForTesting();
+    mapkit::MapData::reset();
 }
 
 http::RequestId OfflineFixture::startDownload(int cityId, http::ScriptedAnswer answer) {

@@ -64,7 +64,7 @@ class OfflineFixture : public ::testing::Test {
     // The id of the last request sent to the path.
     http::RequestId lastRequestTo(const std::string& path) const;
     mapkit::OfflineMap& offline();
-    // The store read anew from the folder, as after a restart of the application.
+    // The store and the map read anew from their folders, as after a restart of the application.
     void restart();
 
     // Starts the city's download, which the script answers with `answer` once delivered.
