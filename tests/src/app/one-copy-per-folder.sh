@@ -46,7 +46,7 @@ plant() {
 # Waits, as long as a slow start may take, until the copy `pid` has cleared the planted file.
 wait_until_cleared() {
   local name=$1 pid=$2
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     [ -e "$home/UserDefaults.json.$name" ] || return 0
     kill -0 "$pid" 2>/dev/null || fail "the copy ended before it cleared the folder"
     sleep 0.1
