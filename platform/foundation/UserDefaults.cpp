@@ -73,6 +73,7 @@ void UserDefaults::reopen(std::filesystem::path file) {
     std::lock_guard lock(mutex_);
     values_ = load(file);
     file_ = std::move(file);
+    written_ = true;
 }
 
 json UserDefaults::load(const std::filesystem::path& file) {
@@ -199,16 +200,16 @@ UserDefaults::Changes& UserDefaults::Changes::remove(const std::string& key) {
 
 bool UserDefaults::apply(const Changes& changes) {
     std::lock_guard lock(mutex_);
-    json before = values_;
     bool changed = false;
     for (const auto& [key, value] : changes.values_) {
         changed = change(key, value) || changed;
     }
-    if (!changed || writeLocked()) {
-        return true;
+    // The values change as one under the lock, and a write takes them all: the file never
+    // holds part of a group.
+    if (changed) {
+        written_ = false;
     }
-    values_ = std::move(before);
-    return false;
+    return written_ || writeLocked();
 }
 
 bool UserDefaults::change(const std::string& key, const std::optional<json>& value) {
@@ -254,10 +255,11 @@ bool UserDefaults::synchronize() {
     return writeLocked();
 }
 
-bool UserDefaults::writeLocked() const {
+bool UserDefaults::writeLocked() {
     // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
     std::string contents = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    return AtomicFile::write(file_, contents);
+    written_ = AtomicFile::write(file_, contents);
+    return written_;
 }
 
 std::filesystem::path UserDefaults::file() const {

@@ -14,9 +14,11 @@ namespace foundation {
 // Small values the application remembers between runs (the remembered account, the located
 // city). They live as one JSON object in a file that is rewritten atomically, readable by the
 // owner only, on every change: a remembered password lost to a crash costs more than the write.
-// Values that belong together (an account and its password) are changed together, in one write,
-// so that a crash or a full disk keeps either all of them or none. A change that cannot be
-// written is not kept: what the getters answer is always what the file holds. A missing file
+// What a run sets, that run reads back, as the phone's settings store does: a change that cannot
+// be written (a full disk) is kept for the run, and only the file may be older. Every write
+// carries all the values, so the next one after a failure brings the file up to date. Values
+// that belong together (an account and its password) are changed together, in one write, so
+// that the file holds either all of them or none, through a crash or a full disk. A missing file
 // starts empty; an unreadable or corrupt one starts empty with a log line, and the next change
 // writes a good file over it. Opening the file removes what writes broken off by a kill left
 // behind. Thread-safe.
@@ -57,8 +59,9 @@ class UserDefaults {
     double doubleValue(const std::string& key) const;
     bool hasKey(const std::string& key) const;
 
-    // Each change answers whether it is written (also when it changes nothing); a change that
-    // cannot be written is logged and leaves every value as it was.
+    // Each change takes effect at once and answers whether the file holds it. A change that
+    // cannot be written is logged and kept for the run; one that changes nothing writes only
+    // when the file is behind.
     bool apply(const Changes& changes);
     bool setText(const std::string& key, std::string value);
     bool setBoolean(const std::string& key, bool value);
@@ -67,7 +70,8 @@ class UserDefaults {
     bool setDouble(const std::string& key, double value);
     bool remove(const std::string& key);
 
-    // Writes the values now (every change already does); answers whether the file is current.
+    // Writes the values now (every change already does), which brings a file that a failed write
+    // left behind up to date; answers whether the file is current.
     bool synchronize();
 
     std::filesystem::path file() const;
@@ -80,11 +84,13 @@ class UserDefaults {
     std::optional<nlohmann::json> find(const std::string& key) const;
     // Makes the change in the values; whether it changed anything a getter answers.
     bool change(const std::string& key, const std::optional<nlohmann::json>& value);
-    bool writeLocked() const;
+    bool writeLocked();
 
     mutable std::mutex mutex_;
     std::filesystem::path file_;
     nlohmann::json values_;
+    // Whether the file holds every value: false from a change until a write succeeds.
+    bool written_ = true;
 };
 
 }  // namespace foundation

@@ -191,8 +191,8 @@ void ChangeViewController::changeAnswered(const std::optional<Json>& answer) {
             message.empty() ? net::Envelope::kNoAnswerMessage : message, *view());
         return;
     }
-    // The old password is no use any more. When it cannot be forgotten (a full disk), the login
-    // screen shows what is still stored, as it always does.
+    // The old password is no use any more. When it cannot be forgotten on disk (a full disk), it
+    // is still forgotten for the run.
     const RememberedLogin memory =
         changePasswordType ? RememberedLogin::personal() : RememberedLogin::enterprise();
     if (!memory.forgetPassword()) {

@@ -336,7 +336,7 @@ void LoginViewController::enterpriseLoggedIn(const std::optional<Json>& answer) 
         // A record id of an earlier session would check the wrong login.
         loginRecord.remove("LR_ID");
     }
-    bool stored = memoryOf(Edition::Enterprise).store(*busnessView, std::move(loginRecord));
+    memoryOf(Edition::Enterprise).store(*busnessView, std::move(loginRecord));
 
     auto business =
         models::Mapper::object<models::BrsnuessModel>(Envelope::find(customer, "BR_BUSINESS"));
@@ -344,8 +344,6 @@ void LoginViewController::enterpriseLoggedIn(const std::optional<Json>& answer) 
         business.BD_NAME = Envelope::text(Envelope::find(department, "BD_NAME"));
     }
     if (auto session = app::AppDelegate::shared()) {
-        session->unstoredLogin =
-            stored ? std::nullopt : std::optional(app::AppDelegate::UnstoredLogin{recordId});
         session->brnussModel = std::make_shared<models::BrsnuessModel>(std::move(business));
         session->user =
             std::make_shared<models::User>(models::Mapper::object<models::User>(customer));

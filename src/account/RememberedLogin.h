@@ -23,7 +23,7 @@ class RememberedLogin {
     // Stores the flag, the account and, when the box is ticked, the password, with the login's
     // other `changes`, all in one write. An unticked box removes a password stored earlier: a
     // password the person asked not to keep is not kept. Answers whether it is written; when it
-    // is not, everything stays as it was.
+    // is not, it still holds for the run, and the file keeps the earlier login whole.
     bool store(const LoginForm& form, foundation::UserDefaults::Changes changes = {}) const;
     // Unticks the box and forgets the password, in one write; the account stays. Answers whether
     // it is written.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "account/LoginViewController.h"
@@ -50,13 +49,6 @@ class AppDelegate : public ui::ApplicationDelegate,
     std::shared_ptr<models::User> user;
     std::shared_ptr<models::BrsnuessModel> brnussModel;
     std::shared_ptr<models::UserModel> userPersonModel;
-    // Set by an enterprise login whose record id could not be stored under "LR_ID" (a full
-    // disk): that login's record id, or none when its answer had none. The stored one belongs
-    // to an earlier login, which the session guard must not check.
-    struct UnstoredLogin {
-        std::optional<std::string> recordId;
-    };
-    std::optional<UnstoredLogin> unstoredLogin;
 
     // The platform's application events.
     bool didFinishLaunching() override { return application_didFinishLaunchingWithOptions(); }

@@ -22,10 +22,7 @@ std::shared_ptr<models::UserModel> Session::personalUser() {
 
 std::optional<std::string> Session::loginRecordId(Edition edition) {
     if (edition == Edition::Enterprise) {
-        auto delegate = AppDelegate::shared();
-        return delegate && delegate->unstoredLogin
-                   ? delegate->unstoredLogin->recordId
-                   : foundation::UserDefaults::standard().text("LR_ID");
+        return foundation::UserDefaults::standard().text("LR_ID");
     }
     auto user = personalUser();
     return user ? user->lrId : std::nullopt;

@@ -26,8 +26,7 @@ class Session {
     static std::shared_ptr<models::UserModel> personalUser();
 
     // The enterprise edition keeps its record id in the user defaults ("LR_ID"), stored at
-    // login (or, when it could not be stored, in the session); the personal edition has it in
-    // its user ("lrId").
+    // login; the personal edition has it in its user ("lrId").
     static std::optional<std::string> loginRecordId(Edition edition);
 };
 

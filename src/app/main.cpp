@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,8 +10,11 @@
 #include "app/AppDelegate.h"
 #include "flows/FlowParser.h"
 #include "flows/FlowRunner.h"
+#include "foundation/FolderLock.h"
+#include "foundation/Paths.h"
 #include "render/Renderer.h"
 #include "shell/DisplayScale.h"
+#include "shell/MessageBox.h"
 #include "shell/Shell.h"
 #include "shell/ShellOptions.h"
 #include "ui/Application.h"
@@ -107,6 +111,19 @@ int runWindow(const Arguments& arguments) {
     return window->run();
 }
 
+// A second copy on the data folder of a running one would clear the temporary files that the
+// first is writing: it says so, in a window of its own where it would have opened one, and ends
+// before it touches anything.
+int refuseSecondCopy(const Arguments& arguments, const std::filesystem::path& folder) {
+    const std::string message =
+        "The application already runs with this data folder:\n" + folder.string();
+    std::cerr << "ondrel: " << message << "\n";
+    if (!arguments.flow) {
+        shell::MessageBox::showError("ondrel", message);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +131,20 @@ int main(int argc, char** argv) {
     if (!arguments) {
         std::cerr << kUsage;
         return 2;
+    }
+    // Taken before anything reads or clears the folder, and held until the process ends.
+    const std::filesystem::path folder = foundation::Paths::dataDirectory();
+    foundation::FolderLock lock(folder);
+    switch (lock.state()) {
+        case foundation::FolderLock::State::Held:
+            break;
+        case foundation::FolderLock::State::HeldElsewhere:
+            return refuseSecondCopy(*arguments, folder);
+        case foundation::FolderLock::State::Unavailable:
+            // A folder that cannot carry a lock (a file system without locks) still serves one
+            // copy, as it did before there was a lock.
+            std::cerr << "ondrel: " << lock.failure() << "; running without a lock on it.\n";
+            break;
     }
     render::Renderer::installPlatformServices();
     return arguments->flow ? runFlow(*arguments) : runWindow(*arguments);

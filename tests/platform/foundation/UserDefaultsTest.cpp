@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -171,15 +172,16 @@ TEST_F(UserDefaultsTest, ValuesNestedAFewLevelsAreKept) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(UserDefaultsTest, UnreadableFileStartsEmptyAndAFailedWriteKeepsNothing) {
+TEST_F(UserDefaultsTest, UnreadableFileStartsEmptyAndAFailedWriteHoldsForTheRunOnly) {
     std::filesystem::create_directory(file());  // a folder where the file should be
     LogCapture log;
     UserDefaults defaults(file());
     EXPECT_EQ(log.lines().size(), 1u);
 
     EXPECT_FALSE(defaults.setText("mobile", "13800138000"));
-    EXPECT_FALSE(defaults.hasKey("mobile"));
+    EXPECT_EQ(defaults.text("mobile"), "13800138000");
     EXPECT_TRUE(log.contains("AtomicFile"));
+    EXPECT_FALSE(restart()->hasKey("mobile"));
 }
 
 // Switching the remembered login from one account to another, killed after each step the disk
@@ -214,31 +216,83 @@ TEST_F(UserDefaultsTest, AKillAtAnyStepOfGroupedChangesLeavesTheOldValuesOrTheNe
     }
 }
 
-TEST_F(UserDefaultsTest, WithTheDiskFullAChangeAnswersFalseAndNothingShowsAsSaved) {
-    UserDefaults defaults(file());
-    ASSERT_TRUE(defaults.apply(
-        UserDefaults::Changes().setText("mobile", "13800000001").setText("password", "111111")));
-    {
-        FullDisk disk;
-        LogCapture log;
-        EXPECT_FALSE(defaults.apply(UserDefaults::Changes()
-                                        .setText("mobile", "13800000002")
-                                        .setText("password", "222222")
-                                        .setBoolean("state", true)));
-        EXPECT_FALSE(defaults.remove("password"));
-        EXPECT_FALSE(defaults.setInteger("LR_ID", 41));
-        EXPECT_TRUE(defaults.setText("mobile", "13800000001")) << "no change needs no room";
-        EXPECT_TRUE(log.contains("No space left on device"));
-    }
-    EXPECT_EQ(defaults.text("mobile"), "13800000001");
-    EXPECT_EQ(defaults.text("password"), "111111");
-    EXPECT_FALSE(defaults.hasKey("state"));
-    EXPECT_FALSE(defaults.hasKey("LR_ID"));
-    EXPECT_EQ(temporaryFilesUnder(directory.path()), std::set<std::string>{});
+// What a run sets, that run reads back; only the file is older while the disk is full, and the
+// next write once there is room again brings it up to date, whatever that write is.
+TEST_F(UserDefaultsTest, WithTheDiskFullAChangeAnswersFalseAndStillHoldsForTheRun) {
+    const nlohmann::json first = {{"mobile", "13800000001"}, {"password", "111111"}};
+    const nlohmann::json set = {{"mobile", "13800000002"}, {"state", true}, {"LR_ID", 41}};
+    struct Case {
+        const char* name;
+        std::function<bool(UserDefaults&)> nextWrite;
+        nlohmann::json written;
+    };
+    const std::vector<Case> cases = {
+        {"another change",
+         [](UserDefaults& d) { return d.setText("location_City", "上海市"); },
+         {{"mobile", "13800000002"}, {"state", true}, {"LR_ID", 41}, {"location_City", "上海市"}}},
+        {"a value set again", [](UserDefaults& d) { return d.setBoolean("state", true); }, set},
+        {"a synchronize", [](UserDefaults& d) { return d.synchronize(); }, set},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(first.dump());
+        UserDefaults defaults(file());
+        {
+            FullDisk disk;
+            LogCapture log;
+            EXPECT_FALSE(defaults.apply(UserDefaults::Changes()
+                                            .setText("mobile", "13800000002")
+                                            .setText("password", "222222")
+                                            .setBoolean("state", true)));
+            EXPECT_FALSE(defaults.remove("password"));
+            EXPECT_FALSE(defaults.setInteger("LR_ID", 41));
+            EXPECT_FALSE(defaults.setText("mobile", "13800000002")) << "the file is still behind";
+            EXPECT_TRUE(log.contains("No space left on device"));
+        }
+        EXPECT_EQ(defaults.text("mobile"), "13800000002");
+        EXPECT_FALSE(defaults.hasKey("password"));
+        EXPECT_TRUE(defaults.boolean("state"));
+        EXPECT_EQ(defaults.integer("LR_ID"), 41);
+        EXPECT_EQ(fileContents(), first);
+        EXPECT_EQ(restart()->text("password"), "111111");
+        EXPECT_EQ(temporaryFilesUnder(directory.path()), std::set<std::string>{});
 
-    // With room again, the same change goes through.
-    EXPECT_TRUE(defaults.setInteger("LR_ID", 41));
-    EXPECT_EQ(restart()->integer("LR_ID"), 41);
+        EXPECT_TRUE(c.nextWrite(defaults));
+        EXPECT_EQ(fileContents(), c.written);
+    }
+}
+
+// The remembered login switched while the disk is full stays one change: the write that later
+// carries it, killed after each step the disk takes, leaves the old account with its password or
+// the new one with its own.
+TEST_F(UserDefaultsTest, AGroupKeptForTheRunReachesTheFileWhole) {
+    const nlohmann::json before = {{"mobile", "13800000001"}, {"password", "111111"}};
+    const nlohmann::json after = {
+        {"mobile", "13800000002"}, {"password", "222222"}, {"location_City", "上海市"}};
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("steps taken: " + std::to_string(steps));
+        writeRaw(before.dump());
+        bool stopped = false;
+        {
+            UserDefaults defaults(file());
+            {
+                FullDisk disk;
+                defaults.apply(UserDefaults::Changes()
+                                   .setText("mobile", "13800000002")
+                                   .setText("password", "222222"));
+            }
+            StoppingDisk disk(steps);
+            defaults.setText("location_City", "上海市");
+            stopped = disk.stopped();
+        }
+        nlohmann::json seen = fileContents();
+        EXPECT_TRUE(seen == before || seen == after) << seen;
+        EXPECT_EQ(restart()->text("password"), seen.value("password", std::string()));
+        if (!stopped) {
+            EXPECT_EQ(seen, after);
+            break;
+        }
+    }
 }
 
 TEST_F(UserDefaultsTest, OpeningRemovesOnlyTheTemporaryFilesOfItsOwnFile) {

@@ -286,20 +286,19 @@ TEST_F(LoginSessionTest, AKillAtAnyStepOfALoginSwitchKeepsOneAccountWhole) {
     }
 }
 
-TEST_F(LoginSessionTest, WithTheDiskFullALoginGoesInAndTheLoginScreenShowsWhatIsStored) {
+// The login that could not be written holds for the run, whole; a restart finds the first.
+TEST_F(LoginSessionTest, WithTheDiskFullALoginGoesInAndHoldsForTheRun) {
     rememberFirstAccount();
     returnToLogin();
-    {
-        testsupport::FullDisk disk;
-        logIn(Edition::Enterprise, "13800000002", true);
-    }
+    testsupport::FullDisk disk;
+    logIn(Edition::Enterprise, "13800000002", true);
     EXPECT_TRUE(std::dynamic_pointer_cast<ui::SideMenuController>(driver().windowRoot()));
     // The session guard checks this login's record, not the stored one of the first.
     EXPECT_EQ(app::Session::loginRecordId(app::Edition::Enterprise), "41");
     returnToLogin();
     EXPECT_TRUE(login()->rememberpassbt->isSelected());
-    EXPECT_EQ(login()->Accounttext->text(), "13800000001");
-    EXPECT_EQ(login()->Passwordtext->text(), "111111");
+    EXPECT_EQ(login()->Accounttext->text(), "13800000002");
+    EXPECT_EQ(login()->Passwordtext->text(), "abc123");
     EXPECT_EQ(storedAfterARestart(), kFirstAccount);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "models/UserModel.h"
 #include "places/PostAddressController.h"
 #include "src/home/MapHomeFixture.h"
+#include "support/DiskFaults.h"
 #include "ui/Application.h"
 #include "ui/NavigationController.h"
 #include "ui/ViewController.h"
@@ -30,6 +32,7 @@ using booking_personal::MainRootController;
 constexpr const char* kTypesPath = "PersonalOrder/GetEnabledOrderTypeList";
 constexpr const char* kVehiclesPath = "Driver/GetCurrentList";
 constexpr const char* kGuardPath = "Customer/WhetherQuit";
+constexpr const char* kLevelsPath = "PersonalOrder/GetVehcLevelList";
 constexpr mapkit::Coordinate kPearlTower{31.2397, 121.4997};
 constexpr mapkit::Coordinate kTiananmen{39.9087, 116.3975};
 // The five types the service offers in 上海市 and 北京市, in its order.
@@ -206,6 +209,37 @@ TEST_F(MainRootControllerTest, OnlyTheNewestCitysTypesAreShown) {
     EXPECT_EQ(home->orderStatesArray().size(), 5u);
     EXPECT_FALSE(harness.driver().isTextVisible("当前城市未开通服务"));
 }
+
+// With the disk full the located city is kept for the run only: the forms still ask for the
+// levels of the city the home shows, not one an earlier run stored, nor none on a first run.
+class MainRootFullDiskTest : public MainRootControllerTest,
+                             public ::testing::WithParamInterface<std::optional<std::string>> {};
+
+TEST_P(MainRootFullDiskTest, TheFormsAskForTheLocatedCity) {
+    if (const auto& earlier = GetParam()) {
+        ASSERT_TRUE(foundation::UserDefaults::standard().setText("location_City", *earlier));
+    }
+    testsupport::FullDisk disk;
+    startLocated();
+    EXPECT_EQ(home->locationcityName(), "上海市");
+    EXPECT_EQ(storedCity(), "上海市");
+
+    harness.answer(kLevelsPath, "[]");
+    ASSERT_TRUE(harness.driver().tapText("随叫随到"));
+    auto levels = harness.transport().requestsTo(kLevelsPath);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].parameter("name"), std::optional<std::string>("上海市"));
+
+    // Only the file is older: a restart finds what the earlier run stored.
+    foundation::UserDefaults::resetStandardForTesting();
+    EXPECT_EQ(storedCity(), GetParam().value_or("<absent>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EarlierRun, MainRootFullDiskTest,
+                         ::testing::Values(std::optional<std::string>("北京市"), std::nullopt),
+                         [](const auto& info) {
+                             return std::string(info.param ? "StoredBeijing" : "FirstRun");
+                         });
 
 // The grid.
 
