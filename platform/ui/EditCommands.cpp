@@ -22,15 +22,11 @@ std::shared_ptr<Responder> textInputAt(Window& window, Point location) {
 }  // namespace
 
 bool EditCommands::paste() {
-    return paste(Pasteboard::text());
-}
-
-bool EditCommands::paste(const std::string& text) {
     auto responder = FirstResponder::current();
     if (!responder) {
         return false;
     }
-    responder->paste(text);
+    responder->paste(Pasteboard::text());
     return true;
 }
 

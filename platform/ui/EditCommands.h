@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -27,9 +25,6 @@ class EditCommands {
     // a screen's slide, it pastes nothing, not even into the field that holds the focus. Answers
     // whether a text input took the paste.
     static bool pasteSelection(Window& window, Point location);
-
-  private:
-    static bool paste(const std::string& text);
 };
 
 }  // namespace ui
