@@ -29,6 +29,33 @@ std::string describeSwipe(const FlowStep& step) {
     return "swipe: {" + from + "direction: " + nameOf(*step.direction) + "}";
 }
 
+// A text as a flow writes it, in double quotes: a line break or tab in it is written as its
+// escape, so that the step's description stays on one line of the report.
+std::string quoted(const std::string& text) {
+    std::string written = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '\n':
+                written += "\\n";
+                break;
+            case '\r':
+                written += "\\r";
+                break;
+            case '\t':
+                written += "\\t";
+                break;
+            case '"':
+            case '\\':
+                written += '\\';
+                written += c;
+                break;
+            default:
+                written += c;
+        }
+    }
+    return written + "\"";
+}
+
 }  // namespace
 
 std::string ScreenPoint::describe() const {
@@ -51,7 +78,7 @@ std::string FlowStep::describe() const {
         case Kind::DoubleTapOnPoint:
             return "doubleTapOn: {point: \"" + start.describe() + "\"}";
         case Kind::InputText:
-            return "inputText: \"" + text + "\"";
+            return "inputText: " + quoted(text);
         case Kind::EraseText:
             return "eraseText: " + std::to_string(count);
         case Kind::PressKey:
@@ -85,7 +112,7 @@ std::string FlowStep::describe() const {
         case Kind::WaitForAnimationToEnd:
             return "waitForAnimationToEnd";
         case Kind::SetClipboard:
-            return "setClipboard: \"" + text + "\"";
+            return "setClipboard: " + quoted(text);
         case Kind::PasteText:
             return "pasteText";
     }

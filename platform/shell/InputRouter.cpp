@@ -95,12 +95,13 @@ bool InputRouter::mouseWheel(const SDL_MouseWheelEvent& event) {
 }
 
 bool InputRouter::middleButton(const SDL_MouseButtonEvent& event) {
-    if (event.state != SDL_PRESSED) {
+    auto window = ui::Application::shared().keyWindow();
+    if (event.state != SDL_PRESSED || !window) {
         return false;
     }
     // As on the desktop, the middle button pastes what was last selected, or else what was
-    // last copied.
-    return ui::EditCommands::pasteSelection();
+    // last copied, into the field under the pointer.
+    return ui::EditCommands::pasteSelection(*window, pointOf(event.x, event.y));
 }
 
 bool InputRouter::keyDown(const SDL_KeyboardEvent& event) {

@@ -9,9 +9,9 @@ namespace shell {
 // Turns what a person does with mouse and keyboard into what a phone user does: the left button
 // becomes one finger (down, drag, up) on the key window, carrying the desktop's click count as
 // its tap count; the wheel goes where ui::WheelRouter sends it; and typing goes to the view
-// holding the keyboard focus, as do the desktop's copy, cut and paste keys and the middle
-// button's paste. Coordinates of mouse events are window points, which is what the phone's
-// screen is measured in.
+// holding the keyboard focus, as do the desktop's copy, cut and paste keys; the middle button
+// pastes into the field under the pointer. Coordinates of mouse events are window points, which is
+// what the phone's screen is measured in.
 class InputRouter {
   public:
     // Handles one SDL event; answers whether it was input that the router used.

@@ -63,6 +63,7 @@ class DatePicker : public Control, public Responder {
     void forceResignFirstResponder() override;
     bool isFirstResponder() const override;
     bool showsKeyboard() const override { return false; }
+    bool takesText() const override { return false; }
     bool pressArrow(ArrowKey key) override;
     void insertText(const std::string& /*utf8*/) override {}
     void deleteBackward() override {}

@@ -127,7 +127,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         from->view()->removeFromSuperview();
     }
     installTopView();
-    holdTouchesForTransition(animated);
+    screenTransitionBegan(animated);
     if (onScreen) {
         if (from) {
             from->endAppearanceTransition();

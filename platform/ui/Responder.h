@@ -34,10 +34,16 @@ class Responder {
     // Whether the window shows the on-screen keyboard while this responder holds the focus.
     virtual bool showsKeyboard() const { return true; }
 
-    // Typing: the text of one key press or paste, the delete key, the return key.
+    // Typing: the text of one key press, the delete key, the return key.
     virtual void insertText(const std::string& utf8) = 0;
     virtual void deleteBackward() = 0;
     virtual void pressReturn() = 0;
+    // A paste arrives as one typed text, so that the responder's gate judges it whole; a
+    // one-line input first makes it fit a line.
+    virtual void paste(const std::string& utf8) { insertText(utf8); }
+    // Whether the responder takes text at all, typed or pasted; a control turned by the arrow
+    // keys takes none.
+    virtual bool takesText() const { return true; }
     // An arrow key of the desktop's keyboard; answers whether the responder used it.
     virtual bool pressArrow(ArrowKey /*key*/) { return false; }
 

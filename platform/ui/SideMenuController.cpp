@@ -63,7 +63,7 @@ void SideMenuController::setContentViewController(std::shared_ptr<ViewController
         }
         view()->insertSubviewBelow(incoming, *contentShield_);
         layoutChildren();
-        holdTouchesForTransition(animated);
+        screenTransitionBegan(animated);
         if (onScreen) {
             if (old) {
                 old->endAppearanceTransition();
@@ -90,7 +90,7 @@ void SideMenuController::presentLeftMenuViewController() {
     }
     showMenuView(true);
     layoutChildren();
-    holdTouchesForTransition(true);
+    screenTransitionBegan(true);
     if (onScreen) {
         menu_->endAppearanceTransition();
     }
@@ -110,7 +110,7 @@ void SideMenuController::hideMenuViewController() {
     }
     showMenuView(false);
     layoutChildren();
-    holdTouchesForTransition(true);
+    screenTransitionBegan(true);
     if (onScreen) {
         menu_->endAppearanceTransition();
     }

@@ -14,14 +14,28 @@ double distance(Point a, Point b) {
 
 }  // namespace
 
-int TapCounter::touchDown(Point location, double now) {
-    bool continues = count_ > 0 && now - lastTapTime_ <= kMaximumInterval &&
-                     distance(location, lastTapEnd_) <= kMaximumDistance;
-    count_ = continues ? count_ + 1 : 1;
+int TapCounter::touchDown(Point location, double now, std::optional<int> deviceCount) {
+    if (deviceCount) {
+        count_ = countOnThisScreen(*deviceCount);
+    } else {
+        bool continues = !startsOver_ && count_ > 0 && now - lastTapTime_ <= kMaximumInterval &&
+                         distance(location, lastTapEnd_) <= kMaximumDistance;
+        count_ = continues ? count_ + 1 : 1;
+    }
+    startsOver_ = false;
     tracking_ = true;
     movedAway_ = false;
     down_ = location;
     return count_;
+}
+
+int TapCounter::countOnThisScreen(int deviceCount) {
+    if (startsOver_) {
+        deviceTapsBefore_ = deviceCount - 1;
+    } else if (deviceCount <= deviceTapsBefore_) {
+        deviceTapsBefore_ = 0;  // the device began a new run of taps
+    }
+    return deviceCount - deviceTapsBefore_;
 }
 
 void TapCounter::touchMove(Point location) {
@@ -49,6 +63,10 @@ void TapCounter::touchCancelled() {
         tracking_ = false;
         count_ = 0;
     }
+}
+
+void TapCounter::startOver() {
+    startsOver_ = true;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "foundation/Text.h"
 #include "ui/FirstResponder.h"
+#include "ui/OneLineText.h"
 
 namespace ui {
 
@@ -39,10 +40,11 @@ std::shared_ptr<TextField> TextField::create(const Rect& frame) {
 TextField::TextField(const Rect& frame) : Control(frame) {}
 
 void TextField::setText(const std::string& text) {
-    if (text == text_) {
+    std::string flat = OneLineText::flattened(text);
+    if (flat == text_) {
         return;
     }
-    text_ = text;
+    text_ = std::move(flat);
     setNeedsDisplay();
 }
 
@@ -189,8 +191,12 @@ void TextField::insertText(const std::string& utf8) {
     if (isFirstResponder() && !utf8.empty()) {
         // The committed text takes the composition's place.
         markedText_.clear();
-        edit({Text::utf16Length(text_), 0}, utf8);
+        edit({Text::utf16Length(text_), 0}, OneLineText::flattened(utf8));
     }
+}
+
+void TextField::paste(const std::string& utf8) {
+    insertText(OneLineText::pasted(utf8));
 }
 
 std::optional<std::string> TextField::copyableText() const {

@@ -18,8 +18,10 @@ enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 
 // A one-line editable text. A tap gives it the keyboard focus; typing goes through the delegate's
 // should-change gate, and every accepted edit sends EditingChanged. Text set in code passes no
-// gate and sends nothing. The caret stays at the end of the text; while editing, a text wider
-// than its room scrolls so that its end and the caret show (otherwise it is cut with "…").
+// gate and sends nothing. The field never holds a line break: one that comes in, typed, pasted or
+// set, becomes a space, and a paste loses the white space around it (see OneLineText). The caret
+// stays at the end of the text; while editing, a text wider than its room scrolls so that its
+// end and the caret show (otherwise it is cut with "…").
 class TextField : public Control, public Responder {
   public:
     static std::shared_ptr<TextField> create(const Rect& frame = {});
@@ -65,6 +67,7 @@ class TextField : public Control, public Responder {
     void insertText(const std::string& utf8) override;
     void deleteBackward() override;
     void pressReturn() override;
+    void paste(const std::string& utf8) override;
     // A secure field gives nothing to copy.
     std::optional<std::string> copyableText() const override;
     void deleteAllText() override;

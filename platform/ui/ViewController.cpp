@@ -187,7 +187,7 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     host->presented_ = controller;
     controller->presenting_ = host;
     // Held while the presenter's view is still on the window, which it leaves now.
-    host->holdTouchesForTransition(animated);
+    host->screenTransitionBegan(animated);
     window->showContentView(incoming, host->view_);
     host->endAppearanceTransition();
     controller->endAppearanceTransition();
@@ -216,7 +216,7 @@ void ViewController::dismissPresented(bool animated) {
         covering->beginAppearanceTransition(false, animated);
         beginAppearanceTransition(true, animated);
         window->showContentView(view(), covering->view_);
-        holdTouchesForTransition(animated);
+        screenTransitionBegan(animated);
     }
     presented->presenting_.reset();
     presented_.reset();
@@ -226,10 +226,9 @@ void ViewController::dismissPresented(bool animated) {
     }
 }
 
-void ViewController::holdTouchesForTransition(bool animated) const {
-    Window* window = animated && view_ ? view_->window() : nullptr;
-    if (window) {
-        window->holdTouches(TouchHold::kTransitionSeconds);
+void ViewController::screenTransitionBegan(bool animated) const {
+    if (Window* window = view_ ? view_->window() : nullptr) {
+        window->screenTransitionBegan(animated);
     }
 }
 

@@ -147,9 +147,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     virtual void viewDidDisappear(bool /*animated*/) {}
     // Called when the default view lays out its subviews (after its size changed).
     virtual void viewDidLayoutSubviews() {}
-    // A screen comes or goes in this controller's view: when animated, its window takes no tap
-    // for as long as the phone's transition would last.
-    void holdTouchesForTransition(bool animated) const;
+    // A screen comes or goes in this controller's view: its window starts the tap count again
+    // and, when animated, takes no tap for as long as the phone's transition would last.
+    void screenTransitionBegan(bool animated) const;
     // Children that follow this controller's appearance: by default those whose views are
     // inside this controller's view.
     virtual std::vector<std::shared_ptr<ViewController>> appearanceChildren() const;

@@ -66,6 +66,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     }
     showContentView(incoming ? incoming->view() : nullptr,
                     outgoing && outgoing->isViewLoaded() ? outgoing->view() : nullptr);
+    screenTransitionBegan(false);
     root_ = std::move(controller);
     if (visible) {
         if (outgoing) {
@@ -152,12 +153,11 @@ void Window::touchDown(Point location, std::optional<int> deviceTapCount) {
         return;
     }
     cancelTouch();
-    int counted = tapCounter_.touchDown(location, foundation::RunLoop::main().now());
+    tapCount_ = tapCounter_.touchDown(location, foundation::RunLoop::main().now(), deviceTapCount);
     layoutIfNeeded();
     touchedView_ = hitTest(location);
     gestures_.touchDown(touchedView_, location);
     lastTouchLocation_ = location;
-    tapCount_ = deviceTapCount.value_or(counted);
     if (touchedView_) {
         touchedView_->touchesBegan(Touch{location, tapCount_});
     }
@@ -194,6 +194,13 @@ void Window::cancelTouch() {
     touchedView_.reset();
     if (view) {
         view->touchesCancelled(Touch{lastTouchLocation_, tapCount_});
+    }
+}
+
+void Window::screenTransitionBegan(bool animated) {
+    tapCounter_.startOver();
+    if (animated) {
+        touchHold_.holdFor(TouchHold::kTransitionSeconds);
     }
 }
 

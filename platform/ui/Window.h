@@ -53,8 +53,9 @@ class Window : public View {
     // One touch sequence, in window coordinates: the view hit at touch-down receives the whole
     // sequence, wherever the touch moves. A new touch-down cancels an unfinished sequence. The
     // window counts taps itself (see TapCounter) unless the device counted them: the mouse's
-    // clicks carry the desktop's double-click count. While touches are held, a touch-down and
-    // the rest of its sequence do nothing.
+    // clicks carry the desktop's double-click count. Either count starts again at 1 after a
+    // screen transition began. While touches are held, a touch-down and the rest of its sequence
+    // do nothing.
     void touchDown(Point location, std::optional<int> deviceTapCount = std::nullopt);
     void touchMove(Point location);
     void touchUp(Point location);
@@ -62,8 +63,10 @@ class Window : public View {
     // A touch-down and touch-up at one point.
     void tap(Point location);
 
-    // Takes no new touch for `seconds` on the run loop's clock: a screen comes or goes.
-    void holdTouches(double seconds) { touchHold_.holdFor(seconds); }
+    // A screen comes or goes. The next tap counts 1, as the taps before it were on another
+    // screen; and when the screen slides, no new touch is taken for the length of its slide
+    // (TouchHold::kTransitionSeconds on the run loop's clock).
+    void screenTransitionBegan(bool animated);
     // The time until touches are taken again; 0 when they are taken now.
     double touchHoldSecondsLeft() const { return touchHold_.secondsLeft(); }
 

@@ -197,6 +197,22 @@ TEST(FlowParserTest, ReadsDoubleTapsAsTapsAreRead) {
     EXPECT_EQ(s[2].describe(), "doubleTapOn: {point: \"25%, 30%\"}");
 }
 
+// A copied number often brings its line end along: a double-quoted text reads YAML's escapes, and
+// the step is described on one line, as it would be written.
+TEST(FlowParserTest, ReadsEscapesInQuotedTextsAndDescribesThemEscaped) {
+    auto flow = parsed(R"(appId: x
+---
+- setClipboard: "13900000001\r\n"
+- inputText: "a\tb \"c\" \\d"
+)");
+    ASSERT_EQ(flow.steps.size(), 2u);
+    const auto& s = flow.steps;
+    EXPECT_EQ(s[0].text, "13900000001\r\n");
+    EXPECT_EQ(s[0].describe(), R"(setClipboard: "13900000001\r\n")");
+    EXPECT_EQ(s[1].text, "a\tb \"c\" \\d");
+    EXPECT_EQ(s[1].describe(), R"(inputText: "a\tb \"c\" \\d")");
+}
+
 TEST(FlowParserTest, ReadsTheMouseWheelOverAnElement) {
     auto flow = parsed(R"(appId: x
 ---

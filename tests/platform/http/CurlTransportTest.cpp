@@ -207,7 +207,7 @@ TEST_F(CurlTransportTest, ARequestAfterAnotherCarriesNothingOfIt) {
 // place; each reaches the server once. Many rounds, each after an answered one: libcurl resends a
 // few reading ones on its own, but only so many over a handle's life.
 TEST_F(CurlTransportTest, ARequestOnAConnectionClosedAsItIsReusedIsSentAgainOnce) {
-    MisbehavingServer idleClosing({.closesKeptConnections = true});
+    MisbehavingServer idleClosing({.closesKeptConnections = true, .unansweredOnce = {}});
     constexpr int rounds = 10;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);

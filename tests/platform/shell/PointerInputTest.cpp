@@ -103,6 +103,35 @@ TEST_F(DoubleClickNavigationTest, ADoubleClickOnAButtonOpensOneScreenAndTheNextC
     EXPECT_EQ(navigation->viewControllers().size(), 5U) << "once the slide has ended";
 }
 
+// A slow double click on a search result: its first click brings back the home, and the
+// second, which the desktop counts as the second, lands on the home's map after the slide. There
+// it is a first click, and the desktop's next click is the second.
+TEST_F(PointerInputTest, AClickOnTheScreenThatTheLastClickOpenedStartsItsCountAgain) {
+    auto map = TouchRecorder::create({0, 100, 320, 300});
+    auto home = ui::ViewController::create();
+    home->view()->addSubview(map);
+    auto results = ui::ViewController::create();
+    auto navigation = ui::NavigationController::create(home);
+    navigation->push(results, false);
+    window->setRootViewController(navigation);
+    auto result = ui::Button::create(ui::ButtonType::Custom, {0, 100, 320, 300});
+    result->addTarget(ui::ControlEvent::TouchUpInside,
+                      [&](ui::Control&) { navigation->pop(true); });
+    results->view()->addSubview(result);
+
+    const Point at{160, 250};
+    click(at, 1);
+    frame();
+    ASSERT_EQ(navigation->topViewController(), home);
+    loop.advance(ui::TouchHold::kTransitionSeconds);
+    click(at, 2);
+    frame();
+    click(at, 3);
+    frame();
+    EXPECT_EQ(map->events, (std::vector<std::string>{"began 160,250", "ended 160,250",
+                                                     "began 160,250 x2", "ended 160,250 x2"}));
+}
+
 // A press whose release the window never sees: the window went away in between, or the button
 // came up elsewhere. The press ends cancelled, and no later motion moves anything.
 TEST_F(PointerInputTest, APressLeftOpenWhenTheWindowGoesAwayIsCancelled) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "shell/DisplayScale.h"
 #include "shell/Shell.h"
 #include "ui/Button.h"
+#include "ui/DatePicker.h"
 #include "ui/Pasteboard.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
@@ -73,7 +75,7 @@ TEST_F(ShellTextTest, PasteKeysPasteTheClipboardWholeThroughTheFieldsGate) {
     const Case cases[] = {
         {"Ctrl+V", "139", SDLK_v, KMOD_LCTRL, "139"},
         {"Shift+Insert", "0000", SDLK_INSERT, KMOD_RSHIFT, "1390000"},
-        {"a text the gate refuses goes in not even in part", "0001 ", SDLK_v, KMOD_RCTRL,
+        {"a text the gate refuses goes in not even in part", "00 01", SDLK_v, KMOD_RCTRL,
          "1390000"},
         {"Ctrl+Shift+V is no paste", "0001", SDLK_v, KMOD_LCTRL | KMOD_LSHIFT, "1390000"},
         {"V alone comes as typed text, not as a paste", "0001", SDLK_v, KMOD_NONE, "1390000"},
@@ -88,6 +90,51 @@ TEST_F(ShellTextTest, PasteKeysPasteTheClipboardWholeThroughTheFieldsGate) {
         key(c.sym, c.mod);
         frame();
         EXPECT_EQ(field->text(), c.expected);
+    }
+}
+
+// What a person copies elsewhere often brings white space along: a spreadsheet cell or a
+// terminal line its line end, a web page the spaces around a number. A one-line field takes the
+// paste without them, and only then does its gate judge it; a multi-line box takes it as it is.
+TEST_F(ShellTextTest, APasteIntoAOneLineFieldLosesTheWhiteSpaceAroundItAndItsLineBreaks) {
+    openAtScale();
+    auto phone = addField({20, 100, 280, 40});
+    auto gate = std::make_shared<DigitsOnly>();
+    phone->setDelegate(gate);
+    auto address = addField({20, 200, 280, 40});
+    auto remark = ui::TextView::create({20, 300, 280, 80});
+    window->addSubview(remark);
+    struct Case {
+        const char* name;
+        const char* clipboard;
+        ui::View& into;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a number with its line end", "13900000001\n", *phone, "13900000001"},
+        {"a number with a Windows line end", "13900000001\r\n", *phone, "13900000001"},
+        {"a number with an old Mac line end", "13900000001\r", *phone, "13900000001"},
+        {"spaces, tabs and line breaks around", " \t\r\n139 \t\n\n", *phone, "139"},
+        {"a space inside is still judged by the gate", "139 0000\n", *phone, ""},
+        {"line breaks inside become spaces", "\n上海\r\n浦东\n\n虹桥\r机场\r\n", *address,
+         "上海 浦东  虹桥 机场"},
+        {"Unicode's own line and paragraph separators too", "人民广场\u2028一号口\u2029", *address,
+         "人民广场 一号口"},
+        {"a full-width space around", "\u3000南京路\u3000", *address, "南京路"},
+        {"white space only pastes nothing", " \r\n\t", *address, ""},
+        {"a multi-line box keeps the line breaks", "第一行\r\n第二行\n", *remark,
+         "第一行\r\n第二行\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        phone->setText("");
+        address->setText("");
+        remark->setText("");
+        click(c.into.frameInWindow().center());
+        ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0);
+        key(SDLK_v, KMOD_LCTRL);
+        frame();
+        EXPECT_EQ(c.into.visibleText(), c.expected);
     }
 }
 
@@ -148,23 +195,83 @@ class ScriptedClipboard : public ui::PasteboardStore {
     std::string selected;
 };
 
-TEST_F(ShellTextTest, TheMiddleButtonPastesTheSelectionOrElseTheClipboard) {
+// As in X11's applications, the middle button pastes into the field under the pointer, which
+// takes the focus; the paste is cleaned and judged as any paste is.
+TEST_F(ShellTextTest, TheMiddleButtonPastesTheSelectionOrElseTheClipboardUnderThePointer) {
     openAtScale();
     auto desktop = std::make_shared<ScriptedClipboard>();
     ui::Pasteboard::setStore(desktop);
-    auto field = addField({20, 100, 280, 40});
+    auto name = addField({20, 100, 280, 40});
+    auto phone = addField({20, 200, 280, 40});
+    auto gate = std::make_shared<DigitsOnly>();
+    phone->setDelegate(gate);
     click({100, 120});
     frame();
     desktop->copied = "copied";
-    desktop->selected = "selected";
-    middleClick({100, 400});  // anywhere: the text goes to the field being edited
+    desktop->selected = "13900000001\r\n";
+    middleClick({100, 220});
     frame();
-    EXPECT_EQ(field->text(), "selected");
+    EXPECT_EQ(phone->text(), "13900000001");
+    EXPECT_TRUE(phone->isFirstResponder());
+    EXPECT_EQ(name->text(), "") << "the field that held the focus takes nothing";
+
     desktop->selected.clear();
-    middleClick({100, 400});
+    middleClick({100, 120});
     frame();
-    EXPECT_EQ(field->text(), "selectedcopied");
-    EXPECT_TRUE(field->isFirstResponder()) << "the middle button is no touch";
+    EXPECT_EQ(name->text(), "copied");
+    EXPECT_TRUE(name->isFirstResponder());
+    EXPECT_EQ(phone->text(), "13900000001");
+}
+
+// A delegate that keeps its field from being edited, as a screen does with a field it fills
+// from a picker.
+class NoEditing : public ui::TextFieldDelegate {
+  public:
+    bool textFieldShouldBeginEditing(ui::TextField&) override { return false; }
+};
+
+TEST_F(ShellTextTest, TheMiddleButtonPastesNothingWhereNoFieldTakesIt) {
+    openAtScale();
+    auto desktop = std::make_shared<ScriptedClipboard>();
+    ui::Pasteboard::setStore(desktop);
+    desktop->selected = "selected";
+    auto focused = addField({20, 60, 280, 40});
+    auto other = addField({20, 110, 280, 40});
+    auto disabled = addField({20, 160, 280, 40});
+    disabled->setEnabled(false);
+    auto picked = addField({20, 210, 280, 40});
+    auto noEditing = std::make_shared<NoEditing>();
+    picked->setDelegate(noEditing);
+    window->addSubview(ui::Button::create(ui::ButtonType::Custom, {20, 260, 280, 40}));
+    window->addSubview(ui::DatePicker::create({0, 320, 320, 216}));
+    click({100, 80});
+    frame();
+    ASSERT_TRUE(focused->isFirstResponder());
+    struct Case {
+        const char* name;
+        Point at;
+        std::function<void()> before = [] {};
+    };
+    const Case cases[] = {
+        {"an empty place", {100, 20}},
+        {"a button", {100, 280}},
+        {"a disabled field", {100, 180}},
+        {"a field whose screen lets nobody edit it", {100, 230}},
+        {"a date picker, which takes no text", {160, 430}},
+        {"a field while a screen slides in",
+         {100, 130},
+         [this] { window->screenTransitionBegan(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        middleClick(c.at);
+        frame();
+        EXPECT_TRUE(focused->isFirstResponder());
+        for (const auto& field : {focused, other, disabled, picked}) {
+            EXPECT_EQ(field->text(), "");
+        }
+    }
 }
 
 // A remark of 500 characters in an 80-point box: the box follows the caret as the text wraps,

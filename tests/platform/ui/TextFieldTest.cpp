@@ -165,6 +165,26 @@ TEST_F(TextFieldTest, TextSetInCodePassesNoGateAndFiresNothing) {
     EXPECT_EQ(changed_, 0);
 }
 
+// A line break set, typed (an input method may commit one) or pasted becomes a space before the
+// gate sees the edit; a paste also loses the white space around it, so an eleven-digit number
+// copied with its line end fits an eleven-digit field.
+TEST_F(TextFieldTest, ALineBreakNeverReachesTheFieldNorItsGate) {
+    first_->setText("上海\n浦东");
+    EXPECT_EQ(first_->text(), "上海 浦东");
+    first_->setText("");
+    delegate_->gate = maxLength(11);
+    ASSERT_TRUE(first_->becomeFirstResponder());
+    first_->paste("13800000001\n");
+    EXPECT_EQ(first_->text(), "13800000001");
+    first_->setText("");
+    type(*first_, {"1", "\r\n", "2"});
+    EXPECT_EQ(first_->text(), "1 2");
+    ASSERT_EQ(delegate_->changes.size(), 4u);
+    EXPECT_EQ(delegate_->changes[0].replacement, "13800000001");
+    EXPECT_EQ(delegate_->changes[2].replacement, " ");
+    EXPECT_EQ(changed_, 4);
+}
+
 TEST_F(TextFieldTest, TypingReachesOnlyTheFocusedField) {
     second_->insertText("x");
     second_->deleteBackward();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "ControllerTestSupport.h"
 #include "foundation/RunLoop.h"
@@ -103,28 +104,49 @@ int tapCountOf(const std::string& logged) {
 }
 
 // Each tap that goes down after the previous one on the run loop's clock: where it goes down and
-// ends, how long after the last one ended, and whether its finger moves away in between.
+// ends, how long after the last one ended, whether its finger moves away in between, the count a
+// device gives it (as the mouse gives the desktop's click count), and whether a new screen comes
+// as it ends (as a tap on a search result brings back the home).
 struct TimedTap {
     Point at;
     double pause = 0;
     bool drags = false;
+    std::optional<int> device = std::nullopt;
+    bool opensScreen = false;
 };
 
 TEST_F(WindowTouchTest, ATapSoonAfterTheLastAndCloseToItCarriesTheNextCount) {
     const double quick = ui::TapCounter::kMaximumInterval / 2;
     const double slow = ui::TapCounter::kMaximumInterval * 2;
     const double far = ui::TapCounter::kMaximumDistance * 2;
+    const Point at{40, 150};
     struct Case {
         const char* name;
         std::vector<TimedTap> taps;
         std::vector<int> counts;
     };
     const Case cases[] = {
-        {"a double tap", {{{40, 150}}, {{44, 153}, quick}}, {1, 2}},
-        {"a triple tap", {{{40, 150}}, {{40, 150}, quick}, {{42, 150}, quick}}, {1, 2, 3}},
-        {"far apart", {{{40, 150}}, {{40 + far, 150}, quick}}, {1, 1}},
-        {"a long pause", {{{40, 150}}, {{40, 150}, slow}}, {1, 1}},
-        {"after a drag", {{{40, 150}, 0, true}, {{40, 150}, quick}}, {1, 1}},
+        {"a double tap", {{at}, {{44, 153}, quick}}, {1, 2}},
+        {"a triple tap", {{at}, {at, quick}, {{42, 150}, quick}}, {1, 2, 3}},
+        {"far apart", {{at}, {{40 + far, 150}, quick}}, {1, 1}},
+        {"a long pause", {{at}, {at, slow}}, {1, 1}},
+        {"after a drag", {{at, 0, true}, {at, quick}}, {1, 1}},
+        {"the device's count, slower than the phone's",
+         {{.at = at, .device = 1}, {.at = at, .pause = slow, .device = 2}},
+         {1, 2}},
+        {"a quick tap on the screen the last one opened",
+         {{.at = at, .opensScreen = true}, {at, quick}},
+         {1, 1}},
+        {"a triple tap whose second opens a screen",
+         {{at}, {.at = at, .pause = quick, .opensScreen = true}, {at, quick}, {at, quick}},
+         {1, 2, 1, 2}},
+        {"the device's run of clicks across a screen's change, then a new run",
+         {{.at = at, .device = 1, .opensScreen = true},
+          {.at = at, .pause = slow, .device = 2},
+          {.at = at, .pause = quick, .device = 3},
+          {.at = at, .pause = slow, .device = 1},
+          {.at = at, .pause = quick, .device = 2}},
+         {1, 1, 2, 1, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,12 +155,15 @@ TEST_F(WindowTouchTest, ATapSoonAfterTheLastAndCloseToItCarriesTheNextCount) {
         for (const auto& tap : c.taps) {
             foundation::RunLoop::main().advance(tap.pause);
             touches_.clear();
-            window_->touchDown(tap.at);
+            window_->touchDown(tap.at, tap.device);
             if (tap.drags) {
                 window_->touchMove({tap.at.x + 100, tap.at.y});
                 window_->touchMove(tap.at);
             }
             window_->touchUp(tap.at);
+            if (tap.opensScreen) {
+                window_->screenTransitionBegan(false);
+            }
             ASSERT_FALSE(touches_.empty());
             counts.push_back(tapCountOf(touches_.back()));
         }
@@ -147,6 +172,9 @@ TEST_F(WindowTouchTest, ATapSoonAfterTheLastAndCloseToItCarriesTheNextCount) {
 }
 
 TEST_F(WindowTouchTest, ACountGivenByTheDeviceIsKeptThroughTheSequence) {
+    window_->touchDown({10, 150}, 1);
+    window_->touchUp({10, 150});
+    touches_.clear();
     window_->touchDown({10, 150}, 2);
     window_->touchMove({12, 150});
     window_->touchUp({12, 150});
@@ -166,11 +194,13 @@ class WindowTouchHoldTest : public uitest_support::ScreenTest {
         window_->addOverlay(probe_);
     }
 
-    // Whether a tap now reaches the probe.
-    bool tapReaches() {
+    // The count that a tap now carries to the probe, with the count the device gives it (as
+    // the mouse gives the desktop's click count); none when the window holds the tap.
+    std::optional<int> tapCount(int deviceCount) {
         touches_.clear();
-        window_->tap({160, 300});
-        return !touches_.empty();
+        window_->touchDown({160, 300}, deviceCount);
+        window_->touchUp({160, 300});
+        return touches_.empty() ? std::nullopt : std::optional<int>(tapCountOf(touches_.back()));
     }
 
     std::shared_ptr<ui::NavigationController> navigation_;
@@ -180,7 +210,9 @@ class WindowTouchHoldTest : public uitest_support::ScreenTest {
         TouchRecordingView::create("probe", {150, 290, 20, 20}, touches_);
 };
 
-TEST_F(WindowTouchHoldTest, AScreenThatComesOrGoesWithAnimationHoldsTapsForItsSlide) {
+// A device's click count runs on across the change (the desktop's double-click time is longer
+// than the slide), but the first tap after it is the first on its screen.
+TEST_F(WindowTouchHoldTest, AScreenThatComesOrGoesStartsTheTapCountAgainAndHoldsTapsForItsSlide) {
     struct Case {
         const char* name;
         std::function<void()> transition;
@@ -195,14 +227,18 @@ TEST_F(WindowTouchHoldTest, AScreenThatComesOrGoesWithAnimationHoldsTapsForItsSl
         {"menu hidden", [this] { side_->hideMenuViewController(); }, true},
         {"push without animation", [this] { navigation_->push(screen("still"), false); }, false},
         {"pop to the root without animation", [this] { navigation_->popToRoot(false); }, false},
+        {"a new root", [this] { window_->setRootViewController(screen("other")); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(tapReaches());
+        ASSERT_EQ(tapCount(1), 1);
         c.transition();
-        EXPECT_EQ(tapReaches(), !c.holds);
-        waitForTransition();
-        EXPECT_TRUE(tapReaches()) << "the slide has ended";
+        if (c.holds) {
+            EXPECT_EQ(tapCount(2), std::nullopt);
+            waitForTransition();
+        }
+        EXPECT_EQ(tapCount(2), 1) << "the first tap once the new screen takes taps";
+        EXPECT_EQ(tapCount(3), 2);
     }
 }
 
